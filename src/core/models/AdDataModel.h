@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Ads::Models {
+
+// The reward-offer timers.
+struct AdDataModel {
+  static constexpr const char* kTypeName = "Assets.QuorvaneStudioBoilerPlate.Ads.Models.AdDataModel";
+
+  float TimeForGemAd = 0;
+  Platform::DateTime NextTimeToShowDailyReward = Platform::DateTime::MinValue();
+
+  template <class Self, class Visitor>
+  static void VisitFields(Self& self, Visitor&& visit) {
+    visit("TimeForGemAd", self.TimeForGemAd);
+    visit("NextTimeToShowDailyReward", self.NextTimeToShowDailyReward);
+  }
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Ads::Models

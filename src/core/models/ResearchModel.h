@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/models/ResearchLineItemProgressPrefab.h"
+#include "core/models/ResearchUpgradesModel.h"
+
+namespace Assets::Scripts::Models {
+
+// Research levels and the research slots, in slot order. A new record has one
+// empty slot; slots are only ever added.
+struct ResearchModel {
+  static constexpr const char* kTypeName = "Assets.Scripts.Models.ResearchModel";
+
+  std::shared_ptr<ResearchUpgradesModel> ResearchUpgrades = std::make_shared<ResearchUpgradesModel>();
+  std::vector<std::shared_ptr<ResearchLineItemProgressPrefab>> ResearchLineItemProgress{
+      std::make_shared<ResearchLineItemProgressPrefab>()};
+
+  int UnlockedResearchLineItems() const { return static_cast<int>(ResearchLineItemProgress.size()); }
+
+  template <class Self, class Visitor>
+  static void VisitFields(Self& self, Visitor&& visit) {
+    visit("ResearchUpgrades", self.ResearchUpgrades);
+    visit("ResearchLineItemProgress", self.ResearchLineItemProgress);
+  }
+};
+
+}  // namespace Assets::Scripts::Models

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/models/SaveFileModel.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+
+// Owner of the one live save record, with typed accessors and wallet operations.
+// The accessors change one field and nothing else: no clamping, no events, no save.
+// Only the shell calls SaveGame.
+class SaveGameController {
+ public:
+  using SaveFileModel = Models::SaveFileModel;
+
+  static inline const std::string saveFileName = "QuorvaneStandardSaveFile";
+  static inline std::shared_ptr<SaveFileModel> savedGame;
+  static inline bool IsNewSave = false;
+
+  // Lifecycle: set up the store, load or create the record, save, replace.
+  static void Setup();
+  static void LoadLocalGame();
+  static void SaveGame();
+  static void LoadCloudGame(std::shared_ptr<SaveFileModel> saveFileModel);
+  static void FullReset();
+  static void SaveCloudSave();
+  static void SetSaveFile(std::shared_ptr<SaveFileModel> newSave) { savedGame = std::move(newSave); }
+  static std::shared_ptr<SaveFileModel> GetSaveFile() { return savedGame; }
+  static void UnloadGame() { savedGame.reset(); }
+  // Clears every static (tests).
+  static void ResetStatics();
+
+  // Accessors.
+  static float GetSoundVolume() { return savedGame->SoundVolume; }
+  static float GetMusicVolume() { return savedGame->MusicVolume; }
+  static void SetSoundVolume(float volume) { savedGame->SoundVolume = volume; }
+  static void SetMusicVolume(float volume) { savedGame->MusicVolume = volume; }
+  static void AddToTotalTimePlayed(float timeToAdd) { savedGame->TotalTimePlayed += timeToAdd; }
+  static float GetTotalTimePlayed() { return savedGame->TotalTimePlayed; }
+  static Platform::DateTime GetLastTimePlayed() { return savedGame->LastTimePlayed; }
+  static float GetPointsTillAskFroReview() { return savedGame->PointsTillAskFroReview; }
+  static void AddPointsTillAskForReview(float amount) { savedGame->PointsTillAskFroReview = amount; }
+  static bool GetHasLeftReview() { return savedGame->HasLeftReview; }
+  static void HasLeftReview(bool state) { savedGame->HasLeftReview = state; }
+  static bool GetBatterySaver() { return savedGame->BatterySaver; }
+  static void ToggleBatterySaver(bool state) { savedGame->BatterySaver = state; }
+  static bool GetHideParticles() { return savedGame->HideParticles; }
+  static void ToggleHideParticles(bool state) { savedGame->HideParticles = state; }
+  static bool GetKeepScreenAwake() { return savedGame->KeepScreenAwake; }
+  static void ChangeKeepScreenAwake(bool state) { savedGame->KeepScreenAwake = state; }
+  static bool GetHasLoggedIntoGooglePlay() { return savedGame->HasLoggedIntoGooglePlay; }
+  static void SetHasLoggedIntoGooglePlay(bool state) { savedGame->HasLoggedIntoGooglePlay = state; }
+  static bool GetHasAskedToCreateAccount() { return savedGame->AskedToCreateAccount; }
+  static void SetHasAskedToCreateAccount(bool state) { savedGame->AskedToCreateAccount = state; }
+  static bool GetAutoPlay() { return savedGame->AutoPlay; }
+  static void SetAutoPlay(bool state) { savedGame->AutoPlay = state; }
+  static float GetSpeedUpTime() { return savedGame->SpeedUpTime; }
+  static void SetSpeedUpTime(float value) { savedGame->SpeedUpTime = value < 0 ? 1.0f : value; }
+  static std::shared_ptr<QuorvaneStudioBoilerPlate::Scripts::Tutorial::TutorialModel> GetTutorialModel();
+  static std::shared_ptr<Consent::Models::ConsentModel> GetConsentModel() { return savedGame->Consent; }
+  static void SaveConsent(std::shared_ptr<Consent::Models::ConsentModel> consentModel) {
+    savedGame->Consent = std::move(consentModel);
+  }
+  static std::shared_ptr<Ads::Models::AdDataModel> GetAdDataModel() { return savedGame->AdDataModel; }
+  static std::shared_ptr<DailyReward::Models::PlayerDailyReward> GetPlayerDailyReward() {
+    return savedGame->PlayerDailyReward;
+  }
+  static std::shared_ptr<Managers::Scripts::Models::ManagerCardsModel> GetManagerModel() {
+    return savedGame->Manager;
+  }
+  static std::shared_ptr<::Assets::Scripts::Models::CreditUpgradesModel> GetCreditUpgrades() {
+    return savedGame->CreditUpgrades;
+  }
+  static std::shared_ptr<::Assets::Scripts::Models::ResearchModel> GetResearch() {
+    return savedGame->Research;
+  }
+  // Statistics of the selected tier, or of the given one; a missing entry is
+  // added all zero.
+  static std::shared_ptr<::Assets::Scripts::Models::StatsModel> GetStatsModel();
+  static std::shared_ptr<::Assets::Scripts::Models::StatsModel> GetStatsModel(double tier);
+  static double GetHighestTier() { return savedGame->HighestTier; }
+  static void AddToHighestTier(int tier) { savedGame->HighestTier += tier; }
+  static double GetCurrentTierSelected() { return savedGame->CurrentTierSelected; }
+  static void SetCurrentSelectedTier(double tier) { savedGame->CurrentTierSelected = tier; }
+
+  // Wallets. No checks and no events here; the spending wallets check first.
+  static double GetGems() { return savedGame->Gems; }
+  static bool CanAffordGems(double gems) { return gems <= savedGame->Gems; }
+  static void AddToGems(double gems) { savedGame->Gems += gems; }
+  static void SubtractFromGems(double gems) { savedGame->Gems -= gems; }
+  static double GetCredits() { return savedGame->Credits; }
+  static void AddCredits(double amount) { savedGame->Credits += amount; }
+  static void SpendCredits(double amount) { savedGame->Credits -= amount; }
+  static double GetElectricity() { return savedGame->Electricity; }
+  static void AddElectricity(double amount) { savedGame->Electricity += amount; }
+  static void SpendElectricity(double amount) { savedGame->Electricity -= amount; }
+  static double GetPendingElectricity() { return savedGame->PendingElectricity; }
+  static void AddPendingElectricity(double amount) { savedGame->PendingElectricity += amount; }
+  static void ZeroPendingElectricity() { savedGame->PendingElectricity = 0; }
+  static double GetRod() { return savedGame->PlutoniumRods; }
+  static void AddToRods(double amount) { savedGame->PlutoniumRods += amount; }
+  static void ZeroPlutoniumRods() { savedGame->PlutoniumRods = 0; }
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers

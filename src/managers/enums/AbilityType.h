@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums {
+
+// Stored in the cards, so the numbers are fixed. 1 to 10 raise a multiplier,
+// 11 to 18 add upgrade levels.
+enum class AbilityType : std::int32_t {
+  NONE = 0,
+  IncreaseArmorPercent = 1,
+  IncreaseHealthPercent = 2,
+  IncreaseHealthRegenPercent = 3,
+  IncreaseCoolingPercent = 4,
+  IncreaseMaxHeatPercent = 5,
+  IncreaseCreditGrowthPercent = 6,
+  IncreaseMoneyGrowthPercent = 7,
+  IncreaseCriticalCoolingAmount = 8,
+  IncreaseDodgeTime = 9,
+  IncreaseSpeedtime = 10,
+  PlusArmor = 11,
+  PlusHealth = 12,
+  PlusHealthRegen = 13,
+  PlusCooling = 14,
+  PlusSpeed = 15,
+  PlusCreditGrowth = 16,
+  PlusCashGrowth = 17,
+  PlusMaxHeat = 18,
+};
+
+inline constexpr int kAbilityTypeLast = 18;
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums

@@ -1,0 +1,118 @@
+#include "platform/DateTime.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Platform {
+namespace {
+
+std::function<DateTime()>& ClockSource() {
+  static std::function<DateTime()> source;
+  return source;
+}
+
+// Days from 0001-01-01 to the given proleptic Gregorian date.
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+  // Howard Hinnant's algorithm, shifted from 1970-01-01 to 0001-01-01.
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const std::int64_t days1970 = era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+  return days1970 + 719162;
+}
+
+void CivilFromDays(std::int64_t days0001, std::int64_t& y, unsigned& m, unsigned& d) {
+  const std::int64_t z = days0001 - 719162 + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  y = static_cast<std::int64_t>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp < 10 ? mp + 3 : mp - 9;
+  y += m <= 2;
+}
+
+}  // namespace
+
+DateTime DateTime::UtcNow() { return WallClock::Now(); }
+
+DateTime DateTime::FromUnixSeconds(double seconds) {
+  return DateTime{kUnixEpochTicks + static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond))};
+}
+
+DateTime DateTime::AddSeconds(double seconds) const {
+  const double ticks = static_cast<double>(Ticks) + seconds * kTicksPerSecond;
+  if (!(ticks >= 0)) return MinValue();
+  if (ticks >= static_cast<double>(kMaxTicks)) return MaxValue();
+  return DateTime{static_cast<std::int64_t>(std::llround(ticks))};
+}
+
+std::string DateTime::ToIsoString() const {
+  const std::int64_t ticksPerDay = 86400 * kTicksPerSecond;
+  const std::int64_t days = Ticks / ticksPerDay;
+  std::int64_t rest = Ticks % ticksPerDay;
+  std::int64_t y;
+  unsigned m, d;
+  CivilFromDays(days, y, m, d);
+  const auto hh = rest / (3600 * kTicksPerSecond);
+  rest %= 3600 * kTicksPerSecond;
+  const auto mm = rest / (60 * kTicksPerSecond);
+  rest %= 60 * kTicksPerSecond;
+  const auto ss = rest / kTicksPerSecond;
+  const auto frac = rest % kTicksPerSecond;
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld.%07lldZ",
+                static_cast<long long>(y), m, d, static_cast<long long>(hh),
+                static_cast<long long>(mm), static_cast<long long>(ss),
+                static_cast<long long>(frac));
+  return buffer;
+}
+
+bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, consumed = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &consumed) !=
+          6 ||
+      consumed != 19) {
+    return false;
+  }
+  if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) {
+    return false;
+  }
+  std::int64_t frac = 0;
+  std::size_t i = 19;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    int digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      if (digits < 7) {
+        frac = frac * 10 + (text[i] - '0');
+        ++digits;
+      }
+      ++i;
+    }
+    if (digits == 0) return false;
+    while (digits++ < 7) frac *= 10;
+  }
+  if (i < text.size() && text[i] == 'Z') ++i;
+  if (i != text.size()) return false;
+  const std::int64_t days = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d));
+  out.Ticks = ((days * 86400 + h * 3600 + mi * 60 + s) * kTicksPerSecond) + frac;
+  return true;
+}
+
+DateTime WallClock::Now() {
+  if (auto& source = ClockSource()) return source();
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+  return DateTime{DateTime::kUnixEpochTicks + ticks};
+}
+
+void WallClock::Set(std::function<DateTime()> source) { ClockSource() = std::move(source); }
+
+void WallClock::Reset() { ClockSource() = nullptr; }
+
+}  // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* LogTypeName(LogType type);
+
+// The engine's log. Messages go to stderr (errors and warnings) and to every
+// subscriber of the main-thread hook, in subscription order. Messages logged from
+// another thread go to stderr only.
+class Debug {
+ public:
+  using Handler = std::function<void(const std::string& message, const std::string& stackTrace,
+                                     LogType type)>;
+
+  static void Log(std::string_view message);
+  static void LogWarning(std::string_view message);
+  static void LogError(std::string_view message);
+  static void LogException(std::string_view message, std::string_view stackTrace = {});
+  static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+
+  // Subscribes to messages logged on the main thread; returns an id for Unsubscribe.
+  static int Subscribe(Handler handler);
+  static void Unsubscribe(int id);
+  // Marks the calling thread as the main thread (the driver does this at start).
+  static void SetMainThread();
+  // When false, plain Log messages are not echoed to stderr (tests, headless runs).
+  static void SetEchoInfo(bool echo);
+};
+
+}  // namespace Platform

@@ -1,0 +1,35 @@
+#include "platform/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Platform::DateTime;
+
+TEST(DateTime, IsoRoundTripAtTheEdges) {
+  for (const DateTime value : {DateTime::MinValue(), DateTime::MaxValue(), DateTime{DateTime::kUnixEpochTicks},
+                               DateTime{639'000'000'000'123'456}}) {
+    DateTime back;
+    ASSERT_TRUE(DateTime::TryParseIso(value.ToIsoString(), back)) << value.ToIsoString();
+    EXPECT_EQ(back, value);
+  }
+  EXPECT_EQ(DateTime::MinValue().ToIsoString(), "0001-01-01T00:00:00.0000000Z");
+  EXPECT_EQ(DateTime{DateTime::kUnixEpochTicks}.ToIsoString(), "1970-01-01T00:00:00.0000000Z");
+}
+
+TEST(DateTime, RejectsMalformedText) {
+  DateTime out;
+  for (const char* text : {"", "2026-13-01T00:00:00Z", "2026-01-01 00:00:00", "2026-01-01T00:00:00.Z",
+                           "2026-01-01T00:00:00Zjunk", "0000-01-01T00:00:00Z"}) {
+    EXPECT_FALSE(DateTime::TryParseIso(text, out)) << text;
+  }
+}
+
+TEST(DateTime, WallClockCanBeReplaced) {
+  Platform::WallClock::Set([] { return DateTime{42}; });
+  EXPECT_EQ(DateTime::UtcNow().Ticks, 42);
+  Platform::WallClock::Reset();
+  EXPECT_GT(DateTime::UtcNow().Ticks, DateTime::kUnixEpochTicks);
+}
+
+}  // namespace
