@@ -57,15 +57,24 @@ void IncrementAt(std::string& digits, std::size_t last) {
 void DecimalText::AppendFixedHalfAway(std::string& out, double x, int maxDecimals,
                                       bool zeroBeforePoint) {
   const Digits digits = ToDigits(x);
+  // Below half a unit of the last decimal: rounds to zero.
+  if (digits.exponent < -maxDecimals - 1) {
+    if (zeroBeforePoint) out += '0';
+    return;
+  }
   // Lay the digits out with at least two integer places (the first one a zero kept
   // free for a carry), then `integerDigits` integer places followed by decimals.
-  std::string laid;
-  laid.reserve(48);
+  // The scratch text is reused so that a call does not allocate.
+  thread_local std::string laid;
+  laid.clear();
   int integerDigits = digits.exponent + 1;
   const int leadingZeros = integerDigits < 1 ? 1 - integerDigits : 0;
   laid.append(static_cast<std::size_t>(leadingZeros) + 1, '0');
   laid.append(digits.d.data(), digits.d.size());
   integerDigits += leadingZeros + 1;
+  if (laid.size() < static_cast<std::size_t>(integerDigits)) {
+    laid.append(static_cast<std::size_t>(integerDigits) - laid.size(), '0');
+  }
 
   const int keep = integerDigits + maxDecimals;
   if (keep < static_cast<int>(laid.size())) {

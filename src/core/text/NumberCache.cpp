@@ -52,7 +52,6 @@ std::string Abbreviate(double number, double key) {
   // Two decimals, halves to even on the binary value.
   const double mantissa = std::nearbyint(number / row->number * 100.0) / 100.0;
   std::string text;
-  text.reserve(24);
   DecimalText::AppendGeneral15(text, mantissa);
   text += row->abbrev;
   return text;
@@ -88,7 +87,6 @@ const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(double nu
       return builder;
     }
     std::string text;
-    text.reserve(16);
     DecimalText::AppendFixedHalfAway(text, number, decimalSpace == 4 ? 4 : 2, false);
     builder += memo.Insert(number, std::move(text));
     return builder;

@@ -53,7 +53,6 @@ const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStrin
     return builder;
   }
   std::string text;
-  text.reserve(24);
   if (small) {
     DecimalText::AppendFixedHalfAway(text, number, 2, true);
   } else {
