@@ -29,6 +29,7 @@ class NumberCache {
 
   static const std::array<NumberAbbrev, 21>& numberFormats();
 
+  // decimalSpace 4 writes up to four decimals below 1000; any other value two.
   static const std::string& GetTwoDecimalNumberFormatStringBuilder(double number,
                                                                    std::int32_t decimalSpace = 2);
   static const std::string& GetTwoDecimalNumberFormatStringBuilder(float number);
