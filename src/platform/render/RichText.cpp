@@ -161,8 +161,9 @@ class Parser {
 
   // Applies one tag (the text between the brackets); false when it is not a tag we know.
   bool Apply(std::string_view tag) {
+    // "< b >" is text, as in any markup: a tag name follows the bracket at once.
+    if (tag.empty() || std::isspace(static_cast<unsigned char>(tag.front()))) return false;
     std::string_view body = Trim(tag);
-    if (body.empty()) return false;
     std::size_t nameEnd = 0;
     while (nameEnd < body.size() && body[nameEnd] != '=' &&
            !std::isspace(static_cast<unsigned char>(body[nameEnd]))) {
