@@ -113,6 +113,11 @@ void Engine::FlushDestroyed() {
   if (!loop.inFrame) Lifecycle::Compact();
 }
 
+void Engine::Shutdown() {
+  SceneManager::UnloadAll();
+  Reset();
+}
+
 void Engine::Reset() {
   Routines::Clear();
   SceneManager::Clear();

@@ -48,6 +48,10 @@ class Engine {
   // Carries out pending destroys now (between frames; RunFrame does it itself).
   static void FlushDestroyed();
 
+  // Ends a run: destroys every object with OnDisable and OnDestroy (active scene
+  // first, then the kept set), then resets the engine.
+  static void Shutdown();
+
   // Frees all scenes, objects, routines, systems and tweens and restores the clock,
   // with no lifecycle calls. Registered with StaticRegistry.
   static void Reset();
