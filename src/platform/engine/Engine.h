@@ -45,7 +45,8 @@ class Engine {
   static bool inFrame();
   static FramePhase currentPhase();
 
-  // Carries out pending destroys now (between frames; RunFrame does it itself).
+  // Carries out pending destroys now (between frames, outside callbacks; RunFrame
+  // does it itself).
   static void FlushDestroyed();
 
   // Ends a run: destroys every object with OnDisable and OnDestroy (active scene
