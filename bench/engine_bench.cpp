@@ -25,4 +25,3 @@ BENCHMARK(BM_EmptyEngineFrame)->Arg(0)->Arg(1000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
