@@ -65,8 +65,8 @@ TEST_F(UpgradeLinesTest, FreshSaveValuesAndNames) {
 
 // Effect values at levels, exact. Several fail on a specific mistake: a fused
 // multiply-add (speed at 19, dodge chance at 9, cooldown at 51, money growth at 10), a
-// double temporary (cooling 2.5 x 1.2 is 3 in float, max heat 50 x 1.05 is 52.499996,
-// credit growth at 2), or the wrong research line (critical amount uses line 6).
+// double temporary (money and credit growth at 2, 10 and 100; cooling 2.5 x 1.2 below),
+// or the wrong research line (critical amount uses line 6).
 TEST_F(UpgradeLinesTest, EffectsAtLevels) {
   using M = Assets::Scripts::Models::CreditUpgradesModel;
   using RM = Assets::Scripts::Models::ResearchUpgradesModel;
