@@ -2,10 +2,15 @@
 
 #include "calculators/research/electric/ResearchIncreaseTimeSpeedCalculator.h"
 #include "core/save/SaveGameController.h"
+#include "platform/engine/Time.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+
+float GameSpeedController::GetCurrentTimeSpeed() {
+  return Platform::Time::deltaTime() * SaveGameController::GetSpeedUpTime();
+}
 
 float GameSpeedController::CurrentGameSpeed() { return SaveGameController::GetSpeedUpTime(); }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "calculators/general/IncreaseCreditGrowthCalculator.h"
@@ -115,6 +117,7 @@ struct ResearchLineOps {
   bool (*StartResearch)(
       const std::shared_ptr<Assets::Scripts::Models::ResearchLineItemProgressPrefab>&);
   void (*EndResearch)();
+  const std::string& (*NextLevelResult)();
 };
 
 template <class Line>
@@ -129,7 +132,8 @@ ResearchLineOps ResearchOpsOf() {
           &Line::CurrentResearchMultiplier,
           &Line::NextLevelResearchMultiplier,
           &Line::StartResearch,
-          &Line::EndResearch};
+          &Line::EndResearch,
+          &Line::NextLevelResult};
 }
 
 // In ResearchType order, 1 to 15.

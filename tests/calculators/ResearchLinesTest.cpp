@@ -259,6 +259,29 @@ TEST_F(ResearchLinesTest, FinishAddsALevelAndRaisesTheLinesEvent) {
   }
 }
 
+TEST_F(ResearchLinesTest, NextLevelResultShowsTheFactorNowAndAfterTheNextLevel) {
+  struct Case {
+    ResearchType type;
+    float level;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {ResearchType::RunSpeed, 0, "x1 > x1.01"},
+      {ResearchType::IncreaseElectGeneration, 0, "x1 > x1.01"},
+      {ResearchType::ResearchSpeed, 0, "x1 > x1.05"},
+      {ResearchType::TimeSpeed, 0, "x1.5 > x1.6"},
+      {ResearchType::UpgradeCreditCost, 0, "x1 > x0.99"},
+      {ResearchType::ReduceRodsCost, 1, "x.99 > x0.98"},
+  };
+  const auto lines = AllResearchLines();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    ResearchLevels() = {};
+    ResearchLevels().*Line(c.type).field = c.level;
+    EXPECT_EQ(lines[static_cast<int>(c.type) - 1].NextLevelResult(), c.expected);
+  }
+}
+
 // Levels are read from the live save on every call.
 TEST_F(ResearchLinesTest, AReplacedSaveIsReadAtOnce) {
   ResearchLevels().CoolingLevel = 3;

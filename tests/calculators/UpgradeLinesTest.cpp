@@ -8,6 +8,8 @@
 #include "AllCalculators.h"
 #include "CalculatorTestSupport.h"
 #include "calculators/PercentChance.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "round/MoneyController.h"
 #include "round/RoundUpgrades.h"
 
@@ -204,6 +206,64 @@ TEST(PercentChanceTest, SucceedsWhenThePercentageIsAboveTheDraw) {
     SCOPED_TRACE(testing::Message() << c.percent << " vs " << c.draw);
     EXPECT_EQ(Calc::PercentChanceSucceeds(c.percent, c.draw), c.succeeds);
   }
+}
+
+// Each check takes one whole-number draw in [0, 100) and succeeds when the line's
+// percentage is above it: at 1.1 % draws 0 and 1 succeed, at exactly 2 % still only 0
+// and 1.
+TEST_F(UpgradeLinesTest, ChanceChecksDrawOnceAndCompareStrictly) {
+  struct Case {
+    const char* what;
+    bool (*check)();
+    float Assets::Scripts::Models::CreditUpgradesModel::*field;
+    float level;
+    double draw;
+    bool succeeds;
+  };
+  using M = Assets::Scripts::Models::CreditUpgradesModel;
+  const Case cases[] = {
+      {"dodge 1.1 draw 1", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 1, 1,
+       true},
+      {"dodge 1.1 draw 2", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 1, 2,
+       false},
+      {"dodge 2 draw 1", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 10, 1,
+       true},
+      {"dodge 2 draw 2", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 10, 2,
+       false},
+      {"boost 1 draw 0", &SpeedBoostChanceCalculator::CheckSpeedBoost, &M::SpeedBoostChanceLevel, 0,
+       0, true},
+      {"boost 1 draw 1", &SpeedBoostChanceCalculator::CheckSpeedBoost, &M::SpeedBoostChanceLevel, 0,
+       1, false},
+      {"critical 50.98 draw 50", &CriticalCoolingChanceCalculator::CheckCriticalHitChance,
+       &M::CriticalCoolingChance, 2499, 50, true},
+      {"critical 50.98 draw 51", &CriticalCoolingChanceCalculator::CheckCriticalHitChance,
+       &M::CriticalCoolingChance, 2499, 51, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CreditLevels() = {};
+    CreditLevels().*c.field = c.level;
+    auto* random = Platform::Random::Install(
+        std::make_unique<Platform::ScriptedRandom>(std::vector<double>{c.draw}));
+    EXPECT_EQ(c.check(), c.succeeds);
+    ASSERT_EQ(random->calls().size(), 1u);
+    EXPECT_EQ(random->calls()[0].kind, "int");
+    EXPECT_EQ(random->calls()[0].a, 0.0);
+    EXPECT_EQ(random->calls()[0].b, 100.0);
+  }
+}
+
+// Regeneration per frame is health per second x the round's time step, which is the
+// scaled frame time x the saved game-speed factor.
+TEST_F(UpgradeLinesTest, RegenPerUpdateUsesTheRoundsTimeStep) {
+  CreditLevels().HealthRegenLevel = 10;
+  SaveGameController::SetSpeedUpTime(1.5f);
+  Platform::Time::BeginFrame(1.0 / 64);
+  EXPECT_EQ(
+      Assets::Scripts::Controllers::RoundControllers::GameSpeedController::GetCurrentTimeSpeed(),
+      0.0234375f);
+  EXPECT_EQ(PersonnelHealthRegenCalculator::TotalRegen(), 0.09999999403953552f);
+  EXPECT_EQ(PersonnelHealthRegenCalculator::RegenPerUpdate(), 0.002343749860301614f);
 }
 
 // Every line with a finite cap stops at total level MaxLevel - 1, counting round, credit

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "calculators/_BaseCalculations.h"
 #include "calculators/enums/ResearchType.h"
@@ -9,6 +10,7 @@
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "core/models/ResearchUpgradesModel.h"
 #include "core/save/SaveGameController.h"
+#include "core/text/GameTextController.h"
 #include "progression/PlutoniumRodsController.h"
 #include "round/CreditsController.h"
 
@@ -51,6 +53,13 @@ class ResearchLine {
 
   static float CurrentResearchMultiplier() { return FactorAt(CurrentResearchLevel()); }
   static float NextLevelResearchMultiplier() { return FactorAt(CurrentResearchLevel() + 1.0f); }
+
+  // "x{now} > x{next}" in the shared text builder; copy it before the next text.
+  static const std::string& NextLevelResult() {
+    return StaticControllers::GameTextController::GetResearchMultipleAmount(
+        static_cast<double>(CurrentResearchMultiplier()),
+        static_cast<double>(NextLevelResearchMultiplier()));
+  }
 
   // True while one more level may be started: level + 1 < ResearchMaxLevel.
   static bool CanStartNextLevel() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/PercentChance.h"
 #include "calculators/UpgradeLine.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::CriticalCooling {
@@ -24,6 +25,8 @@ class CriticalCoolingChanceCalculator : public UpgradeLine<CriticalCoolingChance
   static float CriticalDamagePercentChance() {
     return DefaultCriticalDamagePercent + CriticalPercentPerLevel * TotalLevel();
   }
+  // One draw from 0 to 99: true when the percentage is above it.
+  static bool CheckCriticalHitChance() { return CheckPercentChance(&CriticalDamagePercentChance); }
   static float CashCriticalCoolingChance() { return CashPart(); }
   static float CreditCriticalCoolingChance() { return CreditPart(); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/PercentChance.h"
 #include "calculators/UpgradeLine.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::Dodge {
@@ -25,6 +26,8 @@ class DodgeChanceCalculator : public UpgradeLine<DodgeChanceCalculator> {
   static float DodgeDamagePercentChance() {
     return DefaultDodgeDamagePercent + DodgePercentPerLevel * TotalLevel();
   }
+  // One draw from 0 to 99: true when the percentage is above it.
+  static bool CheckDodgeDamage() { return CheckPercentChance(&DodgeDamagePercentChance); }
   static float CashDodgeChance() { return CashPart(); }
   static float CreditDodgeChance() { return CreditPart(); }
 

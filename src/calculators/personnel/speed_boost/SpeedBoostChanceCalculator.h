@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/PercentChance.h"
 #include "calculators/UpgradeLine.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::SpeedBoost {
@@ -24,6 +25,8 @@ class SpeedBoostChanceCalculator : public UpgradeLine<SpeedBoostChanceCalculator
   static float SpeedBoostPercentChance() {
     return DefaultSpeedBoostPercent + SpeedBoostPercentPerLevel * TotalLevel();
   }
+  // One draw from 0 to 99: true when the percentage is above it.
+  static bool CheckSpeedBoost() { return CheckPercentChance(&SpeedBoostPercentChance); }
   static float CashSpeedBoostChance() { return CashPart(); }
   static float CreditSpeedBoostChance() { return CreditPart(); }
 
