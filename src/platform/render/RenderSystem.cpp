@@ -6,7 +6,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screenshot.h"
 #include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Window.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Color.h"
 
@@ -46,10 +48,18 @@ void DrawAll(Canvas& canvas) {
 
 }  // namespace
 
-RenderSystem::DrawerId RenderSystem::AddDrawer(int layer, std::function<void(Canvas&)> draw) {
+void RenderSystem::Install() {
   (void)registered;
   State& s = S();
   if (s.system == 0) s.system = Engine::AddSystem(FramePhase::Render, [] { RenderFrame(); });
+  Screenshot::SetHandler([](const std::string& path) -> std::string {
+    return SaveScreenshot(path) ? std::string() : "cannot write the screenshot " + path;
+  });
+}
+
+RenderSystem::DrawerId RenderSystem::AddDrawer(int layer, std::function<void(Canvas&)> draw) {
+  Install();
+  State& s = S();
   s.drawers.push_back(Drawer{s.nextId, layer, std::move(draw)});
   return s.nextId++;
 }
@@ -58,15 +68,12 @@ void RenderSystem::RemoveDrawer(DrawerId id) {
   std::erase_if(S().drawers, [id](const Drawer& d) { return d.id == id; });
 }
 
-void RenderSystem::AttachWindow(SDL_Window* window) {
-  State& s = S();
-  if (s.window == window && s.canvas) return;
-  s.canvas.reset();
-  s.window = window;
-}
-
 Canvas& RenderSystem::Target() {
   State& s = S();
+  if (s.window != Window::Native()) {
+    s.canvas.reset();
+    s.window = Window::Native();
+  }
   if (s.window != nullptr) {
     if (!s.canvas) s.canvas = Canvas::CreateForWindow(s.window);
     return *s.canvas;

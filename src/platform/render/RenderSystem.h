@@ -3,16 +3,15 @@
 #include <functional>
 #include <string>
 
-struct SDL_Window;
-
 namespace Platform {
 
 class Canvas;
 
 // Owns the canvas frames are drawn on and draws each frame in the engine's Render
 // phase: the background, then every drawer by layer (world sprites, then the UI).
-// With a window attached it draws into the window; without one (headless) into an
-// offscreen surface the size of the input window.
+// While the driver has a window (Window::Native) it draws into it; without one
+// (headless) into an offscreen surface the size of the input window. It also writes
+// the --screenshot picture (Screenshot handler).
 class RenderSystem {
  public:
   using DrawerId = int;
@@ -23,8 +22,9 @@ class RenderSystem {
   static DrawerId AddDrawer(int layer, std::function<void(Canvas&)> draw);
   static void RemoveDrawer(DrawerId id);
 
-  // The window driver hands over its window (null: back to offscreen drawing).
-  static void AttachWindow(SDL_Window* window);
+  // Registers the Render-phase system and the screenshot handler (done by the first
+  // drawer too); the game's bootstrap calls it so that even an empty scene is drawn.
+  static void Install();
   // The canvas of the current target, created on first use.
   static Canvas& Target();
 

@@ -33,6 +33,8 @@ void Toggle::Show() {
     float x = isOn_ ? 1.0f : 0.0f;
     knob->anchorMin.x = knob->anchorMax.x = x;
     knob->pivot.x = x;
+    // A small margin keeps the knob inside the track's rounded ends.
+    knob->anchoredPosition.x = isOn_ ? -knobMargin : knobMargin;
   }
 }
 

@@ -21,6 +21,7 @@ class Toggle : public Selectable {
   RectTransform* knob = nullptr;
   Color onColor = Color::RGB(0x2EC4B6);
   Color offColor = Color::RGB(0x4A6178);
+  float knobMargin = 8;
 
   bool isOn() const { return isOn_; }
   // Sets the state and raises onValueChanged when it changed.

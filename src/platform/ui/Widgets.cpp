@@ -61,7 +61,7 @@ Button* Widgets::MakeButton(GameObject* parent, std::string name, std::string_vi
                             Color color, float fontSize) {
   Image* background = MakePanel(parent, std::move(name), "ui/button", color);
   GameObject* o = background->gameObject();
-  RectOf(o)->sizeDelta = {360, 120};
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {360, 120});
   Label* label = MakeLabel(o, "Text", caption, fontSize);
   label->bold = true;
   label->horizontal = HorizontalAlignment::Center;
@@ -77,7 +77,7 @@ Button* Widgets::MakeIconButton(GameObject* parent, std::string name, std::strin
                                 Color color) {
   Image* background = MakePanel(parent, std::move(name), "ui/button", color);
   GameObject* o = background->gameObject();
-  RectOf(o)->sizeDelta = {120, 120};
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {120, 120});
   Image* icon = MakeImage(o, "Icon", Sprites::Get(iconSprite));
   icon->preserveAspect = true;
   icon->raycastTarget = false;
@@ -156,7 +156,7 @@ TextInput* Widgets::MakeTextInput(GameObject* parent, std::string name,
                                   std::string_view placeholder, bool password) {
   Image* background = MakePanel(parent, std::move(name), "ui/panel_dark");
   GameObject* o = background->gameObject();
-  RectOf(o)->sizeDelta = {700, 110};
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {700, 110});
   Label* hint = MakeLabel(o, "Placeholder", placeholder, 40, Palette::TextDim);
   hint->wrap = false;
   RectOf(hint->gameObject())->Stretch(32, 0, 32, 0);
