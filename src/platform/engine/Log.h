@@ -15,8 +15,8 @@ const char* LogTypeName(LogType type);
 // another thread go to stderr only.
 class Debug {
  public:
-  using Handler = std::function<void(const std::string& message, const std::string& stackTrace,
-                                     LogType type)>;
+  using Handler =
+      std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
 
   static void Log(std::string_view message);
   static void LogWarning(std::string_view message);

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/models/ResearchLineItemProgressPrefab.h"
+#include "platform/engine/MulticastEvent.h"
+#include "progression/enums/FooterButtonEnum.h"
+#include "round/enums/InRoundFooterButtonEnum.h"
+
+namespace Assets::Scripts::Controllers::StaticControllers {
+
+// The game's event hub. Code that changes game state raises an event; screens and
+// controllers that react subscribe to it.
+//
+//   Platform::Subscription sub = EventsController::GemsChanged.Subscribe([this] { Refresh(); });
+//   EventsController::FireGemsChanged();
+//   sub.Reset();  // or let it go out of scope
+//
+// Handlers run at once, inside the raise, in subscription order; see
+// Platform::MulticastEvent for what happens when the list changes during a raise.
+// Every subscription is dropped by the static reset (tests).
+class EventsController {
+ public:
+  using ResearchSlot = std::shared_ptr<Models::ResearchLineItemProgressPrefab>;
+
+  // Handler signatures.
+  using GameEvents = std::function<void()>;
+  using FooterButtonEvent = std::function<void(Enums::FooterButtonEnum footerButton)>;
+  using InRoundFooterButtonEvent = std::function<void(Enums::InRoundFooterButtonEnum footerButton)>;
+  using ResearchEvent = std::function<void(ResearchSlot researchLineItemProgressPrefab)>;
+  using ResearchNotificationEvent =
+      std::function<void(const std::string& researchName, float timeInSeconds)>;
+
+  using GameEvent = Platform::MulticastEvent<>;
+  using FooterEvent = Platform::MulticastEvent<Enums::FooterButtonEnum>;
+  using InRoundFooterEvent = Platform::MulticastEvent<Enums::InRoundFooterButtonEnum>;
+  using ResearchSlotEvent = Platform::MulticastEvent<ResearchSlot>;
+
+  // Defined in the source file (constant-initialised), so that using any event
+  // also links the static reset.
+  static GameEvent ReactorDead;
+  static GameEvent InRoundPersonnelMaxPersonnelUpgraded;
+  static GameEvent CreditsChanged;
+  static GameEvent GemsChanged;
+  static GameEvent InRoundPersonnelUpgraded;
+  static GameEvent RoundRestarted;
+  static GameEvent HealthIncreased;
+  static GameEvent ResearchStarted;
+  static GameEvent ResearchFinished;
+  static GameEvent ResearchFinishedUpdateCreditUpgrades;
+  static GameEvent ResearchFinishedUpdateMoneyUpgrades;
+  static GameEvent NewResearchUnlocked;
+  static GameEvent GemPowerupPurchased;
+  static GameEvent ReviveEvent;
+  static GameEvent NewTierUnlocked;
+  static ResearchSlotEvent OpenResearchSelected;
+  static GameEvent PersonnelDied;
+  static ResearchSlotEvent ActiveResearchClicked;
+  static ResearchSlotEvent SetupNotification;
+  static FooterEvent FooterButtonClicked;
+  static InRoundFooterEvent InRoundFooterButtonClicked;
+
+  static void FireReactorDead() { ReactorDead.Raise(); }
+  static void FireInRoundPersonnelMaxPersonnelUpgraded() {
+    InRoundPersonnelMaxPersonnelUpgraded.Raise();
+  }
+  static void FireCreditsChanged() { CreditsChanged.Raise(); }
+  static void FireGemsChanged() { GemsChanged.Raise(); }
+  static void FireInRoundPersonnelUpgraded() { InRoundPersonnelUpgraded.Raise(); }
+  static void FireRoundRestarted() { RoundRestarted.Raise(); }
+  static void FireHealthIncreased() { HealthIncreased.Raise(); }
+  static void FireResearchStarted() { ResearchStarted.Raise(); }
+  static void FireResearchFinished() { ResearchFinished.Raise(); }
+  static void FireResearchFinishedUpdateCreditUpgrades() {
+    ResearchFinishedUpdateCreditUpgrades.Raise();
+  }
+  static void FireResearchFinishedUpdateMoneyUpgrades() {
+    ResearchFinishedUpdateMoneyUpgrades.Raise();
+  }
+  static void FireNewResearchUnlocked() { NewResearchUnlocked.Raise(); }
+  static void FireGemPowerupPurchased() { GemPowerupPurchased.Raise(); }
+  static void FireReviveEvent() { ReviveEvent.Raise(); }
+  static void FireNewTierUnlocked() { NewTierUnlocked.Raise(); }
+  static void FirePersonnelDied() { PersonnelDied.Raise(); }
+  static void FireActiveResearchClicked(ResearchSlot researchLineItemProgressPrefab) {
+    ActiveResearchClicked.Raise(std::move(researchLineItemProgressPrefab));
+  }
+  static void FireSetupNotification(ResearchSlot researchLineItemProgressPrefab) {
+    SetupNotification.Raise(std::move(researchLineItemProgressPrefab));
+  }
+  // The main-menu tab form and the in-round tab form share one name.
+  static void FireFooterButtonClicked(Enums::FooterButtonEnum footerButton) {
+    FooterButtonClicked.Raise(footerButton);
+  }
+  static void FireFooterButtonClicked(Enums::InRoundFooterButtonEnum footerButton) {
+    InRoundFooterButtonClicked.Raise(footerButton);
+  }
+
+  // Drops every subscription of every event.
+  static void ResetStatics();
+};
+
+}  // namespace Assets::Scripts::Controllers::StaticControllers

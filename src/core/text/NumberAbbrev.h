@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+
+// One row of the number suffix table: the row's value and the suffix written after
+// the mantissa.
+struct NumberAbbrev {
+  NumberAbbrev(double newNum, std::string newAbbrev)
+      : number(newNum), abbrev(std::move(newAbbrev)) {}
+
+  double number;
+  std::string abbrev;
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/text/NumberAbbrev.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+
+// Abbreviated number text: up to two (or four) decimals below 1000 in magnitude,
+// from 1000 up a mantissa with two decimals and a suffix ("1.23M").
+//
+// Texts are remembered: below 1000 per exact value, from 1000 up per the number cut
+// to five significant digits, so every number sharing those digits shows the text of
+// the first one asked for. One memo serves both precisions. The memo is bounded (see
+// TextMemo).
+//
+// Not-a-number writes "NaN" and the infinities "Infinity" and "-Infinity"; these
+// are not remembered. A negative number that rounds to zero below 1000 writes
+// nothing, as a positive one does.
+//
+// The builder overloads return the one shared result, valid until the next call of
+// this class. Main thread only.
+class NumberCache {
+ public:
+  static constexpr std::size_t kMemoGenerationCapacity = 10000;
+
+  static const std::array<NumberAbbrev, 21>& numberFormats();
+
+  // decimalSpace 4 writes up to four decimals below 1000; any other value two.
+  static const std::string& GetTwoDecimalNumberFormatStringBuilder(double number,
+                                                                   std::int32_t decimalSpace = 2);
+  static const std::string& GetTwoDecimalNumberFormatStringBuilder(float number);
+  static const std::string& GetTwoDecimalNumberFormatStringBuilder(std::int32_t number);
+  static const std::string& GetTwoDecimalNumberFormatStringBuilder(std::int64_t number);
+
+  static std::string GetTwoDecimalNumberFormat(double number);
+  static std::string GetTwoDecimalNumberFormat(float number);
+  static std::string GetTwoDecimalNumberFormat(std::int32_t number);
+
+  // d cut to `digits` significant digits, toward zero; 0 gives 0.
+  static double TruncateToSignificantDigits(double d, std::int32_t digits);
+
+  // Entries held by the memo (bounded by MemoCapacity).
+  static std::size_t MemoSize();
+  static std::size_t MemoCapacity();
+  // Forgets every remembered text.
+  static void ResetStatics();
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions

@@ -1,0 +1,96 @@
+#include "core/text/ScientificNotationNumberCache.h"
+
+#include <cmath>
+
+#include "core/text/DecimalText.h"
+#include "core/text/NumberCache.h"
+#include "core/text/TextMemo.h"
+#include "platform/engine/StaticRegistry.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace {
+
+TextMemo& Memo() {
+  static TextMemo memo(ScientificNotationNumberCache::kMemoGenerationCapacity);
+  return memo;
+}
+
+std::string& Builder() {
+  static std::string builder = [] {
+    std::string text;
+    text.reserve(30);
+    return text;
+  }();
+  return builder;
+}
+
+const bool registered =
+    Platform::StaticRegistry::Register(&ScientificNotationNumberCache::ResetStatics);
+
+}  // namespace
+
+double ScientificNotationNumberCache::TruncateToSignificantDigits(double d, std::int32_t digits) {
+  return NumberCache::TruncateToSignificantDigits(d, digits);
+}
+
+const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(
+    double number) {
+  std::string& builder = Builder();
+  builder.clear();
+  if (std::isnan(number)) {
+    builder += "NaN";
+    return builder;
+  }
+  if (std::isinf(number)) {
+    builder += number > 0 ? "Infinity" : "-Infinity";
+    return builder;
+  }
+  TextMemo& memo = Memo();
+  const bool small = number < 1000;
+  const double key = small ? number : TruncateToSignificantDigits(number, 5);
+  if (const std::string* text = memo.Find(key)) {
+    builder += *text;
+    return builder;
+  }
+  std::string text;
+  if (small) {
+    DecimalText::AppendFixedHalfAway(text, number, 2, true);
+  } else {
+    DecimalText::AppendScientific(text, number);
+  }
+  builder += memo.Insert(key, std::move(text));
+  return builder;
+}
+
+const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(
+    float number) {
+  return GetScientificNumberFormatStringBuilder(static_cast<double>(number));
+}
+
+const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(
+    std::int32_t number) {
+  return GetScientificNumberFormatStringBuilder(static_cast<double>(number));
+}
+
+std::string ScientificNotationNumberCache::GetScientificFormat(double number) {
+  return GetScientificNumberFormatStringBuilder(number);
+}
+
+std::string ScientificNotationNumberCache::GetScientificNumberFormat(float number) {
+  return GetScientificNumberFormatStringBuilder(static_cast<double>(number));
+}
+
+std::string ScientificNotationNumberCache::GetScientificNumberFormat(std::int32_t number) {
+  return GetScientificNumberFormatStringBuilder(static_cast<double>(number));
+}
+
+std::size_t ScientificNotationNumberCache::MemoSize() { return Memo().Size(); }
+
+std::size_t ScientificNotationNumberCache::MemoCapacity() { return Memo().Capacity(); }
+
+void ScientificNotationNumberCache::ResetStatics() {
+  Memo().Clear();
+  Builder().clear();
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions

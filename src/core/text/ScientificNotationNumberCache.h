@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+
+// Scientific number text: below 1000 (every negative number included) at most two
+// decimals with the zero before the point kept ("0.5"); from 1000 up a mantissa with
+// at most two decimals and an exponent ("1.23E04").
+//
+// Texts are remembered below 1000 per exact value and from 1000 up per the number
+// cut to five significant digits, in a bounded memo of its own. Not-a-number and the
+// infinities write "NaN", "Infinity" and "-Infinity" and are not remembered.
+//
+// The builder overloads return the one shared result, valid until the next call of
+// this class. Main thread only.
+class ScientificNotationNumberCache {
+ public:
+  static constexpr std::size_t kMemoGenerationCapacity = 10000;
+  static inline const std::string scientificNumberFormat = "{0:#.##E00}";
+
+  static const std::string& GetScientificNumberFormatStringBuilder(double number);
+  static const std::string& GetScientificNumberFormatStringBuilder(float number);
+  static const std::string& GetScientificNumberFormatStringBuilder(std::int32_t number);
+
+  static std::string GetScientificFormat(double number);
+  static std::string GetScientificNumberFormat(float number);
+  static std::string GetScientificNumberFormat(std::int32_t number);
+
+  // d cut to `digits` significant digits, toward zero; 0 gives 0.
+  static double TruncateToSignificantDigits(double d, std::int32_t digits);
+
+  static std::size_t MemoSize();
+  static std::size_t MemoCapacity();
+  static void ResetStatics();
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions

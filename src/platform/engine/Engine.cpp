@@ -1,0 +1,123 @@
+#include "platform/engine/Engine.h"
+
+#include <vector>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Tweens.h"
+
+namespace Platform {
+
+namespace {
+
+struct System {
+  Engine::SystemId id;
+  FramePhase phase;
+  std::function<void()> run;
+};
+
+struct Loop {
+  std::vector<System> systems;
+  Engine::SystemId nextId = 1;
+  bool inFrame = false;
+  FramePhase phase = FramePhase::Input;
+};
+
+Loop loop;
+
+const bool registered = StaticRegistry::Register([] { Engine::Reset(); });
+
+void RunSystems(FramePhase phase) {
+  loop.phase = phase;
+  // Over a copy: systems may add or remove systems.
+  const std::vector<System> systems = loop.systems;
+  for (const System& s : systems) {
+    if (s.phase != phase) continue;
+    bool stillThere = false;
+    for (const System& live : loop.systems) stillThere = stillThere || live.id == s.id;
+    if (stillThere) Lifecycle::Call(s.run);
+  }
+}
+
+}  // namespace
+
+Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
+  (void)registered;
+  const SystemId id = loop.nextId++;
+  loop.systems.push_back({id, phase, std::move(system)});
+  return id;
+}
+
+void Engine::RemoveSystem(SystemId id) {
+  std::erase_if(loop.systems, [id](const System& s) { return s.id == id; });
+}
+
+void Engine::RunFrame(double unscaledDelta) {
+  if (loop.inFrame) {
+    Debug::LogError("Engine::RunFrame called inside a frame; ignored.");
+    return;
+  }
+  loop.inFrame = true;
+  Time::BeginFrame(unscaledDelta);
+  SceneManager::ProcessLoads();
+  Lifecycle::TakeSnapshot();
+
+  loop.phase = FramePhase::Input;
+  Input::BeginFrame();
+  RunSystems(FramePhase::Input);
+
+  loop.phase = FramePhase::Fixed;
+  Lifecycle::StartPass();
+  Lifecycle::FixedPass();
+  RunSystems(FramePhase::Fixed);
+
+  loop.phase = FramePhase::Update;
+  Lifecycle::UpdatePass();
+  RunSystems(FramePhase::Update);
+
+  loop.phase = FramePhase::Routines;
+  Routines::ResumeTimed();
+  RunSystems(FramePhase::Routines);
+
+  loop.phase = FramePhase::EndOfFrame;
+  Routines::ResumeEndOfFrame();
+  RunSystems(FramePhase::EndOfFrame);
+
+  loop.phase = FramePhase::Tweens;
+  Tweens::Advance();
+  RunSystems(FramePhase::Tweens);
+
+  Lifecycle::FlushDestroyed();
+  RunSystems(FramePhase::Render);
+  Lifecycle::FlushDestroyed();
+
+  Lifecycle::Compact();
+  loop.inFrame = false;
+}
+
+void Engine::RunFrames(int count, double unscaledDelta) {
+  for (int i = 0; i < count; ++i) RunFrame(unscaledDelta);
+}
+
+bool Engine::inFrame() { return loop.inFrame; }
+
+FramePhase Engine::currentPhase() { return loop.phase; }
+
+void Engine::FlushDestroyed() {
+  Lifecycle::FlushDestroyed();
+  if (!loop.inFrame) Lifecycle::Compact();
+}
+
+void Engine::Reset() {
+  Routines::Clear();
+  SceneManager::Clear();
+  Lifecycle::Clear();
+  loop = Loop{};
+}
+
+}  // namespace Platform

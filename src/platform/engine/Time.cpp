@@ -1,0 +1,44 @@
+#include "platform/engine/Time.h"
+
+#include "platform/engine/StaticRegistry.h"
+
+namespace Platform {
+
+namespace {
+
+struct Clock {
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float timeScale = 1.0f;
+  double time = 0.0;
+  double unscaledTime = 0.0;
+  std::int64_t frameCount = 0;
+  int targetFrameRate = -1;
+};
+
+Clock clock;
+
+const bool registered = StaticRegistry::Register([] { clock = Clock{}; });
+
+}  // namespace
+
+float Time::deltaTime() { return clock.deltaTime; }
+float Time::unscaledDeltaTime() { return clock.unscaledDeltaTime; }
+float Time::timeScale() { return clock.timeScale; }
+void Time::SetTimeScale(float scale) { clock.timeScale = scale < 0.0f ? 0.0f : scale; }
+double Time::time() { return clock.time; }
+double Time::unscaledTime() { return clock.unscaledTime; }
+std::int64_t Time::frameCount() { return clock.frameCount; }
+int Time::targetFrameRate() { return clock.targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { clock.targetFrameRate = framesPerSecond; }
+
+void Time::BeginFrame(double unscaledDelta) {
+  (void)registered;
+  clock.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+  clock.deltaTime = clock.unscaledDeltaTime * clock.timeScale;
+  clock.unscaledTime += static_cast<double>(clock.unscaledDeltaTime);
+  clock.time += static_cast<double>(clock.deltaTime);
+  ++clock.frameCount;
+}
+
+}  // namespace Platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Assets::Scripts::Enums {
+
+// The main-menu tabs.
+enum class FooterButtonEnum : std::int32_t {
+  Landing = 0,
+  Upgrades = 1,
+  Research = 2,
+  Managers = 3,
+};
+
+}  // namespace Assets::Scripts::Enums

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Assets::Scripts::Enums {
+
+// The in-round tabs.
+enum class InRoundFooterButtonEnum : std::int32_t {
+  Personnel = 0,
+  Abilites = 1,
+  Reactor = 2,
+  General = 3,
+};
+
+}  // namespace Assets::Scripts::Enums

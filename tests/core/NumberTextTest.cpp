@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/text/NumberCache.h"
+#include "core/text/ScientificNotationNumberCache.h"
+#include "core/text/TextController.h"
+#include "core/text/TextMemo.h"
+
+namespace {
+
+using Assets::QuorvaneStudioBoilerPlate::Controllers::TextController;
+using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
+using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
+using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::TextMemo;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct NumberCase {
+  double number;
+  int decimals;
+  const char* text;
+};
+
+// Each case starts from an empty memo.
+TEST(NumberCacheTest, WritesEachNumberExactly) {
+  const NumberCase cases[] = {
+      {0, 2, "0"},
+      {-0.0, 2, "0"},
+      {0.5, 2, ".5"},
+      {-0.5, 2, "-.5"},
+      {1.5, 2, "1.5"},
+      {100, 2, "100"},
+      {12.345, 2, "12.35"},
+      {1.005, 2, "1.01"},  // halves away after 15 digits, though the double is below
+      {0.125, 2, ".13"},
+      {-0.125, 2, "-.13"},
+      {999.995, 2, "1000"},
+      {999.994, 2, "999.99"},
+      {0.004, 2, ""},
+      {-0.004, 2, ""},
+      {1e-300, 4, ""},
+      {0.01234, 4, ".0123"},
+      {0.00005, 4, ".0001"},
+      {-250, 2, "-250"},
+      {999.99999, 4, "1000"},
+      {1000, 2, "1K"},
+      {1125, 2, "1.12K"},  // 112.5: halves to even
+      {1135, 2, "1.14K"},
+      {12345, 2, "12.34K"},
+      {123456, 2, "123.46K"},  // the mantissa comes from the number, not its key
+      {999994, 2, "999.99K"},
+      {999995, 2, "1000K"},
+      {999999999, 2, "1000M"},
+      {1234567, 2, "1.23M"},
+      {1000, 4, "1K"},
+      {-1500, 2, "-1.5K"},
+      {-999995, 2, "-1000K"},
+      {5e54, 2, "5Sd"},
+      {5e51, 2, "5sd"},
+      {1e63, 2, "1V"},
+      {1e66, 2, "1000V"},
+      {1e60, 2, "1000Od"},  // cut to five digits, 10^60 lands just below its row
+      {1e80, 2, "100000000000000000V"},
+      {kNaN, 2, "NaN"},
+      {kInf, 2, "Infinity"},
+      {-kInf, 2, "-Infinity"},
+  };
+  for (const auto& c : cases) {
+    NumberCache::ResetStatics();
+    EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormatStringBuilder(c.number, c.decimals), c.text)
+        << c.number << " with " << c.decimals << " decimals";
+  }
+}
+
+TEST(NumberCacheTest, EverySuffixRow) {
+  const auto& rows = NumberCache::numberFormats();
+  ASSERT_EQ(rows.size(), 21u);
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    const double row = std::pow(10.0, 3.0 * static_cast<double>(n + 1));
+    EXPECT_EQ(rows[n].number, row) << n;
+    NumberCache::ResetStatics();
+    EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(1.5 * row), "1.5" + rows[n].abbrev);
+  }
+  EXPECT_EQ(rows[16].abbrev, "sd");
+  EXPECT_EQ(rows[17].abbrev, "Sd");
+}
+
+TEST(NumberCacheTest, OverloadsWidenAndUseTwoDecimals) {
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormatStringBuilder(0.1f), ".1");
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(std::int32_t{-12345}), "-12.34K");
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormatStringBuilder(std::int64_t{5000000000}), "5B");
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(2.25f), "2.25");
+  EXPECT_EQ(NumberCache::TruncateToSignificantDigits(123456, 5), 123450);
+  EXPECT_EQ(NumberCache::TruncateToSignificantDigits(-123456, 5), -123450);
+  EXPECT_EQ(NumberCache::TruncateToSignificantDigits(0, 5), 0);
+}
+
+TEST(NumberCacheTest, FirstRequestOfAKeyWins) {
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(100004.0), "100K");
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(100006.0), "100K");
+  NumberCache::ResetStatics();
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(100006.0), "100.01K");
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(100004.0), "100.01K");
+
+  // Below 1000 one memo serves both precisions.
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormatStringBuilder(0.12345, 4), ".1235");
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormatStringBuilder(0.12345, 2), ".1235");
+  // Non-finite numbers are never remembered.
+  const auto before = NumberCache::MemoSize();
+  NumberCache::GetTwoDecimalNumberFormat(kNaN);
+  NumberCache::GetTwoDecimalNumberFormat(kInf);
+  EXPECT_EQ(NumberCache::MemoSize(), before);
+}
+
+TEST(NumberCacheTest, MemoStaysBoundedAndAgreesWithFreshTexts) {
+  std::vector<double> sample;
+  std::vector<std::string> fresh;
+  for (int i = 0; i < 200; ++i) {
+    sample.push_back(i * 4.99 - 500);
+    sample.push_back(1e5 + i * 1234.5);
+  }
+  for (double x : sample) {
+    NumberCache::ResetStatics();
+    fresh.push_back(NumberCache::GetTwoDecimalNumberFormat(x));
+  }
+  NumberCache::ResetStatics();
+  for (int i = 0; i < 1000000; ++i) {
+    NumberCache::GetTwoDecimalNumberFormatStringBuilder(i % 2 ? i * 0.000999 : 1e5 + i * 10.0);
+    ASSERT_LE(NumberCache::MemoSize(), NumberCache::MemoCapacity());
+  }
+  for (int pass = 0; pass < 2; ++pass) {  // once evicted, once remembered
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+      EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(sample[i]), fresh[i]) << sample[i];
+    }
+  }
+}
+
+TEST(TextMemoTest, TextsInUseSurviveGenerationChanges) {
+  TextMemo memo(4);
+  memo.Insert(1, "one");
+  for (int i = 2; i < 100; ++i) {
+    memo.Insert(i, std::to_string(i));
+    ASSERT_NE(memo.Find(1), nullptr) << i;  // asked for all along: kept
+    EXPECT_EQ(*memo.Find(1), "one");
+    ASSERT_LE(memo.Size(), memo.Capacity());
+  }
+  EXPECT_EQ(memo.Find(2), nullptr);
+}
+
+TEST(ScientificNotationNumberCacheTest, WritesEachNumberExactly) {
+  const std::pair<double, const char*> cases[] = {
+      {999, "999"},           {0.5, "0.5"},       {0, "0"},           {-0.004, "0"},
+      {-0.5, "-0.5"},         {1.005, "1.01"},    {999.995, "1000"},  {1000, "1E03"},
+      {1500, "1.5E03"},       {12345, "1.23E04"}, {999999, "1E06"},   {1.2e100, "1.2E100"},
+      {-1234567, "-1234567"}, {kNaN, "NaN"},      {kInf, "Infinity"}, {-kInf, "-Infinity"},
+  };
+  for (const auto& [number, text] : cases) {
+    ScientificNotationNumberCache::ResetStatics();
+    EXPECT_EQ(ScientificNotationNumberCache::GetScientificFormat(number), text) << number;
+  }
+  EXPECT_EQ(ScientificNotationNumberCache::GetScientificNumberFormat(2500), "2.5E03");
+  EXPECT_EQ(ScientificNotationNumberCache::GetScientificNumberFormat(0.25f), "0.25");
+}
+
+TEST(TextControllerTest, GetTimeWritesEachDurationExactly) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0.000<size=75%>s</size>"},
+      {0.05, "0.050<size=75%>s</size>"},
+      {0.5, "0.500<size=75%>s</size>"},
+      {0.0004, "0.000<size=75%>s</size>"},
+      {0.0005, "0.001<size=75%>s</size>"},
+      {0.9994, "0.999<size=75%>s</size>"},
+      {1, "1<size=75%>s</size>"},
+      {15, "15<size=75%>s</size>"},
+      {59.9994, "59<size=75%>s</size>"},
+      {59.9996, "1<size=75%>m</size>:0<size=75%>s</size>"},
+      {60, "1<size=75%>m</size>:0<size=75%>s</size>"},
+      {121, "2<size=75%>m</size>:1<size=75%>s</size>"},
+      {3599.999, "59<size=75%>m</size>:59<size=75%>s</size>"},
+      {3600, "1<size=75%>h</size>:0<size=75%>m</size>:0<size=75%>s</size>"},
+      {86399.999, "23<size=75%>h</size>:59<size=75%>m</size>:59<size=75%>s</size>"},
+      {86400, "1<size=75%>d</size>:0<size=75%>h</size>:0<size=75%>m</size>:0<size=75%>s</size>"},
+      {90061, "1<size=75%>d</size>:1<size=75%>h</size>:1<size=75%>m</size>:1<size=75%>s</size>"},
+      {400 * 86400.0,
+       "400<size=75%>d</size>:0<size=75%>h</size>:0<size=75%>m</size>:0<size=75%>s</size>"},
+      // Negative and not-a-number durations write as zero; huge ones stop at 2^62 ms.
+      {-0.5, "0.000<size=75%>s</size>"},
+      {-90061, "0.000<size=75%>s</size>"},
+      {kNaN, "0.000<size=75%>s</size>"},
+      {kInf,
+       "53375995583<size=75%>d</size>:15<size=75%>h</size>:36<size=75%>m</size>:27<size=75%>s</"
+       "size>"},
+      {1e300,
+       "53375995583<size=75%>d</size>:15<size=75%>h</size>:36<size=75%>m</size>:27<size=75%>s</"
+       "size>"},
+  };
+  for (const auto& [seconds, text] : cases) {
+    EXPECT_EQ(TextController::GetTime(seconds), text) << seconds;
+  }
+}
+
+}  // namespace
