@@ -1,31 +1,68 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/models/SaveFileModel.h"
+#include "core/save/ICloudSaveService.h"
+#include "platform/storage/EncryptedSaveStore.h"
+#include "platform/storage/SaveStoreSettings.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
 
 // Owner of the one live save record, with typed accessors and wallet operations.
 // The accessors change one field and nothing else: no clamping, no events, no save.
 // Only the shell calls SaveGame.
+//
+// The local file is "QuorvaneStandardSaveFile.qv" in the data folder, written by
+// Platform::Storage::EncryptedSaveStore with one entry "QuorvaneStandardSaveFile"
+// holding the record in the JSON form of JsonSerializationFunctions.
+//
+// Engine hooks: LoadCloudGame returns every pooled object to the pool and reloads
+// the main scene through despawnAllPooledObjects and loadMainGameScene, which the
+// start-up code sets (an unset hook does nothing). The backend is reached through
+// SetCloudSaveService; until it is set, the game behaves as not signed in.
 class SaveGameController {
  public:
   using SaveFileModel = Models::SaveFileModel;
 
   static inline const std::string saveFileName = "QuorvaneStandardSaveFile";
+  static inline const std::string saveFilePath = "QuorvaneStandardSaveFile.qv";
   static inline std::shared_ptr<SaveFileModel> savedGame;
+  // Settings of the local store (folder, file, password, iterations); set by Setup.
+  static inline std::optional<Platform::Storage::SaveStoreSettings> saveFileSettings;
   static inline bool IsNewSave = false;
 
+  static inline std::function<void()> despawnAllPooledObjects;
+  static inline std::function<void()> loadMainGameScene;
+
   // Lifecycle: set up the store, load or create the record, save, replace.
+  // Setup() takes the data folder and the settings "savePassword" (or
+  // $OVRELUX_SAVE_PASSWORD) and "saveKdfIterations"; it throws
+  // Platform::SettingsError when they are missing or invalid.
   static void Setup();
+  static void Setup(Platform::Storage::SaveStoreSettings settings);
+  // Reads the local file, or makes a new record when there is none. A file that
+  // cannot be read (nor its backup) is moved aside and logged, and the game starts
+  // as for a first start.
   static void LoadLocalGame();
+  // Stamps the record, starts its cloud copy and writes the local file before it
+  // returns. A failed write is logged and leaves the previous file in place.
   static void SaveGame();
   static void LoadCloudGame(std::shared_ptr<SaveFileModel> saveFileModel);
+  // Backs the record up to the backend and, once that has been answered, replaces
+  // it with a fresh one. Nothing changes when the backup cannot be sent (not
+  // signed in). A request while one is under way does nothing.
   static void FullReset();
+  static bool IsFullResetPending();
   static void SaveCloudSave();
-  static void SetSaveFile(std::shared_ptr<SaveFileModel> newSave) { savedGame = std::move(newSave); }
+  static void SetCloudSaveService(std::shared_ptr<ICloudSaveService> service);
+  static ICloudSaveService& CloudSaveService();
+  static void SetSaveFile(std::shared_ptr<SaveFileModel> newSave) {
+    savedGame = std::move(newSave);
+  }
   static std::shared_ptr<SaveFileModel> GetSaveFile() { return savedGame; }
   static void UnloadGame() { savedGame.reset(); }
   // Clears every static (tests).
@@ -40,7 +77,9 @@ class SaveGameController {
   static float GetTotalTimePlayed() { return savedGame->TotalTimePlayed; }
   static Platform::DateTime GetLastTimePlayed() { return savedGame->LastTimePlayed; }
   static float GetPointsTillAskFroReview() { return savedGame->PointsTillAskFroReview; }
-  static void AddPointsTillAskForReview(float amount) { savedGame->PointsTillAskFroReview = amount; }
+  static void AddPointsTillAskForReview(float amount) {
+    savedGame->PointsTillAskFroReview = amount;
+  }
   static bool GetHasLeftReview() { return savedGame->HasLeftReview; }
   static void HasLeftReview(bool state) { savedGame->HasLeftReview = state; }
   static bool GetBatterySaver() { return savedGame->BatterySaver; }
@@ -57,12 +96,17 @@ class SaveGameController {
   static void SetAutoPlay(bool state) { savedGame->AutoPlay = state; }
   static float GetSpeedUpTime() { return savedGame->SpeedUpTime; }
   static void SetSpeedUpTime(float value) { savedGame->SpeedUpTime = value < 0 ? 1.0f : value; }
-  static std::shared_ptr<QuorvaneStudioBoilerPlate::Scripts::Tutorial::TutorialModel> GetTutorialModel();
-  static std::shared_ptr<Consent::Models::ConsentModel> GetConsentModel() { return savedGame->Consent; }
+  static std::shared_ptr<QuorvaneStudioBoilerPlate::Scripts::Tutorial::TutorialModel>
+  GetTutorialModel();
+  static std::shared_ptr<Consent::Models::ConsentModel> GetConsentModel() {
+    return savedGame->Consent;
+  }
   static void SaveConsent(std::shared_ptr<Consent::Models::ConsentModel> consentModel) {
     savedGame->Consent = std::move(consentModel);
   }
-  static std::shared_ptr<Ads::Models::AdDataModel> GetAdDataModel() { return savedGame->AdDataModel; }
+  static std::shared_ptr<Ads::Models::AdDataModel> GetAdDataModel() {
+    return savedGame->AdDataModel;
+  }
   static std::shared_ptr<DailyReward::Models::PlayerDailyReward> GetPlayerDailyReward() {
     return savedGame->PlayerDailyReward;
   }

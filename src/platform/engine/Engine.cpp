@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Tweens.h"
 
 namespace Platform {
 
@@ -65,6 +67,8 @@ void Engine::RunFrame(double unscaledDelta) {
   SceneManager::ProcessLoads();
   Lifecycle::TakeSnapshot();
 
+  loop.phase = FramePhase::Input;
+  Input::BeginFrame();
   RunSystems(FramePhase::Input);
 
   loop.phase = FramePhase::Fixed;
@@ -84,6 +88,8 @@ void Engine::RunFrame(double unscaledDelta) {
   Routines::ResumeEndOfFrame();
   RunSystems(FramePhase::EndOfFrame);
 
+  loop.phase = FramePhase::Tweens;
+  Tweens::Advance();
   RunSystems(FramePhase::Tweens);
 
   Lifecycle::FlushDestroyed();

@@ -22,6 +22,7 @@ struct State {
 
   int buildDepth = 0;
   std::vector<ObjectRef<GameObject>> deferred;
+  std::vector<std::function<void()>> afterBuild;
 
   std::vector<ObjectRef<GameObject>> pendingObjects;
   std::vector<ObjectRef<Component>> pendingComponents;
@@ -60,6 +61,17 @@ Lifecycle::BuildScope::~BuildScope() {
     if (GameObject* o = state.deferred[i].get()) RefreshTree(o);
   }
   state.deferred.clear();
+  auto after = std::move(state.afterBuild);
+  state.afterBuild.clear();
+  for (const auto& code : after) Call(code);
+}
+
+void Lifecycle::AfterBuild(std::function<void()> code) {
+  if (state.buildDepth > 0) {
+    state.afterBuild.push_back(std::move(code));
+  } else {
+    code();
+  }
 }
 
 void Lifecycle::Refresh(GameObject* object) {

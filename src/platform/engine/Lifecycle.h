@@ -31,6 +31,10 @@ class Lifecycle {
     BuildScope& operator=(const BuildScope&) = delete;
   };
 
+  // Runs `code` now, or, while a build scope is open, after the scope's deferred
+  // lifecycle calls.
+  static void AfterBuild(std::function<void()> code);
+
   static void RequestDestroy(GameObject* object);
   static void RequestDestroy(Component* component);
   static void FlushDestroyed();

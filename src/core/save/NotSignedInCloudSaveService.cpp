@@ -1,0 +1,15 @@
+#include "core/save/ICloudSaveService.h"
+#include "platform/engine/Log.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+
+void NotSignedInCloudSaveService::SaveFileToCloudNoWait(const std::string&) {
+  Platform::Debug::LogException(kNotConnected);
+}
+
+void NotSignedInCloudSaveService::SaveDeletedSaveBackup(
+    const std::string&, std::function<void(CloudBackupResult)> done) {
+  if (done) done(CloudBackupResult{false, kNotConnected});
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers

@@ -1,0 +1,186 @@
+#include "core/save/SaveGameController.h"
+
+#include <utility>
+
+#include "core/json/JsonSerializationFunctions.h"
+#include "platform/DateTime.h"
+#include "platform/Settings.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/storage/DataFolder.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace {
+
+using Platform::Storage::EncryptedSaveStore;
+using Platform::Storage::SaveStoreSettings;
+using Scripts::GenericFunctions::JsonSerializationError;
+using Scripts::GenericFunctions::JsonSerializationFunctions;
+
+struct ControllerState {
+  std::unique_ptr<EncryptedSaveStore> store;
+  std::shared_ptr<ICloudSaveService> cloud;
+  bool fullResetPending = false;
+  // Bumped by ResetStatics so that a backup answer from before it is ignored.
+  unsigned generation = 0;
+};
+
+ControllerState& State() {
+  static ControllerState state;
+  return state;
+}
+
+const bool registered = Platform::StaticRegistry::Register(&SaveGameController::ResetStatics);
+
+// The record's JSON text, or nothing (logged) when it holds a value that cannot
+// be written, such as NaN.
+std::optional<std::string> RecordText(const SaveGameController::SaveFileModel& record) {
+  try {
+    return JsonSerializationFunctions::Serialize(record);
+  } catch (const JsonSerializationError& error) {
+    Platform::Debug::LogError(std::string("The save record cannot be written: ") + error.what());
+    return std::nullopt;
+  }
+}
+
+void WriteLocalFile(const std::string& text) {
+  if (!State().store) SaveGameController::Setup();
+  const auto error = State().store->Save(SaveGameController::saveFileName, text);
+  if (error.Failed()) Platform::Debug::LogError(error.message);
+}
+
+void MakeFirstStartRecord() {
+  auto record = std::make_shared<SaveGameController::SaveFileModel>();
+  SaveGameController::savedGame = record;
+  const Platform::DateTime now = Platform::DateTime::UtcNow();
+  record->AdDataModel->TimeForGemAd = 120;
+  record->AdDataModel->NextTimeToShowDailyReward = now.AddSeconds(120);
+  record->LastTimePlayed = now;
+  record->DateStarted = now;
+  SaveGameController::IsNewSave = true;
+}
+
+}  // namespace
+
+void SaveGameController::Setup() {
+  (void)registered;
+  SaveStoreSettings settings;
+  settings.folder = Platform::DataFolder::Get();
+  settings.fileName = saveFilePath;
+  settings.password = Platform::Settings::SavePassword();
+  const std::int64_t iterations =
+      Platform::Settings::GetInt("saveKdfIterations", SaveStoreSettings::kDefaultIterations);
+  if (iterations < 1 || iterations > Platform::Storage::SaveFileCipher::kMaxIterations) {
+    throw Platform::SettingsError(
+        "settings: entry \"saveKdfIterations\" must be from 1 to " +
+        std::to_string(Platform::Storage::SaveFileCipher::kMaxIterations));
+  }
+  settings.iterations = static_cast<std::uint32_t>(iterations);
+  Setup(std::move(settings));
+}
+
+void SaveGameController::Setup(SaveStoreSettings settings) {
+  saveFileSettings = settings;
+  State().store = std::make_unique<EncryptedSaveStore>(std::move(settings));
+}
+
+void SaveGameController::LoadLocalGame() {
+  if (!saveFileSettings) Setup();
+  auto& store = *State().store;
+  if (store.Exists()) {
+    std::shared_ptr<SaveFileModel> loaded;
+    const auto result = store.Load(saveFileName, [&loaded](const std::string& text) {
+      try {
+        loaded = std::make_shared<SaveFileModel>(
+            JsonSerializationFunctions::Deserialize<SaveFileModel>(text));
+        return std::string();
+      } catch (const JsonSerializationError& error) {
+        return std::string("its record cannot be read (") + error.what() + ")";
+      }
+    });
+    if (result.Ok()) {
+      savedGame = std::move(loaded);
+      return;
+    }
+    // No copy could be read; each was moved aside and logged by the store.
+    Platform::Debug::LogError("No readable save was found; the game starts with a new save.");
+  }
+  MakeFirstStartRecord();
+}
+
+void SaveGameController::SaveGame() {
+  if (!savedGame) {
+    Platform::Debug::LogError("There is no live save record to save.");
+    return;
+  }
+  savedGame->LastTimePlayed = Platform::DateTime::UtcNow();
+  const auto text = RecordText(*savedGame);
+  if (!text) return;
+  CloudSaveService().SaveFileToCloudNoWait(*text);
+  WriteLocalFile(*text);
+}
+
+void SaveGameController::LoadCloudGame(std::shared_ptr<SaveFileModel> saveFileModel) {
+  if (!saveFileModel) {
+    Platform::Debug::LogError("No save record was given to load; the live save is unchanged.");
+    return;
+  }
+  if (despawnAllPooledObjects) despawnAllPooledObjects();
+  savedGame = std::move(saveFileModel);
+  if (const auto text = RecordText(*savedGame)) WriteLocalFile(*text);
+  if (loadMainGameScene) loadMainGameScene();
+}
+
+void SaveGameController::FullReset() {
+  auto& state = State();
+  if (state.fullResetPending || !savedGame) return;
+  const auto text = RecordText(*savedGame);
+  if (!text) return;
+  state.fullResetPending = true;
+  const unsigned generation = state.generation;
+  CloudSaveService().SaveDeletedSaveBackup(*text, [generation](CloudBackupResult result) {
+    auto& current = State();
+    if (current.generation != generation) return;
+    current.fullResetPending = false;
+    if (!result.completed) {
+      Platform::Debug::LogException(result.error.empty() ? ICloudSaveService::kNotConnected
+                                                         : result.error);
+      return;
+    }
+    auto fresh = std::make_shared<SaveFileModel>();
+    fresh->LastTimePlayed = Platform::DateTime::UtcNow();
+    LoadCloudGame(std::move(fresh));
+  });
+}
+
+bool SaveGameController::IsFullResetPending() { return State().fullResetPending; }
+
+void SaveGameController::SaveCloudSave() {
+  if (!savedGame) return;
+  if (const auto text = RecordText(*savedGame)) CloudSaveService().SaveFileToCloudNoWait(*text);
+}
+
+void SaveGameController::SetCloudSaveService(std::shared_ptr<ICloudSaveService> service) {
+  State().cloud = std::move(service);
+}
+
+ICloudSaveService& SaveGameController::CloudSaveService() {
+  auto& cloud = State().cloud;
+  if (!cloud) cloud = std::make_shared<NotSignedInCloudSaveService>();
+  return *cloud;
+}
+
+void SaveGameController::ResetStatics() {
+  savedGame.reset();
+  saveFileSettings.reset();
+  IsNewSave = false;
+  despawnAllPooledObjects = nullptr;
+  loadMainGameScene = nullptr;
+  auto& state = State();
+  state.store.reset();
+  state.cloud.reset();
+  state.fullResetPending = false;
+  ++state.generation;
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "progression/PlutoniumRodsTextController.h"
+
+namespace Assets::Scripts::Controllers::StaticControllers {
+
+// The game's English screen texts and the getters that fill them.
+//
+// Every getter clears one of two shared text builders, writes its text into it and
+// returns it; the text stays valid until the next getter on the same builder, so
+// copy it (into a label) at once:
+//
+//   label.SetText(GameTextController::GetCashCost(price));
+//
+// GetHeaderTemp and GetRads return the abbreviated number text's own builder,
+// which the next number text of any caller overwrites.
+//
+// Numbers are written with the abbreviated number text (two decimals unless said),
+// the scientific number text or the duration text; a getter that needs several
+// numbers copies all but the last before it asks for the next, so none overwrites
+// another. Main thread only; no getter is reentrant.
+class GameTextController {
+ public:
+  GameTextController() = delete;
+
+  // Inline sprite tags of the currencies, composed into the texts below and into
+  // other classes' texts.
+  static inline const std::string moneySymbol = "<sprite=2>";
+  static inline const std::string creditsSymbol = "<sprite=5>";
+  static inline const std::string gemsSymbol = "<sprite=0>";
+
+  static inline const std::string creditNumber = creditsSymbol + " {0} ";
+  static inline const std::string moneyNumber = moneySymbol + " {0}";
+  static inline const std::string electricitNumber =
+      PlutoniumRodsTextController::electricSymbol + " {0}";
+  // Shown in place of the price of an upgrade line at its cap.
+  static inline const std::string finished = "Finished!";
+  static inline const std::string headerIncreaseRate = "+{0}/<size=75%>s</size>";
+  static inline const std::string headerTempMax = "/ {0}";
+  static inline const std::string headerAmount = " {0}";
+  static inline const std::string lastTimePlayed = "Last time played: {0}";
+  static inline const std::string nextTier = "Next tier at {0} longest time";
+  static inline const std::string percentchance = "{0}%";
+  static inline const std::string multipleAmount = "x{0}";
+  static inline const std::string secAmount = "{0}/sec";
+  static inline const std::string gemCost = gemsSymbol + " {0}";
+  static inline const std::string researchMultipleAmount = "x{0} > x{1}";
+  static inline const std::string reviveText = "Revive";
+  static inline const std::string gemUpgradeHeat = "50% Heat";
+  static inline const std::string gemUpgradeCooling = "x{0} Cooling";
+  static inline const std::string gemUpgradeRegen = "x{0} Regen";
+  static inline const std::string tierText = "Tier: {0}";
+  static inline const std::string tierUnlockedText = "Tier {0} unlocked!";
+  static inline const std::string tierGemReward = gemsSymbol + " Earned: {0}";
+  static inline const std::string baseAmount = "Base: {0}";
+  static inline const std::string cashUpgrade = moneySymbol + " Upgrade: {0}";
+  static inline const std::string creditUpgrade = creditsSymbol + " Upgrade: {0}";
+  static inline const std::string managerEffect = "Manager Effect: {0}";
+  static inline const std::string formula = "Formula: {0}";
+  static inline const std::string formulaCashCredit =
+      "Base-{0} + " + moneySymbol + "-{1} + " + creditsSymbol + "-{2}";
+  static inline const std::string formulaCashCreditSubtraction =
+      "Base-{0} - " + moneySymbol + "-{1} - " + creditsSymbol + "-{2}";
+  static inline const std::string formulaCashCreditManagerResearch =
+      "(Base-{0} + " + moneySymbol + "-{1} + " + creditsSymbol +
+      "-{2} + Manager-{3}) * Research-{4}";
+  static inline const std::string formulaCashCreditManager =
+      "(Base-{0} + " + moneySymbol + "-{1} + " + creditsSymbol + "-{2} + Manager-{3})";
+  static inline const std::string researchMult = "Research Multiplier: {0}";
+  static inline const std::string autoStart = "Starting in : {0}";
+  static inline const std::string researchDone = "Research {0} Complete!";
+
+  // Builder 1: `text` with `otherText`; a blank `otherText` (empty, or only spaces,
+  // tabs and line breaks) is written as nothing.
+  static const std::string& AppendSingleText(std::string_view text, std::string_view otherText);
+  // Builder 1: `text` with the number of `amount`.
+  static const std::string& AppendSingleNumber(std::string_view text, double amount);
+  // Builder 1: `symbol`, a space and the number of `amount` ("<sprite=2> 1.23K").
+  static const std::string& GetHeaderAmount(std::string_view symbol, double amount);
+  // Builder 2: a rate per second with up to four decimals ("+.0123/<size=75%>s</size>").
+  static const std::string& GetHeaderIncreaseRate(double amount);
+
+  // Builder 1.
+  static const std::string& GetResearchCompelte(std::string_view researchName);
+  static const std::string& GetFormula(std::string_view formulaText);
+  // A number of seconds, written as a number, not as a duration.
+  static const std::string& GetAutoStartTime(float amount);
+  static const std::string& GetBaseAmount(double amount);
+  static const std::string& GetResearchEffect(float mult);
+  static const std::string& GeRoundUpradeEffect(double amount);
+  static const std::string& GetCreditUpgradeEffect(double amount);
+  static const std::string& GetManagerUpgradEffect(double amount);
+  static const std::string& GetTierGemReward(double gemsEarned);
+  static const std::string& GetTierUnlockedText(double tier);
+  static const std::string& GetTierText(double tier);
+  static const std::string& GetCashCost(double cash);
+  static const std::string& GetCreditCost(double credit);
+  // `credit` is an amount of electricity.
+  static const std::string& GetElectricCost(double credit);
+  // {0} to {3} abbreviated, {4} scientific.
+  static const std::string& GetFormulaCashCreditManagerResearch(double baseAmount, double cash,
+                                                                double credit, float manager,
+                                                                float research);
+  static const std::string& GetFormulaCashCreditManager(double baseAmount, double cash,
+                                                        double credit, float manager);
+  // {0} and {1} abbreviated, {2} scientific.
+  static const std::string& GetFormulaCashCreditAddition(double baseAmount, double cashAmount,
+                                                         double CreditAmount);
+  static const std::string& GetFormulaCashCreditSubtraction(double baseAmount, double cashAmount,
+                                                            double CreditAmount);
+  // Builder 2: the duration text of `nextTierTime` seconds.
+  static const std::string& GetNexTierText(double nextTierTime);
+  static const std::string& GetGemCost(float cost);
+  // {0} abbreviated, {1} scientific: 0.99 and 0.98 give "x.99 > x0.98".
+  static const std::string& GetResearchMultipleAmount(double current, double next);
+  static const std::string& GetSecAmount(double amount);
+  static const std::string& GetPercentChance(double amount);
+  static const std::string& GetMultipleAmount(double amount);
+  // Builder 2: scientific ("<sprite=5> 1.23E04 ").
+  static const std::string& GetCreditsEarnedThisRound(double creditsEarned);
+  // The duration text of `time` seconds.
+  static const std::string& GetLastTimeRun(float time);
+
+  // Gem power-ups and readouts: they read the current values at the call.
+  // Builder 1.
+  static const std::string& GetGemUpgradeHeat();
+  static const std::string& GetHeaderGems();
+  static const std::string& GetHeaderCredit();
+
+  // Clears both builders (tests).
+  static void ResetStatics();
+};
+
+}  // namespace Assets::Scripts::Controllers::StaticControllers

@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+
+#include "platform/audio/AudioClip.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kRate = AudioClip::kSampleRate;
+
+std::size_t Samples(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+
+// A fixed linear-congruential noise source: the same explosion on every run.
+class Noise {
+ public:
+  float Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+  }
+
+ private:
+  std::uint32_t state_ = 0x1234567u;
+};
+
+AudioClip Click() {
+  AudioClip clip{"click", std::vector<float>(Samples(0.045))};
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double env = std::exp(-t * 90.0);
+    clip.samples[i] = static_cast<float>(0.5 * env * std::sin(kTwoPi * (1800.0 - 9000.0 * t) * t));
+  }
+  return clip;
+}
+
+AudioClip Pickup() {
+  // Two rising bell tones.
+  AudioClip clip{"pickup", std::vector<float>(Samples(0.42))};
+  const double notes[2] = {987.77, 1318.51};
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double v = 0;
+    for (int n = 0; n < 2; ++n) {
+      double start = 0.08 * n;
+      if (t < start) continue;
+      double u = t - start;
+      double env = std::min(1.0, u * 400.0) * std::exp(-u * 9.0);
+      v += env * (std::sin(kTwoPi * notes[n] * u) + 0.3 * std::sin(kTwoPi * notes[n] * 2.0 * u));
+    }
+    clip.samples[i] = static_cast<float>(0.28 * v);
+  }
+  return clip;
+}
+
+AudioClip Explosion() {
+  // Low-passed noise with a falling rumble.
+  AudioClip clip{"explosion", std::vector<float>(Samples(1.6))};
+  Noise noise;
+  double low = 0, lower = 0;
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double cutoff = 0.02 + 0.25 * std::exp(-t * 5.0);
+    low += cutoff * (noise.Next() - low);
+    lower += 0.5 * cutoff * (low - lower);
+    double rumble = std::sin(kTwoPi * (55.0 - 20.0 * t) * t);
+    double env = std::min(1.0, t * 200.0) * std::exp(-t * 2.6);
+    clip.samples[i] =
+        static_cast<float>(std::clamp(env * (2.2 * lower + 0.35 * rumble), -1.0, 1.0));
+  }
+  return clip;
+}
+
+AudioClip Music() {
+  // A soft pad: four chords of three detuned sines, eight seconds, seamless when looped
+  // (every partial completes whole cycles per chord).
+  AudioClip clip{"music", std::vector<float>(Samples(8.0))};
+  const double chords[4][3] = {
+      {220.0, 277.0, 330.0}, {196.0, 247.0, 294.0}, {175.0, 220.0, 262.0}, {196.0, 247.0, 294.0}};
+  const double chordLength = 2.0;
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    int c = static_cast<int>(t / chordLength) % 4;
+    double u = std::fmod(t, chordLength);
+    double env = std::sin(std::numbers::pi * u / chordLength);
+    double v = 0;
+    for (double f : chords[c])
+      v += std::sin(kTwoPi * f * u) + 0.4 * std::sin(kTwoPi * (f * 1.5) * u);
+    clip.samples[i] = static_cast<float>(0.06 * env * v);
+  }
+  return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClips::Get(const std::string& name) {
+  static const std::map<std::string, std::shared_ptr<const AudioClip>> clips = [] {
+    std::map<std::string, std::shared_ptr<const AudioClip>> m;
+    for (AudioClip (*make)() : {Click, Pickup, Explosion, Music}) {
+      auto clip = std::make_shared<const AudioClip>(make());
+      m.emplace(clip->name, clip);
+    }
+    return m;
+  }();
+  auto it = clips.find(name);
+  return it == clips.end() ? nullptr : it->second;
+}
+
+}  // namespace Platform

@@ -1,0 +1,98 @@
+#include "platform/engine/Application.h"
+
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/StaticRegistry.h"
+
+namespace Platform {
+
+namespace {
+
+using BoolHandler = std::function<void(bool)>;
+using VoidHandler = std::function<void()>;
+
+enum class Kind { Focus, Pause, Quit };
+
+struct Subscriber {
+  Application::Id id;
+  Kind kind;
+  BoolHandler onBool;
+  VoidHandler onVoid;
+};
+
+struct State {
+  std::vector<Subscriber> subscribers;
+  Application::Id nextId = 1;
+  bool quitRequested = false;
+  bool quitDelivered = false;
+};
+
+State state;
+
+const bool registered = StaticRegistry::Register([] { Application::Clear(); });
+
+Application::Id Add(Subscriber s) {
+  (void)registered;
+  s.id = state.nextId++;
+  state.subscribers.push_back(std::move(s));
+  return state.subscribers.back().id;
+}
+
+void Deliver(Kind kind, bool value) {
+  Lifecycle::ForEachActive([&](Behaviour& b) {
+    switch (kind) {
+      case Kind::Focus:
+        b.OnApplicationFocus(value);
+        break;
+      case Kind::Pause:
+        b.OnApplicationPause(value);
+        break;
+      case Kind::Quit:
+        b.OnApplicationQuit();
+        break;
+    }
+  });
+  const std::vector<Subscriber> subscribers = state.subscribers;
+  for (const Subscriber& s : subscribers) {
+    if (s.kind != kind) continue;
+    if (kind == Kind::Quit) {
+      Lifecycle::Call(s.onVoid);
+    } else {
+      Lifecycle::Call([&] { s.onBool(value); });
+    }
+  }
+}
+
+}  // namespace
+
+Application::Id Application::SubscribeFocus(std::function<void(bool)> handler) {
+  return Add({0, Kind::Focus, std::move(handler), nullptr});
+}
+Application::Id Application::SubscribePause(std::function<void(bool)> handler) {
+  return Add({0, Kind::Pause, std::move(handler), nullptr});
+}
+Application::Id Application::SubscribeQuit(std::function<void()> handler) {
+  return Add({0, Kind::Quit, nullptr, std::move(handler)});
+}
+
+void Application::Unsubscribe(Id id) {
+  std::erase_if(state.subscribers, [id](const Subscriber& s) { return s.id == id; });
+}
+
+void Application::NotifyFocus(bool hasFocus) { Deliver(Kind::Focus, hasFocus); }
+void Application::NotifyPause(bool paused) { Deliver(Kind::Pause, paused); }
+
+void Application::NotifyQuit() {
+  if (state.quitDelivered) return;
+  state.quitDelivered = true;
+  Deliver(Kind::Quit, false);
+}
+
+void Application::Quit() { state.quitRequested = true; }
+bool Application::quitRequested() { return state.quitRequested; }
+
+void Application::Clear() { state = State{}; }
+
+}  // namespace Platform

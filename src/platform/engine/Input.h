@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+
+namespace Platform {
+
+struct PointerEvent {
+  enum class Type { Down, Up, Move };
+  Type type = Type::Move;
+  // Window pixels, origin at the top left, y down.
+  Vector2 position;
+  int pointerId = 0;  // 0 for the mouse; touch fingers count from 1
+};
+
+// Pointer events and the window size. The window driver, tests and the scenario
+// runner push events; at the start of each frame's Input phase the events pushed
+// since the last frame become that frame's events(), which the systems of the Input
+// phase (the UI) consume.
+class Input {
+ public:
+  static void Push(const PointerEvent& event);
+  static const std::vector<PointerEvent>& events();
+
+  // The last position seen and whether any pointer is down, as of this frame.
+  static Vector2 pointerPosition();
+  static bool pointerHeld();
+
+  static void SetWindowSize(int width, int height);
+  static int windowWidth();
+  static int windowHeight();
+
+  // Engine: start of the Input phase.
+  static void BeginFrame();
+  static void Clear();
+};
+
+}  // namespace Platform

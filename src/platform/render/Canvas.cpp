@@ -1,0 +1,496 @@
+#include "platform/render/Canvas.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <stdexcept>
+
+#include "platform/engine/Log.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/TextLayout.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr float kFeather = 1.0f;  // width of the anti-aliased fringe, in pixels
+
+SDL_Color ToSdl(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+void AppendRoundedRect(std::vector<float>& xy, const RectF& r, float radius) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+  if (radius < 0.5f) {
+    xy.insert(xy.end(), {r.x, r.y, r.Right(), r.y, r.Right(), r.Bottom(), r.x, r.Bottom()});
+    return;
+  }
+  int steps = std::clamp(static_cast<int>(std::ceil(radius * 0.6f)), 3, 24);
+  const float cx[4] = {r.Right() - radius, r.Right() - radius, r.x + radius, r.x + radius};
+  const float cy[4] = {r.y + radius, r.Bottom() - radius, r.Bottom() - radius, r.y + radius};
+  const float start[4] = {-90, 0, 90, 180};
+  for (int c = 0; c < 4; ++c) {
+    for (int s = 0; s <= steps; ++s) {
+      float a = (start[c] + 90.0f * static_cast<float>(s) / static_cast<float>(steps)) *
+                std::numbers::pi_v<float> / 180.0f;
+      xy.push_back(cx[c] + std::cos(a) * radius);
+      xy.push_back(cy[c] + std::sin(a) * radius);
+    }
+  }
+}
+
+void AppendCircle(std::vector<float>& xy, float cx, float cy, float radius) {
+  int steps = std::clamp(static_cast<int>(std::ceil(radius * 0.8f)), 12, 160);
+  for (int s = 0; s < steps; ++s) {
+    float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(steps);
+    xy.push_back(cx + std::cos(a) * radius);
+    xy.push_back(cy + std::sin(a) * radius);
+  }
+}
+
+// Outward unit normals at each vertex of a closed polygon (average of the two edges),
+// scaled so that offsetting by them moves both edges by one unit. Works for either winding.
+std::vector<float> VertexNormals(const std::vector<float>& xy) {
+  std::size_t n = xy.size() / 2;
+  double area = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t j = (i + 1) % n;
+    area += static_cast<double>(xy[2 * i]) * xy[2 * j + 1] -
+            static_cast<double>(xy[2 * j]) * xy[2 * i + 1];
+  }
+  float sign = area >= 0 ? 1.0f : -1.0f;
+  std::vector<float> normals(xy.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t p = (i + n - 1) % n, q = (i + 1) % n;
+    auto edgeNormal = [&](std::size_t a, std::size_t b, float& nx, float& ny) {
+      float dx = xy[2 * b] - xy[2 * a], dy = xy[2 * b + 1] - xy[2 * a + 1];
+      float len = std::sqrt(dx * dx + dy * dy);
+      if (len < 1e-6f) {
+        nx = ny = 0;
+        return;
+      }
+      nx = sign * dy / len;
+      ny = -sign * dx / len;
+    };
+    float n1x, n1y, n2x, n2y;
+    edgeNormal(p, i, n1x, n1y);
+    edgeNormal(i, q, n2x, n2y);
+    float mx = n1x + n2x, my = n1y + n2y;
+    float len = std::sqrt(mx * mx + my * my);
+    if (len < 1e-6f) {
+      normals[2 * i] = n1x;
+      normals[2 * i + 1] = n1y;
+      continue;
+    }
+    mx /= len;
+    my /= len;
+    float cosHalf = std::max(0.25f, mx * n1x + my * n1y);
+    normals[2 * i] = mx / cosHalf;
+    normals[2 * i + 1] = my / cosHalf;
+  }
+  return normals;
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware)
+    : renderer_(renderer), surface_(surface), hardware_(hardware) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height),
+                                                        32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    throw std::runtime_error(std::string("Cannot create an offscreen surface: ") + SDL_GetError());
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    SDL_FreeSurface(surface);
+    throw std::runtime_error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+  }
+  return std::unique_ptr<Canvas>(new Canvas(renderer, surface, false));
+}
+
+std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  bool hardware = renderer != nullptr;
+  if (renderer == nullptr) {
+    Debug::LogWarning(std::string("No hardware renderer (") + SDL_GetError() +
+                      "); drawing in software");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer == nullptr) {
+    throw std::runtime_error(std::string("Cannot create a renderer for the window: ") +
+                             SDL_GetError());
+  }
+  return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr, hardware));
+}
+
+void Canvas::DropTextures() {
+  for (auto& [atlas, t] : atlases_) SDL_DestroyTexture(t.texture);
+  atlases_.clear();
+  for (auto& [key, g] : glyphs_) {
+    if (g.texture != nullptr) SDL_DestroyTexture(g.texture);
+  }
+  glyphs_.clear();
+}
+
+Canvas::~Canvas() {
+  DropTextures();
+  SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+int Canvas::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Canvas::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void Canvas::ResizeOffscreen(int width, int height) {
+  if (surface_ == nullptr) return;
+  if (surface_->w == width && surface_->h == height) return;
+  // Textures belong to the renderer, which is replaced with the surface.
+  DropTextures();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                            SDL_PIXELFORMAT_RGBA32);
+  if (surface_ == nullptr)
+    throw std::runtime_error(std::string("Cannot resize: ") + SDL_GetError());
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr)
+    throw std::runtime_error(std::string("Cannot resize: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clips_.clear();
+}
+
+void Canvas::Clear(Color color) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ApplyClip();
+}
+
+void Canvas::Present() {
+  if (surface_ == nullptr) SDL_RenderPresent(renderer_);
+}
+
+void Canvas::FillRect(const RectF& rect, Color color) {
+  if (rect.Empty() || color.a == 0) return;
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Canvas::DrawRect(const RectF& rect, Color color, float thickness) {
+  if (rect.Empty() || color.a == 0) return;
+  float t = std::min({thickness, rect.w * 0.5f, rect.h * 0.5f});
+  FillRect(RectF{rect.x, rect.y, rect.w, t}, color);
+  FillRect(RectF{rect.x, rect.Bottom() - t, rect.w, t}, color);
+  FillRect(RectF{rect.x, rect.y + t, t, rect.h - 2 * t}, color);
+  FillRect(RectF{rect.Right() - t, rect.y + t, t, rect.h - 2 * t}, color);
+}
+
+void Canvas::FillConvex(const std::vector<float>& xy, Color color) {
+  std::size_t n = xy.size() / 2;
+  if (n < 3 || color.a == 0) return;
+  std::vector<float> normals = VertexNormals(xy);
+  SDL_Color solid = ToSdl(color);
+  SDL_Color clear = ToSdl(color.Faded(0));
+  std::vector<SDL_Vertex> v;
+  v.reserve(1 + 2 * n);
+  float cx = 0, cy = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    cx += xy[2 * i];
+    cy += xy[2 * i + 1];
+  }
+  v.push_back(SDL_Vertex{{cx / n, cy / n}, solid, {0, 0}});
+  float h = kFeather * 0.5f;
+  for (std::size_t i = 0; i < n; ++i) {
+    float nx = normals[2 * i], ny = normals[2 * i + 1];
+    v.push_back(SDL_Vertex{{xy[2 * i] - nx * h, xy[2 * i + 1] - ny * h}, solid, {0, 0}});
+    v.push_back(SDL_Vertex{{xy[2 * i] + nx * h, xy[2 * i + 1] + ny * h}, clear, {0, 0}});
+  }
+  std::vector<int> idx;
+  idx.reserve(n * 9);
+  for (std::size_t i = 0; i < n; ++i) {
+    int a = static_cast<int>(1 + 2 * i), b = static_cast<int>(1 + 2 * ((i + 1) % n));
+    idx.insert(idx.end(), {0, a, b, a, a + 1, b, b, a + 1, b + 1});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void Canvas::StrokeClosed(const std::vector<float>& xy, Color color, float thickness) {
+  std::size_t n = xy.size() / 2;
+  if (n < 2 || color.a == 0 || thickness <= 0) return;
+  if (thickness < 1) {
+    color = color.Faded(thickness);
+    thickness = 1;
+  }
+  std::vector<float> normals = VertexNormals(xy);
+  SDL_Color solid = ToSdl(color);
+  SDL_Color clear = ToSdl(color.Faded(0));
+  // Four rings from the inside out: fringe, inner edge, outer edge, fringe. The path is
+  // the outer edge of the stroke, so the stroke stays inside the shape's bounds.
+  const float offsets[4] = {-thickness - kFeather * 0.5f, -thickness + kFeather * 0.5f,
+                            -kFeather * 0.5f, kFeather * 0.5f};
+  std::vector<SDL_Vertex> v;
+  v.reserve(4 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (int ring = 0; ring < 4; ++ring) {
+      float o = offsets[ring];
+      v.push_back(
+          SDL_Vertex{{xy[2 * i] + normals[2 * i] * o, xy[2 * i + 1] + normals[2 * i + 1] * o},
+                     ring == 0 || ring == 3 ? clear : solid,
+                     {0, 0}});
+    }
+  }
+  std::vector<int> idx;
+  idx.reserve(n * 18);
+  for (std::size_t i = 0; i < n; ++i) {
+    int a = static_cast<int>(4 * i), b = static_cast<int>(4 * ((i + 1) % n));
+    for (int ring = 0; ring < 3; ++ring) {
+      idx.insert(idx.end(),
+                 {a + ring, a + ring + 1, b + ring, b + ring, a + ring + 1, b + ring + 1});
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void Canvas::FillRoundedRect(const RectF& rect, float radius, Color color) {
+  if (rect.Empty()) return;
+  if (radius < 0.5f) {
+    FillRect(rect, color);
+    return;
+  }
+  std::vector<float> xy;
+  AppendRoundedRect(xy, rect, radius);
+  FillConvex(xy, color);
+}
+
+void Canvas::DrawRoundedRect(const RectF& rect, float radius, Color color, float thickness) {
+  if (rect.Empty()) return;
+  std::vector<float> xy;
+  AppendRoundedRect(xy, rect, radius);
+  StrokeClosed(xy, color, thickness);
+}
+
+void Canvas::FillCircle(float cx, float cy, float radius, Color color) {
+  if (radius <= 0) return;
+  std::vector<float> xy;
+  AppendCircle(xy, cx, cy, radius);
+  FillConvex(xy, color);
+}
+
+void Canvas::DrawCircle(float cx, float cy, float radius, Color color, float thickness) {
+  if (radius <= 0) return;
+  std::vector<float> xy;
+  AppendCircle(xy, cx, cy, radius);
+  StrokeClosed(xy, color, thickness);
+}
+
+void Canvas::DrawLine(float x0, float y0, float x1, float y1, Color color, float thickness) {
+  float dx = x1 - x0, dy = y1 - y0;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (len < 1e-4f) return;
+  if (thickness < 1) {
+    color = color.Faded(thickness);
+    thickness = 1;
+  }
+  float nx = -dy / len * thickness * 0.5f, ny = dx / len * thickness * 0.5f;
+  FillConvex({x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny}, color);
+}
+
+SDL_Texture* Canvas::TextureFor(const SpriteAtlas* atlas) {
+  AtlasTexture& entry = atlases_[atlas];
+  if (entry.texture != nullptr && entry.generation == atlas->Generation()) return entry.texture;
+  if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  entry.texture = SDL_CreateTextureFromSurface(renderer_, atlas->Surface());
+  entry.generation = atlas->Generation();
+  if (entry.texture != nullptr) {
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+  }
+  return entry.texture;
+}
+
+void Canvas::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, float degrees) {
+  if (!sprite.Valid() || dst.Empty() || tint.a == 0) return;
+  SDL_Texture* texture = TextureFor(sprite.atlas);
+  if (texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_Rect src{sprite.x, sprite.y, sprite.w, sprite.h};
+  SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  SDL_RendererFlip flip = sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (degrees == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, &src, &d);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &src, &d, degrees, nullptr, flip);
+  }
+}
+
+void Canvas::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint,
+                              float borderScale) {
+  if (!sprite.Valid() || dst.Empty() || tint.a == 0) return;
+  if (sprite.border <= 0) {
+    DrawSprite(sprite, dst, tint);
+    return;
+  }
+  SDL_Texture* texture = TextureFor(sprite.atlas);
+  if (texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  int b = sprite.border;
+  float bd = std::min({b * borderScale, dst.w * 0.5f, dst.h * 0.5f});
+  const int sx[4] = {sprite.x, sprite.x + b, sprite.x + sprite.w - b, sprite.x + sprite.w};
+  const int sy[4] = {sprite.y, sprite.y + b, sprite.y + sprite.h - b, sprite.y + sprite.h};
+  // Parts meet on whole pixels so that no seam shows between them.
+  const float dx[4] = {std::round(dst.x), std::round(dst.x + bd), std::round(dst.Right() - bd),
+                       std::round(dst.Right())};
+  const float dy[4] = {std::round(dst.y), std::round(dst.y + bd), std::round(dst.Bottom() - bd),
+                       std::round(dst.Bottom())};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+      SDL_RenderCopyF(renderer_, texture, &src, &d);
+    }
+  }
+}
+
+const Canvas::GlyphTexture& Canvas::GlyphFor(FontFace* face, std::uint32_t codepoint) {
+  std::uint64_t key = (static_cast<std::uint64_t>(face->PixelSize()) << 40) |
+                      (static_cast<std::uint64_t>(face->Bold() ? 1 : 0) << 32) | codepoint;
+  auto it = glyphs_.find(key);
+  if (it != glyphs_.end()) return it->second;
+  GlyphTexture g;
+  SDL_Surface* s =
+      TTF_RenderGlyph32_Blended(face->Handle(), codepoint, SDL_Color{255, 255, 255, 255});
+  if (s != nullptr) {
+    g.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    g.w = s->w;
+    g.h = s->h;
+    SDL_FreeSurface(s);
+    if (g.texture != nullptr) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+  }
+  return glyphs_.emplace(key, g).first->second;
+}
+
+void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
+  alpha = std::clamp(alpha, 0.0f, 1.0f);
+  if (alpha <= 0) return;
+  // Glyphs are placed on whole pixels so that they stay crisp.
+  float ox = std::round(x), oy = std::round(y);
+  for (const auto& glyph : layout.Glyphs()) {
+    const GlyphTexture& g = GlyphFor(glyph.face, glyph.codepoint);
+    if (g.texture == nullptr) continue;
+    Color c = glyph.color.Faded(alpha);
+    if (c.a == 0) continue;
+    SDL_SetTextureColorMod(g.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(g.texture, c.a);
+    SDL_FRect d{ox + std::round(glyph.x), oy + std::round(glyph.y), static_cast<float>(g.w),
+                static_cast<float>(g.h)};
+    SDL_RenderCopyF(renderer_, g.texture, nullptr, &d);
+  }
+  for (const auto& s : layout.Sprites()) {
+    RectF r = s.rect;
+    r.x += ox;
+    r.y += oy;
+    DrawSprite(Sprites::Inline(s.index), r, s.tint.Faded(alpha));
+  }
+}
+
+void Canvas::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const RectF& c = clips_.back();
+  SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+             static_cast<int>(std::ceil(c.Right()) - std::floor(c.x)),
+             static_cast<int>(std::ceil(c.Bottom()) - std::floor(c.y))};
+  if (r.w <= 0 || r.h <= 0) {
+    // SDL treats an empty clip as "no clip"; a 1×1 clip outside the output draws nothing.
+    r = SDL_Rect{-2, -2, 1, 1};
+  }
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Canvas::PushClip(const RectF& rect) {
+  RectF clip = clips_.empty() ? rect : clips_.back().Intersect(rect);
+  clips_.push_back(clip);
+  ApplyClip();
+}
+
+void Canvas::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+RectF Canvas::CurrentClip() const {
+  if (!clips_.empty()) return clips_.back();
+  return RectF{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+}
+
+std::vector<std::uint8_t> Canvas::ReadPixels() const {
+  int w = Width(), h = Height();
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  SDL_RenderFlush(renderer_);
+  if (surface_ != nullptr) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) return {};
+    for (int row = 0; row < h; ++row) {
+      std::memcpy(
+          pixels.data() + static_cast<std::size_t>(row) * w * 4,
+          static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+          static_cast<std::size_t>(w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
+  }
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+    Debug::LogError(std::string("Cannot read the frame's pixels: ") + SDL_GetError());
+    return {};
+  }
+  return pixels;
+}
+
+bool Canvas::SavePng(const std::string& path) const {
+  std::vector<std::uint8_t> pixels = ReadPixels();
+  int w = Width(), h = Height();
+  if (pixels.empty()) return false;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (s == nullptr) {
+    Debug::LogError(std::string("Cannot save a screenshot: ") + SDL_GetError());
+    return false;
+  }
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    Debug::LogError("Cannot write the screenshot " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Color.h"
+#include "platform/render/RectF.h"
+#include "platform/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Platform {
+
+class FontFace;
+class SpriteAtlas;
+class TextLayout;
+
+// Draws 2D primitives, sprites and text with SDL's 2D renderer, either into a window
+// (hardware renderer when there is one, software otherwise) or into an offscreen
+// surface (the headless path, which needs no video driver). Coordinates are output pixels.
+class Canvas {
+ public:
+  // An offscreen canvas of w×h pixels drawn by the software renderer.
+  static std::unique_ptr<Canvas> CreateOffscreen(int width, int height);
+  // A canvas on a window. Throws std::runtime_error when no renderer can be made.
+  static std::unique_ptr<Canvas> CreateForWindow(SDL_Window* window);
+
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  bool IsOffscreen() const { return surface_ != nullptr; }
+  bool IsHardware() const { return hardware_; }
+  // Output size in pixels (follows the window's size).
+  int Width() const;
+  int Height() const;
+  // Offscreen only: a new surface of the given size (its contents are cleared).
+  void ResizeOffscreen(int width, int height);
+
+  void Clear(Color color);
+  // Window only: shows what was drawn since the last present.
+  void Present();
+
+  void FillRect(const RectF& rect, Color color);
+  void DrawRect(const RectF& rect, Color color, float thickness = 1);
+  void FillRoundedRect(const RectF& rect, float radius, Color color);
+  void DrawRoundedRect(const RectF& rect, float radius, Color color, float thickness = 1);
+  void FillCircle(float cx, float cy, float radius, Color color);
+  void DrawCircle(float cx, float cy, float radius, Color color, float thickness = 1);
+  void DrawLine(float x0, float y0, float x1, float y1, Color color, float thickness = 1);
+
+  // A sprite stretched over `dst`, multiplied by `tint` (alpha included), rotated by
+  // `degrees` clockwise about the centre of `dst`.
+  void DrawSprite(const Sprite& sprite, const RectF& dst, Color tint = Colors::White,
+                  float degrees = 0);
+  // A sprite in nine parts: the corners keep their size times `borderScale`, edges and
+  // centre stretch.
+  void DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint = Colors::White,
+                        float borderScale = 1);
+  // Laid-out text with its top-left corner at (x, y); `alpha` fades the whole block.
+  void DrawText(const TextLayout& layout, float x, float y, float alpha = 1);
+
+  // Limits drawing to the intersection of `rect` with the current clip until PopClip.
+  void PushClip(const RectF& rect);
+  void PopClip();
+  RectF CurrentClip() const;
+
+  // The pixels drawn so far as RGBA bytes, row by row (Width × Height × 4).
+  std::vector<std::uint8_t> ReadPixels() const;
+  // Writes what was drawn so far as a PNG. Returns false (and logs) on failure.
+  bool SavePng(const std::string& path) const;
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+
+ private:
+  Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware);
+
+  struct AtlasTexture {
+    SDL_Texture* texture = nullptr;
+    unsigned generation = 0;
+  };
+  struct GlyphTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+  };
+
+  SDL_Texture* TextureFor(const SpriteAtlas* atlas);
+  const GlyphTexture& GlyphFor(FontFace* face, std::uint32_t codepoint);
+  void ApplyClip();
+  void FillConvex(const std::vector<float>& xy, Color color);
+  void StrokeClosed(const std::vector<float>& xy, Color color, float thickness);
+  void DropTextures();
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  bool hardware_;
+  std::vector<RectF> clips_;
+  std::unordered_map<const SpriteAtlas*, AtlasTexture> atlases_;
+  std::unordered_map<std::uint64_t, GlyphTexture> glyphs_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,136 @@
+#include "platform/services/Device.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/DateTime.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/storage/DataFolder.h"
+
+#ifndef OVRELUX_VERSION
+#define OVRELUX_VERSION "0.0.0"
+#endif
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kIdBytes = 16;
+constexpr const char* kIdFileName = "device-id";
+
+std::optional<std::string>& CachedId() {
+  static std::optional<std::string> id;
+  return id;
+}
+
+const bool registered = StaticRegistry::Register([] { Device::ResetStatics(); });
+
+bool IsValidId(const std::string& id) {
+  if (id.size() != 2 * kIdBytes) return false;
+  for (const char c : id) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+std::string NewId() {
+  unsigned char bytes[kIdBytes];
+  if (RAND_bytes(bytes, static_cast<int>(kIdBytes)) != 1) {
+    throw std::runtime_error("no random bytes for the device id");
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (const unsigned char b : bytes) {
+    id += kHex[b >> 4];
+    id += kHex[b & 15];
+  }
+  return id;
+}
+
+std::optional<std::string> ReadId(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string id = text.str();
+  while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
+// Creates the file only when none exists, so two runs never replace each other's id.
+bool WriteNewId(const fs::path& path, const std::string& id) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const std::string line = id + "\n";
+  const bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
+                  ::fsync(fd) == 0;
+  ::close(fd);
+  if (!ok) ::unlink(path.c_str());
+  return ok;
+}
+
+std::string LoadOrCreateId() {
+  const fs::path path = DataFolder::Get() / kIdFileName;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (const auto stored = ReadId(path)) {
+      if (IsValidId(*stored)) return *stored;
+      std::string stamp = DateTime::UtcNow().ToIsoString();
+      std::erase(stamp, ':');
+      fs::path aside = path;
+      aside += ".unreadable-" + stamp;
+      std::error_code error;
+      fs::rename(path, aside, error);
+      Debug::LogError("The device id file \"" + path.string() + "\" is damaged; a new id is made" +
+                      (error ? std::string(" (moving it aside failed)") : "") + ".");
+      if (error) break;
+    }
+    const std::string id = NewId();
+    if (WriteNewId(path, id)) return id;
+    if (errno != EEXIST) {
+      Debug::LogError("The device id cannot be stored in \"" + path.string() +
+                      "\": " + std::strerror(errno) + ". It lasts for this run only.");
+      return id;
+    }
+    // Another run made the file meanwhile: read that one.
+  }
+  return NewId();
+}
+
+}  // namespace
+
+std::string Device::UniqueIdentifier() {
+  (void)registered;
+  auto& id = CachedId();
+  if (!id) id = LoadOrCreateId();
+  return *id;
+}
+
+std::string Device::DeviceModel() {
+  utsname names{};
+  if (::uname(&names) != 0) return "unknown";
+  return names.machine;
+}
+
+std::string Device::OperatingSystem() {
+  utsname names{};
+  if (::uname(&names) != 0) return "unknown";
+  return std::string(names.sysname) + " " + names.release;
+}
+
+std::string Device::AppVersion() { return OVRELUX_VERSION; }
+
+void Device::ResetStatics() { CachedId().reset(); }
+
+}  // namespace Platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+// Facts about this machine and build.
+class Device {
+ public:
+  // A random 128-bit id in 32 lowercase hex digits, made on first use and kept in
+  // the data folder in "device-id" (mode 0600). A damaged id file is moved aside
+  // and replaced; when the folder cannot be written the id lasts for this run only.
+  static std::string UniqueIdentifier();
+  // The machine type from uname, e.g. "x86_64".
+  static std::string DeviceModel();
+  // The system name and release from uname, e.g. "Linux 6.1.0-18-amd64".
+  static std::string OperatingSystem();
+  // The version of this build.
+  static std::string AppVersion();
+  static void ResetStatics();
+};
+
+}  // namespace Platform

@@ -1,0 +1,79 @@
+#include "platform/storage/DataFolder.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/StaticRegistry.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DataFolderState {
+  std::optional<fs::path> chosen;
+  bool reportedFailure = false;
+};
+
+DataFolderState& State() {
+  static DataFolderState state;
+  return state;
+}
+
+const bool registered = StaticRegistry::Register([] { State() = DataFolderState{}; });
+
+fs::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return fs::current_path();
+}
+
+fs::path DefaultFolder() {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) {
+    return fs::path(xdg) / "ovrelux";
+  }
+  return HomeFolder() / ".local" / "share" / "ovrelux";
+}
+
+}  // namespace
+
+void DataFolder::Set(fs::path folder) {
+  (void)registered;
+  State().chosen = fs::absolute(folder).lexically_normal();
+  State().reportedFailure = false;
+}
+
+fs::path DataFolder::Get() {
+  auto& state = State();
+  if (!state.chosen) state.chosen = DefaultFolder();
+  if (!CreatePrivateFolder(*state.chosen) && !state.reportedFailure) {
+    state.reportedFailure = true;
+    Debug::LogError("The data folder \"" + state.chosen->string() +
+                    "\" cannot be created: " + std::strerror(errno) + ".");
+  }
+  return *state.chosen;
+}
+
+bool DataFolder::CreatePrivateFolder(const fs::path& folder) {
+  if (folder.empty()) return false;
+  fs::path partial;
+  for (const fs::path& part : folder) {
+    partial /= part;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat info {};
+  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void DataFolder::Reset() { State() = DataFolderState{}; }
+
+}  // namespace Platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Storage {
+
+// The byte layout of the save file, version 1, little-endian:
+//   0  4   magic "QVSF"
+//   4  1   version (1)
+//   5  1   key derivation (1 = PBKDF2-HMAC-SHA256)
+//   6  4   iteration count
+//   10 16  salt: random when the file is first made, kept on rewrites
+//   26 12  nonce: random on every write
+//   38 n   AES-256-GCM ciphertext of the UTF-8 payload
+//   38+n 16 GCM tag
+// The 38 header bytes are the additional authenticated data, so any change to
+// them, to the ciphertext or to the tag is detected.
+class SaveFileCipher {
+ public:
+  using Salt = std::array<std::uint8_t, 16>;
+
+  static constexpr std::size_t kHeaderSize = 38;
+  static constexpr std::size_t kTagSize = 16;
+  static constexpr std::uint8_t kVersion = 1;
+  static constexpr std::uint8_t kKdfPbkdf2Sha256 = 1;
+  // Counts outside [1, kMaxIterations] are refused on reading, so a damaged or
+  // crafted header cannot stall the start for hours.
+  static constexpr std::uint32_t kMaxIterations = 10'000'000;
+
+  struct Decrypted {
+    bool ok = false;
+    std::string plaintext;
+    Salt salt{};
+    std::uint32_t iterations = 0;
+    std::string reason;  // why the bytes could not be read
+  };
+
+  static Salt RandomSalt();
+  // The whole file's bytes for the payload. Throws std::runtime_error when the
+  // crypto library fails.
+  static std::vector<std::uint8_t> Encrypt(std::string_view plaintext, std::string_view password,
+                                           const Salt& salt, std::uint32_t iterations);
+  static Decrypted Decrypt(std::span<const std::uint8_t> file, std::string_view password);
+
+  // Derived keys are cached per password, salt and iteration count for the rest
+  // of the process; this forgets them (tests).
+  static void ClearKeyCache();
+};
+
+}  // namespace Platform::Storage
