@@ -104,7 +104,8 @@ RoundContent RoundContent::Parse(std::string_view text, std::string_view origin)
   content.reactor = r.Point(r.Member(root, "", "reactor"), "reactor");
 
   const Json& routes = r.Member(root, "", "routes");
-  if (!routes.is_array() || routes.empty()) r.Fail("routes", "expected a list of at least one route");
+  if (!routes.is_array() || routes.empty())
+    r.Fail("routes", "expected a list of at least one route");
   for (std::size_t i = 0; i < routes.size(); ++i) {
     const std::string entry = Reader::Index("routes", i);
     r.OnlyKeys(routes[i], entry, {"FirstPickup", "SupplyPickup", "ReactorDropoff"});
