@@ -41,7 +41,8 @@ void CivilFromDays(std::int64_t days0001, std::int64_t& y, unsigned& m, unsigned
 DateTime DateTime::UtcNow() { return WallClock::Now(); }
 
 DateTime DateTime::FromUnixSeconds(double seconds) {
-  return DateTime{kUnixEpochTicks + static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond))};
+  return DateTime{kUnixEpochTicks +
+                  static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond))};
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
@@ -79,9 +80,12 @@ bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
       consumed != 19) {
     return false;
   }
-  if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) {
+  if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59) {
     return false;
   }
+  static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (d > kDaysInMonth[mo - 1] + (mo == 2 && leap ? 1 : 0)) return false;
   std::int64_t frac = 0;
   std::size_t i = 19;
   if (i < text.size() && text[i] == '.') {

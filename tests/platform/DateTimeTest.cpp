@@ -1,26 +1,32 @@
-#include "platform/DateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/DateTime.h"
 
 namespace {
 
 using Platform::DateTime;
 
 TEST(DateTime, IsoRoundTripAtTheEdges) {
-  for (const DateTime value : {DateTime::MinValue(), DateTime::MaxValue(), DateTime{DateTime::kUnixEpochTicks},
-                               DateTime{639'000'000'000'123'456}}) {
+  for (const DateTime value :
+       {DateTime::MinValue(), DateTime::MaxValue(), DateTime{DateTime::kUnixEpochTicks},
+        DateTime{639'000'000'000'123'456}}) {
     DateTime back;
     ASSERT_TRUE(DateTime::TryParseIso(value.ToIsoString(), back)) << value.ToIsoString();
     EXPECT_EQ(back, value);
   }
   EXPECT_EQ(DateTime::MinValue().ToIsoString(), "0001-01-01T00:00:00.0000000Z");
   EXPECT_EQ(DateTime{DateTime::kUnixEpochTicks}.ToIsoString(), "1970-01-01T00:00:00.0000000Z");
+  DateTime leapDay;
+  EXPECT_TRUE(DateTime::TryParseIso("2000-02-29T12:00:00Z", leapDay));
+  EXPECT_EQ(leapDay.ToIsoString(), "2000-02-29T12:00:00.0000000Z");
 }
 
 TEST(DateTime, RejectsMalformedText) {
   DateTime out;
-  for (const char* text : {"", "2026-13-01T00:00:00Z", "2026-01-01 00:00:00", "2026-01-01T00:00:00.Z",
-                           "2026-01-01T00:00:00Zjunk", "0000-01-01T00:00:00Z"}) {
+  for (const char* text :
+       {"", "2026-13-01T00:00:00Z", "2026-01-01 00:00:00", "2026-01-01T00:00:00.Z",
+        "2026-01-01T00:00:00Zjunk", "0000-01-01T00:00:00Z", "2026-02-29T00:00:00Z",
+        "2026-04-31T00:00:00Z", "1900-02-29T00:00:00Z"}) {
     EXPECT_FALSE(DateTime::TryParseIso(text, out)) << text;
   }
 }
