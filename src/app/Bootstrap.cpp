@@ -12,6 +12,7 @@
 #include "core/save/SaveGameDump.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/DataFolder.h"
+#include "round/RoundScenarioCommands.h"
 
 namespace App {
 
@@ -55,6 +56,7 @@ void RegisterGame() {
     Platform::SceneManager::RegisterScene(SceneController::mainGameScene, [](Platform::Scene&) {});
   }
   RegisterSaveCommands();
+  Round::RegisterScenarioCommands();
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 

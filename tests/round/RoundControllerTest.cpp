@@ -12,6 +12,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "progression/PlutoniumRodsController.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
 #include "round/RadiationController.h"
@@ -145,6 +146,17 @@ TEST_F(RoundControllerTest, PauseFreezesGrowthAndTimeWhileWorkersStillSpawn) {
   Frames(1);
   EXPECT_EQ(round->timePlayed, float(kFrame));
   EXPECT_GT(RC::MoneyController::Money(), 0.0);
+}
+
+TEST_F(RoundControllerTest, TheRodsGetPlainFrameTime) {
+  Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController rods;
+  rods.Awake();
+  SaveGameController::savedGame->PlutoniumRods = 10;
+  SaveGameController::SetSpeedUpTime(1.5f);  // the game-speed factor does not reach the rods
+  round->StartRound();
+  Frames(64);
+  EXPECT_NEAR(SaveGameController::GetPendingElectricity(), rods.ElectricyEarnedPerSecond(), 1e-12);
+  EXPECT_NEAR(rods.ElectricyEarnedPerSecond(), 0.1046, 1e-4);
 }
 
 // Captures what the round's end hands over before anything is reset.
