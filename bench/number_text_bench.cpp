@@ -77,4 +77,3 @@ BENCHMARK(BM_GetTime);
 
 }  // namespace
 
-BENCHMARK_MAIN();

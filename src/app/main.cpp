@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/Program.h"
 
-int main() {
-  std::puts("ovrelux");
-  return 0;
-}
+int main(int argc, char** argv) { return App::RunProgram(argc, argv); }

@@ -63,7 +63,7 @@ void Engine::RunFrame(double unscaledDelta) {
     return;
   }
   loop.inFrame = true;
-  Time::BeginFrame(unscaledDelta);
+  Time::BeginFrame(unscaledDelta >= 0.0 ? unscaledDelta : 0.0);  // also NaN to 0
   SceneManager::ProcessLoads();
   Lifecycle::TakeSnapshot();
 
@@ -109,8 +109,18 @@ bool Engine::inFrame() { return loop.inFrame; }
 FramePhase Engine::currentPhase() { return loop.phase; }
 
 void Engine::FlushDestroyed() {
+  if (Lifecycle::inCallback()) {
+    // Game code is on the stack and may belong to an object that would be freed.
+    Debug::LogWarning("Engine::FlushDestroyed inside a callback; the frame's own flush does it.");
+    return;
+  }
   Lifecycle::FlushDestroyed();
   if (!loop.inFrame) Lifecycle::Compact();
+}
+
+void Engine::Shutdown() {
+  SceneManager::UnloadAll();
+  Reset();
 }
 
 void Engine::Reset() {

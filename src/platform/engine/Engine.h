@@ -45,8 +45,13 @@ class Engine {
   static bool inFrame();
   static FramePhase currentPhase();
 
-  // Carries out pending destroys now (between frames; RunFrame does it itself).
+  // Carries out pending destroys now (between frames, outside callbacks; RunFrame
+  // does it itself).
   static void FlushDestroyed();
+
+  // Ends a run: destroys every object with OnDisable and OnDestroy (active scene
+  // first, then the kept set), then resets the engine.
+  static void Shutdown();
 
   // Frees all scenes, objects, routines, systems and tweens and restores the clock,
   // with no lifecycle calls. Registered with StaticRegistry.

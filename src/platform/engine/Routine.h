@@ -31,6 +31,11 @@ struct Coroutine {
 // Calling the function only creates the routine; starting it (Behaviour::StartCoroutine
 // or Routines::Start) runs it at once up to its first wait. A routine that is never
 // started is freed unrun.
+//
+// Mind the lifetime of what a routine uses: parameters are copied into the routine
+// (pass values, not references to temporaries), but a lambda's captures live in the
+// lambda object, not in the routine, so a coroutine lambda must outlive its routine
+// (prefer member functions or free functions with parameters).
 class Routine {
  public:
   struct promise_type {

@@ -119,6 +119,17 @@ void SceneManager::ProcessLoads() {
   }
 }
 
+void SceneManager::UnloadAll() {
+  Scenes& s = scenes();
+  s.pending.clear();
+  for (Scene* scene : {s.active.get(), s.kept.get()}) {
+    for (int round = 0; round < 100 && !scene->roots_.empty(); ++round) {
+      for (GameObject* root : scene->GetRootGameObjects()) Lifecycle::DestroyNow(root);
+    }
+  }
+  Lifecycle::FlushDestroyed();
+}
+
 void SceneManager::Clear() {
   Scenes& s = scenes();
   s.pending.clear();

@@ -39,6 +39,9 @@ class SceneManager {
 
   // Engine: the scene step of a frame.
   static void ProcessLoads();
+  // Destroys every object of the active scene and of the kept set, with OnDisable
+  // and OnDestroy (the end of a run).
+  static void UnloadAll();
   // Frees every scene and forgets the registrations, with no lifecycle calls.
   static void Clear();
 

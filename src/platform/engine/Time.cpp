@@ -25,7 +25,9 @@ const bool registered = StaticRegistry::Register([] { clock = Clock{}; });
 float Time::deltaTime() { return clock.deltaTime; }
 float Time::unscaledDeltaTime() { return clock.unscaledDeltaTime; }
 float Time::timeScale() { return clock.timeScale; }
-void Time::SetTimeScale(float scale) { clock.timeScale = scale < 0.0f ? 0.0f : scale; }
+void Time::SetTimeScale(float scale) {
+  clock.timeScale = scale >= 0.0f ? scale : 0.0f;  // negative and NaN give 0
+}
 double Time::time() { return clock.time; }
 double Time::unscaledTime() { return clock.unscaledTime; }
 std::int64_t Time::frameCount() { return clock.frameCount; }

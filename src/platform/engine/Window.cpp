@@ -7,10 +7,14 @@ namespace Platform {
 namespace {
 SDL_Window* nativeWindow = nullptr;
 Screenshot::Handler screenshotHandler;
+bool drawingIsClaimed = false;
 }  // namespace
 
 SDL_Window* Window::Native() { return nativeWindow; }
 void Window::SetNative(SDL_Window* window) { nativeWindow = window; }
+
+void Window::ClaimDrawing() { drawingIsClaimed = true; }
+bool Window::drawingClaimed() { return drawingIsClaimed; }
 
 void Screenshot::SetHandler(Handler handler) { screenshotHandler = std::move(handler); }
 bool Screenshot::hasHandler() { return static_cast<bool>(screenshotHandler); }

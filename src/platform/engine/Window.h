@@ -11,6 +11,10 @@ class Window {
   static SDL_Window* Native();
   static void SetNative(SDL_Window* window);
   static bool headless() { return Native() == nullptr; }
+  // The render layer calls this when it draws into the window itself; until then
+  // the window driver clears the window to a dark colour each frame.
+  static void ClaimDrawing();
+  static bool drawingClaimed();
 };
 
 }  // namespace Platform

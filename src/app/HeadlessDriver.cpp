@@ -1,0 +1,57 @@
+#include "app/HeadlessDriver.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/Bootstrap.h"
+#include "app/QuitSignal.h"
+#include "app/ScenarioRunner.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screenshot.h"
+
+namespace App {
+
+int FinishRun(const Options& options, int code) {
+  if (!options.screenshot.empty()) {
+    const std::string error = Platform::Screenshot::Take(options.screenshot);
+    if (!error.empty()) {
+      std::fprintf(stderr, "ovrelux: screenshot %s: %s\n", options.screenshot.c_str(),
+                   error.c_str());
+      if (code == 0) code = 1;
+    }
+  }
+  Platform::Application::NotifyQuit();
+  Platform::Engine::Shutdown();
+  return code;
+}
+
+int HeadlessDriver::Run() {
+  Platform::Input::SetWindowSize(540, 960);
+  ScenarioRunner::SetFrameTime(options_.frameTime);
+  RegisterGame();
+
+  int code = 0;
+  if (!options_.scenario.empty()) {
+    const std::string error = ScenarioRunner::RunFile(options_.scenario);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      code = 1;
+    }
+  } else {
+    std::int64_t frames = options_.frames.value_or(0);
+    if (options_.seconds) {
+      // Whole frames covering the time; the allowance keeps 1 s at 1/60 s at 60.
+      frames = static_cast<std::int64_t>(std::ceil(*options_.seconds / options_.frameTime - 1e-9));
+    }
+    for (std::int64_t i = 0; i < frames; ++i) {
+      if (QuitSignalReceived()) Platform::Application::Quit();
+      if (Platform::Application::quitRequested()) break;
+      Platform::Engine::RunFrame(options_.frameTime);
+    }
+  }
+  return FinishRun(options_, code);
+}
+
+}  // namespace App

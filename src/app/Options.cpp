@@ -1,0 +1,160 @@
+#include "app/Options.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "platform/engine/StaticRegistry.h"
+
+namespace App {
+
+namespace {
+
+Options current;
+const bool registered = Platform::StaticRegistry::Register([] { current = Options{}; });
+
+template <class T>
+bool ParseInteger(const std::string& text, T& out) {
+  if (text.empty() || text[0] == '+') return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+  if (text.empty() || text[0] == '+') return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool EndsWithPng(const std::string& path) {
+  if (path.size() < 5) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: ovrelux [options]\n"
+         "\n"
+         "  --headless          run without a window, frame by frame at a fixed frame time\n"
+         "  --frames N          stop after N frames\n"
+         "  --seconds S         stop after S seconds (headless: of frame time)\n"
+         "  --frame-time S      frame time of a headless run in seconds (default 1/60)\n"
+         "  --seed N            seed of the random source (default: from entropy)\n"
+         "  --data-dir DIR      folder of the save and settings\n"
+         "                      (default $XDG_DATA_HOME/ovrelux or ~/.local/share/ovrelux)\n"
+         "  --scenario FILE     headless: run the commands of FILE, one per line\n"
+         "  --screenshot FILE   write the last frame to FILE (.png)\n"
+         "  --help              show this text\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  (void)registered;
+  ParsedOptions result;
+  Options& o = result.options;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    std::optional<std::string> inlineValue;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    auto flag = [&]() -> bool {
+      if (inlineValue) {
+        result.error = "option " + name + " takes no value";
+        return false;
+      }
+      return true;
+    };
+    std::string value;
+    auto takeValue = [&]() -> bool {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        result.error = "option " + name + " needs a value";
+        return false;
+      }
+      return true;
+    };
+
+    if (name == "--help" || name == "-h") {
+      if (!flag()) return result;
+      o.help = true;
+    } else if (name == "--headless") {
+      if (!flag()) return result;
+      o.headless = true;
+    } else if (name == "--frames") {
+      if (!takeValue()) return result;
+      std::int64_t n = 0;
+      if (!ParseInteger(value, n) || n < 0)
+        return fail("--frames needs a whole number >= 0, not '" + value + "'");
+      o.frames = n;
+    } else if (name == "--seconds") {
+      if (!takeValue()) return result;
+      double s = 0;
+      if (!ParseSeconds(value, s) || s < 0)
+        return fail("--seconds needs a number of seconds >= 0, not '" + value + "'");
+      o.seconds = s;
+    } else if (name == "--frame-time") {
+      if (!takeValue()) return result;
+      double s = 0;
+      if (!ParseSeconds(value, s) || s <= 0 || s > 10) {
+        return fail("--frame-time needs a number of seconds above 0 and at most 10, not '" + value +
+                    "'");
+      }
+      o.frameTime = s;
+      o.frameTimeGiven = true;
+    } else if (name == "--seed") {
+      if (!takeValue()) return result;
+      std::uint64_t n = 0;
+      if (!ParseInteger(value, n))
+        return fail("--seed needs a whole number >= 0, not '" + value + "'");
+      o.seed = n;
+    } else if (name == "--data-dir") {
+      if (!takeValue()) return result;
+      if (value.empty()) return fail("--data-dir needs a folder");
+      o.dataDir = value;
+    } else if (name == "--scenario") {
+      if (!takeValue()) return result;
+      if (value.empty()) return fail("--scenario needs a file");
+      o.scenario = value;
+    } else if (name == "--screenshot") {
+      if (!takeValue()) return result;
+      if (!EndsWithPng(value))
+        return fail("--screenshot needs a file name ending in .png, not '" + value + "'");
+      o.screenshot = value;
+    } else {
+      return fail("unknown option '" + arguments[i] + "'");
+    }
+  }
+  if (o.help) return result;
+  if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+  if (!o.headless && o.frameTimeGiven)
+    return fail("--frame-time is for headless runs (add --headless)");
+  if (!o.headless && !o.scenario.empty())
+    return fail("--scenario is for headless runs (add --headless)");
+  if (!o.scenario.empty() && (o.frames || o.seconds)) {
+    return fail("--scenario decides the frames itself; drop --frames/--seconds");
+  }
+  if (o.headless && o.scenario.empty() && !o.frames && !o.seconds) {
+    return fail("a headless run needs --frames, --seconds or --scenario");
+  }
+  return result;
+}
+
+const Options& CurrentOptions() { return current; }
+
+void SetCurrentOptions(const Options& options) { current = options; }
+
+}  // namespace App

@@ -1,0 +1,40 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessDriver.h"
+#include "app/Options.h"
+#include "app/QuitSignal.h"
+#include "app/WindowDriver.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+
+namespace App {
+
+int RunProgram(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ParsedOptions parsed = ParseOptions(arguments);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "ovrelux: %s\nTry 'ovrelux --help'.\n", parsed.error.c_str());
+    return 2;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  SetCurrentOptions(options);
+  Platform::Debug::SetMainThread();
+  if (options.seed) {
+    Platform::Random::InitState(*options.seed);
+  } else {
+    Platform::Random::InitFromEntropy();
+  }
+  InstallQuitSignalHandlers();
+  return options.headless ? HeadlessDriver(CurrentOptions()).Run()
+                          : WindowDriver(CurrentOptions()).Run();
+}
+
+}  // namespace App

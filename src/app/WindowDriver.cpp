@@ -1,0 +1,190 @@
+#include "app/WindowDriver.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <map>
+
+#include "app/Bootstrap.h"
+#include "app/HeadlessDriver.h"
+#include "app/QuitSignal.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Window.h"
+
+namespace App {
+
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+constexpr double kMaximumDelta = 1.0 / 3.0;
+
+// Turns SDL's events into app events and pointer events.
+class EventPump {
+ public:
+  explicit EventPump(SDL_Window* window) : window_(window) {}
+
+  // Returns false when the run should end.
+  bool Pump() {
+    SDL_Event e;
+    bool keepGoing = true;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          keepGoing = false;
+          break;
+        case SDL_WINDOWEVENT:
+          keepGoing = Window(e.window) && keepGoing;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            Push(e.type == SDL_MOUSEBUTTONDOWN ? Platform::PointerEvent::Type::Down
+                                               : Platform::PointerEvent::Type::Up,
+                 float(e.button.x), float(e.button.y), 0);
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID) {
+            Push(Platform::PointerEvent::Type::Move, float(e.motion.x), float(e.motion.y), 0);
+          }
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+          Finger(e.tfinger, e.type);
+          break;
+        default:
+          break;
+      }
+    }
+    return keepGoing;
+  }
+
+ private:
+  bool Window(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Platform::Application::NotifyFocus(true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        Platform::Application::NotifyFocus(false);
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        if (!paused_) {
+          paused_ = true;
+          Platform::Application::NotifyPause(true);
+        }
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        if (paused_) {
+          paused_ = false;
+          Platform::Application::NotifyPause(false);
+        }
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Platform::Input::SetWindowSize(w.data1, w.data2);
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        return false;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  void Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    auto it = fingers_.find(f.fingerId);
+    if (it == fingers_.end()) it = fingers_.emplace(f.fingerId, nextFinger_++).first;
+    const int id = it->second;
+    const auto kind = type == SDL_FINGERDOWN ? Platform::PointerEvent::Type::Down
+                      : type == SDL_FINGERUP ? Platform::PointerEvent::Type::Up
+                                             : Platform::PointerEvent::Type::Move;
+    Push(kind, f.x * float(w), f.y * float(h), id);
+    if (type == SDL_FINGERUP) fingers_.erase(it);
+  }
+
+  static void Push(Platform::PointerEvent::Type type, float x, float y, int id) {
+    Platform::Input::Push({type, {x, y}, id});
+  }
+
+  SDL_Window* window_;
+  bool paused_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+};
+
+void ClearToDark(SDL_Window* window) {
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x12, 0x16, 0x1e));
+    SDL_UpdateWindowSurface(window);
+  }
+}
+
+}  // namespace
+
+int WindowDriver::Run() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours quit cleanly
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "ovrelux: cannot start the video system: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("Ovrelux", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        kDefaultWidth, kDefaultHeight, SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    std::fprintf(stderr, "ovrelux: cannot open the window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  Platform::Window::SetNative(window);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  Platform::Input::SetWindowSize(width, height);
+
+  RegisterGame();
+
+  EventPump pump(window);
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 started = last;
+  std::int64_t frames = 0;
+  for (;;) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!pump.Pump() || QuitSignalReceived()) Platform::Application::Quit();
+    if (Platform::Application::quitRequested()) break;
+
+    double delta = double(frameStart - last) / double(frequency);
+    last = frameStart;
+    if (delta > kMaximumDelta) delta = kMaximumDelta;
+    Platform::Engine::RunFrame(delta);
+    if (!Platform::Window::drawingClaimed()) ClearToDark(window);
+    ++frames;
+
+    if (options_.frames && frames >= *options_.frames) break;
+    if (options_.seconds &&
+        double(SDL_GetPerformanceCounter() - started) / double(frequency) >= *options_.seconds) {
+      break;
+    }
+    if (const int fps = Platform::Time::targetFrameRate(); fps > 0) {
+      const double budget = 1.0 / fps;
+      const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(frequency);
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+  }
+
+  const int code = FinishRun(options_, 0);
+  Platform::Window::SetNative(nullptr);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace App

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace App {
+
+// Runs the game in an SDL window (portrait 540x960, resizable, "Ovrelux"). Each
+// frame: app and pointer events from SDL, one engine frame of the measured time
+// (at most 1/3 s), a dark clear while the render layer has not claimed the window,
+// then a sleep to honour the frame-rate cap. Focus gained/lost become focus events,
+// minimise/restore pause/resume, and closing the window (or SIGINT/SIGTERM) quits.
+// --frames and --seconds (of real time) end the run early.
+class WindowDriver {
+ public:
+  explicit WindowDriver(const Options& options) : options_(options) {}
+  int Run();
+
+ private:
+  const Options& options_;
+};
+
+}  // namespace App

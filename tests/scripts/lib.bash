@@ -1,0 +1,42 @@
+# Shared helpers of the script tests (sourced; not a test itself, hence not .sh).
+# No -e: a failed check is counted and the remaining checks still run.
+set -uo pipefail
+BIN="${OVRELUX_BINARY:?OVRELUX_BINARY must name the ovrelux binary}"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+# Runs without --data-dir keep their files here, never in the player's own folder.
+export XDG_DATA_HOME="$WORK/xdg"
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect_exit CODE DESCRIPTION -- COMMAND...: runs COMMAND with stderr in $WORK/err.
+expect_exit() {
+  local want="$1" what="$2"
+  shift 3
+  local got=0
+  "$@" >"$WORK/out" 2>"$WORK/err" || got=$?
+  if [ "$got" -ne "$want" ]; then
+    fail "$what: exit $got, expected $want; stderr: $(cat "$WORK/err")"
+    return 1
+  fi
+  return 0
+}
+
+expect_stderr() {
+  local what="$1" pattern="$2"
+  if ! grep -q -- "$pattern" "$WORK/err"; then
+    fail "$what: stderr lacks '$pattern': $(cat "$WORK/err")"
+  fi
+}
+
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
