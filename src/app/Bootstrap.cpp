@@ -11,7 +11,9 @@
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/UIScenarioCommands.h"
 
 namespace App {
 
@@ -55,6 +57,9 @@ void RegisterGame() {
     Platform::SceneManager::RegisterScene(SceneController::mainGameScene, [](Platform::Scene&) {});
   }
   RegisterSaveCommands();
+  Platform::RenderSystem::Install();
+  Platform::UIScenarioCommands::Register(
+      {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 
