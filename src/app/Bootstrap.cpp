@@ -1,26 +1,61 @@
 #include "app/Bootstrap.h"
 
-#include "platform/engine/GameObject.h"
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/ScenarioRunner.h"
+#include "core/loading/SceneController.h"
+#include "core/loading/StartUpScenes.h"
+#include "core/save/SaveGameController.h"
+#include "core/save/SaveGameDump.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/storage/DataFolder.h"
 
 namespace App {
 
 namespace {
 
-// Placeholder start scene until the game's own start scene takes its place.
-class StartSceneStub : public Platform::Behaviour {
- public:
-  void Awake() override { Platform::Time::SetTargetFrameRate(60); }
-};
+using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
+using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
+using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
+
+void RegisterSaveCommands() {
+  // dump-save FILE: the live save record as the game's JSON text.
+  ScenarioRunner::RegisterCommand("dump-save", [](const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) return std::string("dump-save needs one file name");
+    return SaveGameDump::WriteLiveRecord(arguments[0]);
+  });
+  // save [COUNT]: saves the game COUNT times (default once), as the shell does.
+  ScenarioRunner::RegisterCommand("save", [](const std::vector<std::string>& arguments) {
+    long count = 1;
+    if (arguments.size() > 1) return std::string("save takes at most one count");
+    if (arguments.size() == 1) {
+      const std::string& text = arguments[0];
+      const auto read = std::from_chars(text.data(), text.data() + text.size(), count);
+      if (read.ec != std::errc() || read.ptr != text.data() + text.size() || count < 1) {
+        return std::string("save needs a whole number of at least 1");
+      }
+    }
+    if (!SaveGameController::savedGame) return std::string("there is no live save record");
+    for (long i = 0; i < count; ++i) SaveGameController::SaveGame();
+    return std::string();
+  });
+}
 
 }  // namespace
 
 void RegisterGame() {
-  Platform::SceneManager::RegisterScene(kStartScene, [](Platform::Scene&) {
-    Platform::GameObject::Create("StartScene")->AddComponent<StartSceneStub>();
-  });
-  Platform::SceneManager::LoadScene(kStartScene);
+  if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
+  StartUpScenes::Register();
+  // An empty main scene until the main-scene shell registers its own.
+  if (!Platform::SceneManager::HasScene(SceneController::mainGameScene)) {
+    Platform::SceneManager::RegisterScene(SceneController::mainGameScene, [](Platform::Scene&) {});
+  }
+  RegisterSaveCommands();
+  Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 
 }  // namespace App

@@ -222,11 +222,12 @@ void Read(const Json& json, T& out, const Path* path) {
     for (std::size_t i = 0; i < values->size(); ++i) {
       const Json& element = (*values)[i];
       // A null element of a list of records is dropped rather than kept as a hole.
-      if constexpr (IsSharedPtr<typename T::value_type>::value) {
+      using Element = typename T::value_type;
+      if constexpr (IsSharedPtr<Element>::value || Record<Element>) {
         if (element.is_null()) continue;
       }
       const Path at{path, {}, static_cast<std::ptrdiff_t>(i)};
-      typename T::value_type value{};
+      Element value{};
       Read(element, value, &at);
       fresh.push_back(std::move(value));
     }
@@ -239,11 +240,12 @@ void Read(const Json& json, T& out, const Path* path) {
     for (const auto& [keyText, entry] : json.items()) {
       if (keyText == kTypeMember) continue;
       const double key = ParseMapKey(keyText, path);
-      if constexpr (IsSharedPtr<typename T::mapped_type>::value) {
+      using Value = typename T::mapped_type;
+      if constexpr (IsSharedPtr<Value>::value || Record<Value>) {
         if (entry.is_null()) continue;
       }
       const Path member{path, keyText, -1, true};
-      typename T::mapped_type value{};
+      Value value{};
       Read(entry, value, &member);
       fresh[key] = std::move(value);
     }
@@ -286,7 +288,7 @@ void Read(const Json& json, T& out, const Path* path) {
 //   Deserialize throw JsonSerializationError;
 // - null: an optional text becomes empty; a record, list or map member keeps the
 //   constructor's value (so Consent stays empty, Research stays a new record); a
-//   null element of a list of records is dropped; null for a number, flag, text
+//   null element or entry of a list or map of records is dropped; null for a number, flag, text
 //   or date-time is an error.
 class JsonSerializationFunctions {
  public:

@@ -8,8 +8,11 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Window.h"
 
 namespace Platform {
 
@@ -28,7 +31,15 @@ void Callback(void*, Uint8* stream, int len) {
   }
 }
 
-const bool kOutputReset = StaticRegistry::Register([] { AudioOutput::Instance().Reset(); });
+// The frame step that moves the silent clock on; added with the first voice.
+Engine::SystemId clockSystem = 0;
+bool deviceTried = false;
+
+const bool kOutputReset = StaticRegistry::Register([] {
+  if (clockSystem != 0) Engine::RemoveSystem(clockSystem);
+  clockSystem = 0;
+  AudioOutput::Instance().Reset();
+});
 
 }  // namespace
 
@@ -100,6 +111,15 @@ AudioOutput::VoiceId AudioOutput::Start(std::shared_ptr<const AudioClip> clip,
                                         AudioMixerGroup* group, float volume, bool loop,
                                         double delay) {
   if (!clip || clip->samples.empty()) return 0;
+  // Sound is played when the game has a window; headless runs stay silent.
+  if (!deviceTried && Window::Native() != nullptr) {
+    deviceTried = true;
+    OpenDevice();
+  }
+  if (device_ == 0 && clockSystem == 0) {
+    clockSystem = Engine::AddSystem(
+        FramePhase::Render, [] { AudioOutput::Instance().Advance(Time::unscaledDeltaTime()); });
+  }
   Lock lock;
   Voice v;
   v.id = nextId_++;

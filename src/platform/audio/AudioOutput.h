@@ -11,8 +11,9 @@ class AudioMixerGroup;
 
 // Plays voices (a clip routed to a mixer group, started at a time on the audio clock)
 // through SDL's audio device, or silently when there is no device (headless runs, or
-// no sound hardware): then the clock is advanced by the frame loop and voices end when
-// their clip would have ended, so the state is the same either way.
+// no sound hardware): then the clock is advanced by each frame's unscaled time and
+// voices end when their clip would have ended, so the state is the same either way.
+// The device is opened with the first voice when the game has a window.
 class AudioOutput {
  public:
   using VoiceId = std::uint64_t;

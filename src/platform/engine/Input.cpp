@@ -9,6 +9,8 @@ namespace {
 struct State {
   std::vector<PointerEvent> queued;
   std::vector<PointerEvent> frame;
+  std::vector<TextEvent> queuedText;
+  std::vector<TextEvent> frameText;
   Vector2 position;
   int held = 0;
   int width = 540;
@@ -28,6 +30,13 @@ void Input::Push(const PointerEvent& event) {
 
 const std::vector<PointerEvent>& Input::events() { return state.frame; }
 
+void Input::PushText(const TextEvent& event) {
+  (void)registered;
+  state.queuedText.push_back(event);
+}
+
+const std::vector<TextEvent>& Input::textEvents() { return state.frameText; }
+
 Vector2 Input::pointerPosition() { return state.position; }
 
 bool Input::pointerHeld() { return state.held > 0; }
@@ -43,6 +52,8 @@ int Input::windowHeight() { return state.height; }
 void Input::BeginFrame() {
   state.frame = std::move(state.queued);
   state.queued.clear();
+  state.frameText = std::move(state.queuedText);
+  state.queuedText.clear();
   for (const PointerEvent& e : state.frame) {
     state.position = e.position;
     if (e.type == PointerEvent::Type::Down) ++state.held;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -7,11 +8,19 @@
 namespace Platform {
 
 struct PointerEvent {
-  enum class Type { Down, Up, Move };
+  enum class Type { Down, Up, Move, Scroll };
   Type type = Type::Move;
   // Window pixels, origin at the top left, y down.
   Vector2 position;
-  int pointerId = 0;  // 0 for the mouse; touch fingers count from 1
+  int pointerId = 0;      // 0 for the mouse; touch fingers count from 1
+  Vector2 scrollDelta{};  // Scroll only: wheel steps, y > 0 away from the user (scroll up)
+};
+
+// Typed text and the editing keys, for the focused text field.
+struct TextEvent {
+  enum class Type { Text, Backspace, Submit };
+  Type type = Type::Text;
+  std::string text;  // UTF-8, for Text
 };
 
 // Pointer events and the window size. The window driver, tests and the scenario
@@ -22,6 +31,8 @@ class Input {
  public:
   static void Push(const PointerEvent& event);
   static const std::vector<PointerEvent>& events();
+  static void PushText(const TextEvent& event);
+  static const std::vector<TextEvent>& textEvents();
 
   // The last position seen and whether any pointer is down, as of this frame.
   static Vector2 pointerPosition();

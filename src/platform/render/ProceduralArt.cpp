@@ -696,7 +696,7 @@ ProceduralArt::Result ProceduralArt::Paint(SpriteAtlas& atlas) {
   icon("tab/personnel", [w](P& p) { Person(p, w); });
   icon("tab/abilities", [w](P& p) {
     p.PushTransform(8, 8, 0.84f);
-    Bolt(p, true);
+    p.Fill(P::Offset(P::Polygon(BoltPoints()), 2), w);
     p.PopTransform();
   });
   icon("tab/reactor", [w](P& p) { Trefoil(p, w, Colors::Clear); });

@@ -88,8 +88,8 @@ std::vector<Item> MakeItems(const RichTextDocument& doc, const TextStyle& style,
       it.color = span.spriteTint ? color : Colors::White.Faded(style.color.a / 255.0f);
       it.link = span.style.link;
       // An inline icon is as tall as the capitals of its run and sits a little below the baseline.
-      it.spriteSide = std::round(face.Ascent() * 1.05f);
-      it.descent = std::round(face.Descent() * 0.3f);
+      it.spriteSide = std::round(face.Ascent() * 1.2f);
+      it.descent = std::round(face.Descent() * 0.55f);
       it.ascent = it.spriteSide - it.descent;
       it.lineSkip = face.LineSkip();
       it.advance = it.spriteSide + std::round(face.PixelSize() * 0.06f);

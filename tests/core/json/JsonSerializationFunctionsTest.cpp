@@ -185,6 +185,12 @@ TEST(JsonSerializationFunctions, MissingMembersKeepConstructorValuesAndUnknownOn
   ASSERT_NE(back.AdDataModel, nullptr);
   EXPECT_EQ(back.AdDataModel->TimeForGemAd, 0.0f);
 
+  // A null slot is dropped, not kept as a hole.
+  json["Research"]["ResearchLineItemProgress"]["$values"][1] = nullptr;
+  EXPECT_EQ(JsonSerializationFunctions::Deserialize<SaveFileModel>(json.dump())
+                .Research->ResearchLineItemProgress.size(),
+            2u);
+
   json.erase("Research");
   EXPECT_EQ(JsonSerializationFunctions::Deserialize<SaveFileModel>(json.dump())
                 .Research->ResearchLineItemProgress.size(),

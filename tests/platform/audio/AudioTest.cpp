@@ -6,6 +6,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 
 namespace Platform {
 namespace {
@@ -92,6 +94,18 @@ TEST(AudioOutputTest, MixingAppliesTheGroupVolume) {
   std::vector<float> silent(256, 0.0f);
   out.Mix(silent.data(), 256);
   for (float s : silent) EXPECT_EQ(s, 0.0f);
+}
+
+TEST(AudioSourceTest, HeadlessFramesMoveTheSilentClockOnUnscaledTime) {
+  AudioSource source(AudioClips::Get("pickup"), AudioMixer::Main().FindGroup("Sound"));
+  Time::SetTimeScale(0);
+  source.PlayDelayed(0.1);
+  Engine::RunFrames(6, 1.0 / 64);
+  EXPECT_FALSE(source.IsSounding());
+  Engine::RunFrame(1.0 / 64);
+  EXPECT_TRUE(source.IsSounding());
+  Engine::RunFrames(64, 1.0 / 64);
+  EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calculators/_BaseCalculations.h"
+#include "core/events/EventsController.h"
+#include "core/models/CreditUpgradesModel.h"
+#include "core/save/SaveGameController.h"
+#include "managers/GameWideManagerEffects.h"
+#include "round/CreditsController.h"
+#include "round/MoneyController.h"
+#include "round/_CurrentRoundData.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+
+// The operations every upgrade line shares. A line derives from UpgradeLine<itself> and
+// declares, besides its named constants (BaseCost, CostIncreasePerLevel, MaxLevel,
+// BaseCreditCost, CreditCostIncreasePerLevel):
+//   LevelField       its level in CreditUpgradesModel (round and saved records alike)
+//   EffectPerLevel   its per-level effect constant, for the cash and credit parts
+// and optionally:
+//   ExtraLevels()        the manager extra levels added to its total level
+//   RaiseCashBuyEvents() events a cash buy raises before InRoundPersonnelUpgraded
+// Every value is recomputed from the live records on each call; nothing is cached.
+template <class Line>
+class UpgradeLine {
+ public:
+  // R: the level bought with cash in this round.
+  static float RoundLevel() { return RoundLevels().*Line::LevelField; }
+  // C: the level bought with credits, from the save.
+  static float CreditLevel() { return CreditLevels().*Line::LevelField; }
+  // T: R + C, plus the manager extra levels on the lines that have them.
+  static float TotalLevel() {
+    const float bought = RoundLevel() + CreditLevel();
+    if constexpr (requires { Line::ExtraLevels(); }) {
+      return bought + Line::ExtraLevels();
+    } else {
+      return bought;
+    }
+  }
+
+  // Cash price of the next round level; moves with R alone.
+  static double CostForNextLevel() {
+    return _BaseCalculations::RoundCostForNextLevel(
+        Line::BaseCost, static_cast<double>(RoundLevel()), Line::CostIncreasePerLevel);
+  }
+  // Credit price of the next credit level; moves with C alone.
+  static double CreditCostForNextLevel() {
+    return _BaseCalculations::CreditCostForNextLevel(
+        Line::BaseCreditCost, static_cast<double>(CreditLevel()), Line::CreditCostIncreasePerLevel);
+  }
+
+  // True once T + 1 reaches MaxLevel: buying stops at total level MaxLevel - 1.
+  static bool IsMaxLevel() { return TotalLevel() + 1.0f >= static_cast<float>(Line::MaxLevel); }
+
+  // Buys one round level with the round's cash. Refused (false, nothing changed, no
+  // event) at the cap or when the cash does not cover the price.
+  static bool BuyNextLevel() {
+    if (IsMaxLevel()) return false;
+    if (!MoneyController::TakeMoney(CostForNextLevel())) return false;
+    RoundLevels().*Line::LevelField += 1.0f;
+    if constexpr (requires { Line::RaiseCashBuyEvents(); }) Line::RaiseCashBuyEvents();
+    StaticControllers::EventsController::FireInRoundPersonnelUpgraded();
+    return true;
+  }
+
+  // Buys one saved credit level with credits. Refused like the cash buy. The credit
+  // wallet raises CreditsChanged; the buy raises nothing of its own. Nothing is written
+  // to disk here.
+  static bool BuyCreditNextLevel() {
+    if (IsMaxLevel()) return false;
+    if (!CreditsController::TakeCredits(CreditCostForNextLevel())) return false;
+    CreditLevels().*Line::LevelField += 1.0f;
+    return true;
+  }
+
+ protected:
+  using Effects = QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
+
+  // The effect per level x R, and x C.
+  static float CashPart() { return Line::EffectPerLevel * RoundLevel(); }
+  static float CreditPart() { return Line::EffectPerLevel * CreditLevel(); }
+
+ private:
+  static Models::CreditUpgradesModel& RoundLevels() { return *_CurrentRoundData::currentRoundData; }
+  static Models::CreditUpgradesModel& CreditLevels() {
+    return *QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetCreditUpgrades();
+  }
+};
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators

@@ -1,0 +1,60 @@
+#include "calculators/_BaseCalculations.h"
+
+#include <cmath>
+
+#include "calculators/FloatMath.h"
+#include "calculators/research/electric/ResearchUpgradeCashCostCalculator.h"
+#include "calculators/research/electric/ResearchUpgradeCreditCostCalculator.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+
+double _BaseCalculations::DiscountedPrice(double baseCost, double level, double growth,
+                                          float discount) {
+  double price = std::pow(growth, level + 1.0);
+  price = price * baseCost;
+  price = price * static_cast<double>(discount);
+  return RoundHalfEven(price);
+}
+
+double _BaseCalculations::RoundCostForNextLevel(double baseCost, double roundLevel,
+                                                double costForNextLevel) {
+  return DiscountedPrice(
+      baseCost, roundLevel, costForNextLevel,
+      Research::Electric::ResearchUpgradeCashCostCalculator::CurrentResearchMultiplier());
+}
+
+double _BaseCalculations::CreditCostForNextLevel(double baseCost, double roundLevel,
+                                                 double costForNextLevel) {
+  return DiscountedPrice(
+      baseCost, roundLevel, costForNextLevel,
+      Research::Electric::ResearchUpgradeCreditCostCalculator::CurrentResearchMultiplier());
+}
+
+double _BaseCalculations::ResearchCostForNextLevel(double baseCost, double roundLevel,
+                                                   double costForNextLevel) {
+  double price = std::pow(costForNextLevel, roundLevel + 1.0);
+  price = price * baseCost;
+  return RoundHalfEven(price);
+}
+
+float _BaseCalculations::ReserachTimeForNextLevel(float baseTime, float level,
+                                                  float timeIncreasePerLevel) {
+  const float levels = level + 1.0f;
+  const float power = Pow32(levels, timeIncreasePerLevel);
+  const float seconds = power * baseTime;
+  return RoundHalfEven(seconds);
+}
+
+float _BaseCalculations::GetArmorReduction(float reductionAmount) {
+  return Pow32(ReductionPerAmount, reductionAmount);
+}
+
+float _BaseCalculations::GetRadReduction(float reductionAmount) {
+  return Pow32(ReductionPerAmount, reductionAmount);
+}
+
+float _BaseCalculations::GetHeatReduction(float reductionAmount) {
+  return Pow32(ReductionPerAmount, reductionAmount);
+}
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators

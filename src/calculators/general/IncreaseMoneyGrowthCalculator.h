@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calculators/UpgradeLine.h"
+#include "calculators/research/ResearchIncreaseMoneyGrowthCalculator.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General {
+
+// Upgrade line IncreaseMoneyGrowthRate.
+class IncreaseMoneyGrowthCalculator : public UpgradeLine<IncreaseMoneyGrowthCalculator> {
+ public:
+  static constexpr std::string_view Name = "Money Growth";
+  static constexpr std::string_view Description = "How fast the money growth rate increases";
+  static constexpr float DefaultMoneyGrowth = 1.0f;
+  static constexpr float MoneyGrowthPerLevel = 0.0116f;
+  static constexpr double BaseCost = 5;
+  static constexpr double CostIncreasePerLevel = static_cast<double>(1.1f);
+  static constexpr std::int32_t MaxLevel = 2147483647;
+  static constexpr double BaseCreditCost = 5;
+  static constexpr double CreditCostIncreasePerLevel = static_cast<double>(1.21f);
+
+  // The cash growth factor; the last factor is 2.75 (credits use 1.875).
+  static float TotalGrowth() {
+    return (DefaultMoneyGrowth + MoneyGrowthPerLevel * TotalLevel()) *
+           Research::ResearchIncreaseMoneyGrowthCalculator::CurrentResearchMultiplier() *
+           Effects::MoneyGrowthPercent * 2.75f;
+  }
+  static float CashAmount() { return CashPart(); }
+  static float CreditAmount() { return CreditPart(); }
+
+  // What UpgradeLine reads.
+  static constexpr float Models::CreditUpgradesModel::*LevelField =
+      &Models::CreditUpgradesModel::MoneyGrowth;
+  static constexpr float EffectPerLevel = MoneyGrowthPerLevel;
+  static float ExtraLevels() { return Effects::PlusCashGrowth; }
+};
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General

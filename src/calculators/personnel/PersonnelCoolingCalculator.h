@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calculators/UpgradeLine.h"
+#include "calculators/research/ResearchCoolingAmountCalculator.h"
+#include "round/RoundUpgrades.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+
+// Upgrade line CoolingAmount.
+class PersonnelCoolingCalculator : public UpgradeLine<PersonnelCoolingCalculator> {
+ public:
+  static constexpr std::string_view Name = "Cooling";
+  static constexpr std::string_view Description =
+      "How much your personnel cool the reactor per trip";
+  static constexpr float DefaultCooling = 1.0f;
+  static constexpr float CoolingPerLevel = 0.3f;
+  static constexpr double BaseCost = 4;
+  static constexpr double CostIncreasePerLevel = static_cast<double>(1.1f);
+  static constexpr std::int32_t MaxLevel = 2147483647;
+  static constexpr double BaseCreditCost = 3;
+  static constexpr double CreditCostIncreasePerLevel = static_cast<double>(1.07f);
+
+  // The heat one delivery takes from the reactor.
+  static float TotalCooling() {
+    return (DefaultCooling + CoolingPerLevel * TotalLevel()) *
+           Research::ResearchCoolingAmountCalculator::CurrentResearchMultiplier() *
+           Effects::CoolingPercent * RoundUpgrades::CoolingEffect();
+  }
+  static float CashCooling() { return CashPart(); }
+  static float CreditCooling() { return CreditPart(); }
+
+  // What UpgradeLine reads.
+  static constexpr float Models::CreditUpgradesModel::*LevelField =
+      &Models::CreditUpgradesModel::CoolingLevel;
+  static constexpr float EffectPerLevel = CoolingPerLevel;
+  static float ExtraLevels() { return Effects::PlusCooling; }
+};
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calculators/UpgradeLine.h"
+#include "calculators/research/ResearchHealthRegenCalculator.h"
+#include "round/GameSpeedController.h"
+#include "round/RoundUpgrades.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+
+// Upgrade line HealthRegen.
+class PersonnelHealthRegenCalculator : public UpgradeLine<PersonnelHealthRegenCalculator> {
+ public:
+  static constexpr std::string_view Name = "Regen";
+  static constexpr std::string_view Description = "How fast your personel health regen.";
+  static constexpr float DefaultRegen = 0.0f;
+  static constexpr float RegenPerLevel = 0.01f;
+  static constexpr double BaseCost = 5;
+  static constexpr double CostIncreasePerLevel = static_cast<double>(1.08f);
+  static constexpr std::int32_t MaxLevel = 2147483647;
+  static constexpr double BaseCreditCost = 5;
+  static constexpr double CreditCostIncreasePerLevel = static_cast<double>(1.12f);
+
+  // Health per second. The research factor scales the per-level part only.
+  static float TotalRegen() {
+    return (DefaultRegen +
+            RegenPerLevel * TotalLevel() *
+                Research::ResearchHealthRegenCalculator::CurrentResearchMultiplier()) *
+           Effects::HealthRegenPercent * RoundUpgrades::RegenEffect();
+  }
+  // The health a worker regains in this frame's time step.
+  static float RegenPerUpdate() {
+    return TotalRegen() * GameSpeedController::GetCurrentTimeSpeed();
+  }
+  static float CashRegen() { return CashPart(); }
+  static float CreditRegen() { return CreditPart(); }
+
+  // What UpgradeLine reads.
+  static constexpr float Models::CreditUpgradesModel::*LevelField =
+      &Models::CreditUpgradesModel::HealthRegenLevel;
+  static constexpr float EffectPerLevel = RegenPerLevel;
+  static float ExtraLevels() { return Effects::PlusHealthRegen; }
+};
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calculators/UpgradeLine.h"
+#include "calculators/research/ResearchMaxReactorHeatCalculator.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor {
+
+// Upgrade line IncreaseMaxReactorHeat.
+class ReactorMaxHeatCalculator : public UpgradeLine<ReactorMaxHeatCalculator> {
+ public:
+  static constexpr std::string_view Name = "Max Heat";
+  static constexpr std::string_view Description = "Maximum heat of the reactor";
+  static constexpr float DefaultMaxHeat = 50.0f;
+  static constexpr float MaxHeatPerLevel = 1.0f;
+  static constexpr double BaseCost = 10;
+  static constexpr double CostIncreasePerLevel = static_cast<double>(1.1f);
+  static constexpr std::int32_t MaxLevel = 2147483647;
+  static constexpr double BaseCreditCost = 5;
+  static constexpr double CreditCostIncreasePerLevel = static_cast<double>(1.12f);
+
+  // The reactor's maximum heat; heat above it ends the round.
+  static float MaxHeat() {
+    return (DefaultMaxHeat + MaxHeatPerLevel * TotalLevel()) *
+           Research::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier() *
+           Effects::MaxHeatPercent;
+  }
+  static float CashAmount() { return CashPart(); }
+  static float CreditAmount() { return CreditPart(); }
+
+  // What UpgradeLine reads.
+  static constexpr float Models::CreditUpgradesModel::*LevelField =
+      &Models::CreditUpgradesModel::MaxHeat;
+  static constexpr float EffectPerLevel = MaxHeatPerLevel;
+  static float ExtraLevels() { return Effects::PlusMaxHeat; }
+};
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor

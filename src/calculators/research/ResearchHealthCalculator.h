@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calculators/research/ResearchLine.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+
+// Research line Health. Factor on the workers' maximum health.
+class ResearchHealthCalculator : public ResearchLine<ResearchHealthCalculator> {
+ public:
+  static constexpr std::string_view ResearchName = "Health";
+  static constexpr float BaseResearchCost = 5.0f;
+  static constexpr float ResearchCostIncreasePerLevel = 1.1f;
+  static constexpr float BaseResearchTimeInSeconds = 15.0f;
+  static constexpr float ResearchTimeIncreasePerLevel = 1.9f;
+  static constexpr float BaseResearchMultiplier = 1.0f;
+  static constexpr float ResearchMultiplierPerLevel = 0.01f;
+  static constexpr std::int32_t ResearchMaxLevel = 500;
+
+  // What ResearchLine reads.
+  static constexpr Enums::ResearchType Type = Enums::ResearchType::Health;
+  static constexpr float Models::ResearchUpgradesModel::*LevelField =
+      &Models::ResearchUpgradesModel::HealthLevel;
+  static constexpr ResearchCurrency Currency = ResearchCurrency::Credits;
+  static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
+  static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::None;
+  static constexpr float FactorBase = BaseResearchMultiplier;
+};
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research

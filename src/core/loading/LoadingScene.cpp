@@ -1,0 +1,51 @@
+#include "core/loading/LoadingScene.h"
+
+#include "core/loading/SceneController.h"
+#include "core/loading/StartUpHooks.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace {
+
+// The log subscription that feeds the error log; made once per process.
+int& LogRoute() {
+  static int id = 0;
+  return id;
+}
+
+const bool registered = Platform::StaticRegistry::Register(&LoadingScene::ResetStatics);
+
+}  // namespace
+
+void LoadingScene::Awake() {
+  (void)registered;
+  Platform::Time::SetTargetFrameRate(kFrameRateCap);
+  if (LogRoute() == 0) {
+    LogRoute() = Platform::Debug::Subscribe(
+        [](const std::string& message, const std::string& stackTrace, Platform::LogType type) {
+          if (StartUpHooks::errorLog) StartUpHooks::errorLog(message, stackTrace, type);
+        });
+  }
+  if (!StartUpHooks::analytics) StartUpHooks::analytics = std::make_shared<AnalyticsStartUpStub>();
+  StartUpHooks::analytics->Setup();
+}
+
+void LoadingScene::Start() {
+  loading = Platform::SceneManager::LoadSceneAsync(Controllers::SceneController::mainGameScene);
+  if (loading) loading->allowSceneActivation = false;
+  if (StartUpHooks::startBackendConnect) StartUpHooks::startBackendConnect();
+}
+
+void LoadingScene::Update() {
+  if (loading && loading->progress() > kActivateAfterProgress) loading->allowSceneActivation = true;
+}
+
+void LoadingScene::ResetStatics() {
+  if (LogRoute() != 0) Platform::Debug::Unsubscribe(LogRoute());
+  LogRoute() = 0;
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene

@@ -1,0 +1,27 @@
+#include "core/loading/StartUpScenes.h"
+
+#include "core/loading/LoadingScene.h"
+#include "core/loading/ReloadGameScene.h"
+#include "core/loading/SaveGameControllerLoader.h"
+#include "core/loading/SceneController.h"
+#include "core/loading/StartUpHooks.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+
+void StartUpScenes::Register() {
+  Platform::SceneManager::RegisterScene(startScene, [](Platform::Scene&) {
+    // LoadingScene first, so that the log route exists when the save is read.
+    Platform::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
+    Platform::GameObject::Create("SaveGameControllerLoader")
+        ->AddComponent<SaveGameControllerLoader>();
+    if (StartUpHooks::addStartSceneObjects) StartUpHooks::addStartSceneObjects();
+  });
+  Platform::SceneManager::RegisterScene(
+      Controllers::SceneController::transitionScene, [](Platform::Scene&) {
+        Platform::GameObject::Create("ReloadGameScene")->AddComponent<ReloadGameScene>();
+      });
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene

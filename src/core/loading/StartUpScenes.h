@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+
+// Registers the start scene (LoadingScene, SaveGameControllerLoader and whatever
+// StartUpHooks::addStartSceneObjects adds) and the transition scene
+// (ReloadGameScene). The main scene is registered by the shell. A run begins with
+// Platform::SceneManager::LoadScene(StartUpScenes::startScene).
+class StartUpScenes {
+ public:
+  static inline const std::string startScene = "StartScene";
+
+  static void Register();
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene

@@ -1,0 +1,26 @@
+#include "core/save/SaveGameDump.h"
+
+#include <fstream>
+
+#include "core/json/JsonSerializationFunctions.h"
+#include "core/save/SaveGameController.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+
+std::string SaveGameDump::WriteLiveRecord(const std::filesystem::path& file) {
+  if (!SaveGameController::savedGame) return "there is no live save record";
+  std::string text;
+  try {
+    text = Scripts::GenericFunctions::JsonSerializationFunctions::Serialize(
+        *SaveGameController::savedGame);
+  } catch (const Scripts::GenericFunctions::JsonSerializationError& error) {
+    return error.what();
+  }
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text << '\n';
+  out.close();
+  if (!out) return "cannot write " + file.string();
+  return {};
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <unordered_set>
+
+namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Models {
+
+// A hash set meant to be stored: empty, or a copy of a collection.
+template <class T>
+class SerializableHashSet : public std::unordered_set<T> {
+ public:
+  SerializableHashSet() = default;
+  template <class Collection>
+  explicit SerializableHashSet(const Collection& items)
+      : std::unordered_set<T>(items.begin(), items.end()) {}
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Models

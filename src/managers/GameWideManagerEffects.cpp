@@ -1,0 +1,113 @@
+#include "managers/GameWideManagerEffects.h"
+
+#include "platform/engine/StaticRegistry.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+
+using Enums::AbilityType;
+
+float GameWideManagerEffects::ArmorPercent = 0;
+float GameWideManagerEffects::HealthPercent = 0;
+float GameWideManagerEffects::HealthRegenPercent = 0;
+float GameWideManagerEffects::CoolingPercent = 0;
+float GameWideManagerEffects::MaxHeatPercent = 0;
+float GameWideManagerEffects::CreditGrowthPercent = 0;
+float GameWideManagerEffects::MoneyGrowthPercent = 0;
+float GameWideManagerEffects::CriticalCoolingAmount = 0;
+float GameWideManagerEffects::DodgeTime = 0;
+float GameWideManagerEffects::SpeedTime = 0;
+float GameWideManagerEffects::PlusArmor = 0;
+float GameWideManagerEffects::PlusHealth = 0;
+float GameWideManagerEffects::PlusHealthRegen = 0;
+float GameWideManagerEffects::PlusCooling = 0;
+float GameWideManagerEffects::PlusSpeed = 0;
+float GameWideManagerEffects::PlusCreditGrowth = 0;
+float GameWideManagerEffects::PlusCashGrowth = 0;
+float GameWideManagerEffects::PlusMaxHeat = 0;
+
+namespace {
+
+// The value of each ability kind, in AbilityType order; null for NONE.
+float* ValueOf(AbilityType abilityType) {
+  using E = GameWideManagerEffects;
+  switch (abilityType) {
+    case AbilityType::IncreaseArmorPercent:
+      return &E::ArmorPercent;
+    case AbilityType::IncreaseHealthPercent:
+      return &E::HealthPercent;
+    case AbilityType::IncreaseHealthRegenPercent:
+      return &E::HealthRegenPercent;
+    case AbilityType::IncreaseCoolingPercent:
+      return &E::CoolingPercent;
+    case AbilityType::IncreaseMaxHeatPercent:
+      return &E::MaxHeatPercent;
+    case AbilityType::IncreaseCreditGrowthPercent:
+      return &E::CreditGrowthPercent;
+    case AbilityType::IncreaseMoneyGrowthPercent:
+      return &E::MoneyGrowthPercent;
+    case AbilityType::IncreaseCriticalCoolingAmount:
+      return &E::CriticalCoolingAmount;
+    case AbilityType::IncreaseDodgeTime:
+      return &E::DodgeTime;
+    case AbilityType::IncreaseSpeedtime:
+      return &E::SpeedTime;
+    case AbilityType::PlusArmor:
+      return &E::PlusArmor;
+    case AbilityType::PlusHealth:
+      return &E::PlusHealth;
+    case AbilityType::PlusHealthRegen:
+      return &E::PlusHealthRegen;
+    case AbilityType::PlusCooling:
+      return &E::PlusCooling;
+    case AbilityType::PlusSpeed:
+      return &E::PlusSpeed;
+    case AbilityType::PlusCreditGrowth:
+      return &E::PlusCreditGrowth;
+    case AbilityType::PlusCashGrowth:
+      return &E::PlusCashGrowth;
+    case AbilityType::PlusMaxHeat:
+      return &E::PlusMaxHeat;
+    case AbilityType::NONE:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GameWideManagerEffects::SetBases() {
+  ArmorPercent = 1;
+  HealthPercent = 1;
+  HealthRegenPercent = 1;
+  CoolingPercent = 1;
+  MaxHeatPercent = 1;
+  CreditGrowthPercent = 1;
+  MoneyGrowthPercent = 1;
+  CriticalCoolingAmount = 1;
+  DodgeTime = 1;
+  SpeedTime = 1;
+  PlusArmor = 0;
+  PlusHealth = 0;
+  PlusHealthRegen = 0;
+  PlusCooling = 0;
+  PlusSpeed = 0;
+  PlusCreditGrowth = 0;
+  PlusCashGrowth = 0;
+  PlusMaxHeat = 0;
+}
+
+void GameWideManagerEffects::AddAbilityEffect(AbilityType abilityType, float effect) {
+  if (float* value = ValueOf(abilityType)) *value += effect;
+}
+
+void GameWideManagerEffects::ResetStatics() {
+  for (int kind = 1; kind <= Enums::kAbilityTypeLast; ++kind) {
+    *ValueOf(static_cast<AbilityType>(kind)) = 0;
+  }
+}
+
+namespace {
+const bool registered = Platform::StaticRegistry::Register(&GameWideManagerEffects::ResetStatics);
+}  // namespace
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers

@@ -1,0 +1,110 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screenshot.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Window.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Color.h"
+
+namespace Platform {
+
+namespace {
+
+struct Drawer {
+  RenderSystem::DrawerId id;
+  int layer;
+  std::function<void(Canvas&)> draw;
+};
+
+struct State {
+  std::vector<Drawer> drawers;
+  RenderSystem::DrawerId nextId = 1;
+  Engine::SystemId system = 0;
+  SDL_Window* window = nullptr;
+  std::unique_ptr<Canvas> canvas;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+const bool registered = StaticRegistry::Register([] { RenderSystem::Reset(); });
+
+void DrawAll(Canvas& canvas) {
+  canvas.Clear(Palette::Background);
+  // Over a copy: a drawer may add or remove drawers.
+  std::vector<Drawer> drawers = S().drawers;
+  std::stable_sort(drawers.begin(), drawers.end(),
+                   [](const Drawer& a, const Drawer& b) { return a.layer < b.layer; });
+  for (const Drawer& d : drawers) d.draw(canvas);
+}
+
+}  // namespace
+
+void RenderSystem::Install() {
+  (void)registered;
+  State& s = S();
+  if (s.system == 0) s.system = Engine::AddSystem(FramePhase::Render, [] { RenderFrame(); });
+  Screenshot::SetHandler([](const std::string& path) -> std::string {
+    return SaveScreenshot(path) ? std::string() : "cannot write the screenshot " + path;
+  });
+}
+
+RenderSystem::DrawerId RenderSystem::AddDrawer(int layer, std::function<void(Canvas&)> draw) {
+  Install();
+  State& s = S();
+  s.drawers.push_back(Drawer{s.nextId, layer, std::move(draw)});
+  return s.nextId++;
+}
+
+void RenderSystem::RemoveDrawer(DrawerId id) {
+  std::erase_if(S().drawers, [id](const Drawer& d) { return d.id == id; });
+}
+
+Canvas& RenderSystem::Target() {
+  State& s = S();
+  if (s.window != Window::Native()) {
+    s.canvas.reset();
+    s.window = Window::Native();
+  }
+  if (s.window != nullptr) {
+    if (!s.canvas) s.canvas = Canvas::CreateForWindow(s.window);
+    return *s.canvas;
+  }
+  int w = std::max(1, Input::windowWidth()), h = std::max(1, Input::windowHeight());
+  if (!s.canvas) {
+    s.canvas = Canvas::CreateOffscreen(w, h);
+  } else {
+    s.canvas->ResizeOffscreen(w, h);
+  }
+  return *s.canvas;
+}
+
+void RenderSystem::RenderFrame() {
+  Canvas& canvas = Target();
+  DrawAll(canvas);
+  canvas.Present();
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  Canvas& canvas = Target();
+  DrawAll(canvas);
+  return canvas.SavePng(path);
+}
+
+void RenderSystem::Reset() {
+  State& s = S();
+  if (s.system != 0) Engine::RemoveSystem(s.system);
+  s.system = 0;
+  s.drawers.clear();
+  // The canvas and the window belong to the driver's lifetime, not to a test.
+}
+
+}  // namespace Platform

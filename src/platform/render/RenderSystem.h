@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Platform {
+
+class Canvas;
+
+// Owns the canvas frames are drawn on and draws each frame in the engine's Render
+// phase: the background, then every drawer by layer (world sprites, then the UI).
+// While the driver has a window (Window::Native) it draws into it; without one
+// (headless) into an offscreen surface the size of the input window. It also writes
+// the --screenshot picture (Screenshot handler).
+class RenderSystem {
+ public:
+  using DrawerId = int;
+  static constexpr int kWorldLayer = 0;
+  static constexpr int kUILayer = 100;
+
+  // Adds a drawer; drawers run by layer, then in the order added.
+  static DrawerId AddDrawer(int layer, std::function<void(Canvas&)> draw);
+  static void RemoveDrawer(DrawerId id);
+
+  // Registers the Render-phase system and the screenshot handler (done by the first
+  // drawer too); the game's bootstrap calls it so that even an empty scene is drawn.
+  static void Install();
+  // The canvas of the current target, created on first use.
+  static Canvas& Target();
+
+  // Draws one frame (and shows it on the window).
+  static void RenderFrame();
+  // Draws the current state and writes it as a PNG; false (logged) on failure.
+  static bool SaveScreenshot(const std::string& path);
+
+  // Drops drawers and the canvas (tests). Registered with StaticRegistry.
+  static void Reset();
+};
+
+}  // namespace Platform

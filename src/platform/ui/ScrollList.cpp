@@ -1,0 +1,44 @@
+#include "platform/ui/ScrollList.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+float ScrollList::ViewHeight() const {
+  RectTransform* rt = GetComponent<RectTransform>();
+  if (rt == nullptr || rt->ScreenScale().y <= 0) return 0;
+  return rt->ScreenRect().h / rt->ScreenScale().y;
+}
+
+float ScrollList::MaxOffset() const {
+  if (content == nullptr || content->ScreenScale().y <= 0) return 0;
+  float contentHeight = content->ScreenRect().h / content->ScreenScale().y;
+  return std::max(0.0f, contentHeight - ViewHeight());
+}
+
+void ScrollList::SetScrollOffset(float offset) {
+  offset_ = std::clamp(offset, 0.0f, MaxOffset());
+  if (content != nullptr) content->anchoredPosition.y = -offset_;
+}
+
+void ScrollList::OnBeginDrag(const PointerEventData&) { dragStartOffset_ = offset_; }
+
+void ScrollList::OnDrag(const PointerEventData& data) {
+  RectTransform* rt = GetComponent<RectTransform>();
+  float scale = rt != nullptr && rt->ScreenScale().y > 0 ? rt->ScreenScale().y : 1.0f;
+  SetScrollOffset(dragStartOffset_ - (data.position.y - data.pressPosition.y) / scale);
+}
+
+void ScrollList::OnScroll(const PointerEventData& data) {
+  SetScrollOffset(offset_ - data.scrollDelta.y * wheelStep);
+}
+
+void ScrollList::Update() {
+  // Content that shrank (entries returned to the pool) must not stay scrolled past its end.
+  if (offset_ > MaxOffset()) SetScrollOffset(offset_);
+}
+
+}  // namespace Platform

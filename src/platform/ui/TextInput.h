@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/MulticastEvent.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace Platform {
+
+class Label;
+struct TextEvent;
+
+// A one-line text field. A click focuses it; while focused it takes typed text and
+// backspace from the input queue, and Enter ends the edit. In password mode it shows one
+// dot per character. What is typed is shown literally (tags are not interpreted).
+class TextInput : public Behaviour, public PointerHandler {
+ public:
+  static constexpr const char* kMaskCharacter = "\u2022";
+
+  Label* textLabel = nullptr;
+  Label* placeholder = nullptr;
+  bool password = false;
+  bool interactable = true;
+  std::size_t characterLimit = 0;  // 0: no limit (in characters)
+
+  MulticastEvent<const std::string&> onValueChanged;
+  MulticastEvent<const std::string&> onEndEdit;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string_view text);
+  void SetTextWithoutNotify(std::string_view text);
+  bool isFocused() const { return focused_; }
+  void Focus();
+
+  unsigned HandledPointerEvents() const override { return kDown | kClick; }
+  void OnPointerClick(const PointerEventData& data) override;
+  void OnDisable() override;
+  void Update() override;
+
+  // From the event system.
+  void HandleText(const TextEvent& event);
+  void FocusChanged(bool focused);
+
+ private:
+  void Show();
+  std::string text_;
+  bool focused_ = false;
+  float caretTime_ = 0;
+};
+
+}  // namespace Platform

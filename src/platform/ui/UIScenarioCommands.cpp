@@ -1,0 +1,68 @@
+#include "platform/ui/UIScenarioCommands.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Screenshot.h"
+#include "platform/ui/UI.h"
+
+namespace Platform {
+
+namespace {
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string NeedArguments(const std::vector<std::string>& args, std::size_t count,
+                          const char* usage) {
+  return args.size() == count ? std::string() : std::string("usage: ") + usage;
+}
+
+}  // namespace
+
+void UIScenarioCommands::Register(const Runner& runner) {
+  Runner r = runner;
+  r.registerCommand("click", [r](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 1, "click NAME"); !e.empty()) return e;
+    if (!UI::Click(args[0])) return "no active widget " + args[0];
+    r.stepFrames(1);
+    return {};
+  });
+  r.registerCommand("hold", [r](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 2, "hold NAME SECONDS"); !e.empty()) return e;
+    double seconds = 0;
+    auto [ptr, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), seconds);
+    if (ec != std::errc() || ptr != args[1].data() + args[1].size() || !(seconds >= 0) ||
+        !std::isfinite(seconds)) {
+      return "bad number of seconds " + Quoted(args[1]);
+    }
+    auto at = UI::CenterOf(args[0]);
+    if (!at) return "no active widget " + args[0];
+    double frame = r.frameTime();
+    auto frames = static_cast<std::int64_t>(std::ceil(seconds / frame - 1e-9));
+    Input::Push(PointerEvent{PointerEvent::Type::Down, *at, 0});
+    r.stepFrames(std::max<std::int64_t>(1, frames));
+    Input::Push(PointerEvent{PointerEvent::Type::Up, *at, 0});
+    r.stepFrames(1);
+    return {};
+  });
+  r.registerCommand("expect", [](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 2, "expect NAME \"TEXT\""); !e.empty()) return e;
+    auto text = UI::PlainText(args[0]);
+    if (!text) return "no label at " + args[0];
+    if (*text != args[1])
+      return args[0] + " shows " + Quoted(*text) + ", expected " + Quoted(args[1]);
+    return {};
+  });
+  r.registerCommand("expect-visible", [](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 1, "expect-visible NAME"); !e.empty()) return e;
+    if (!UI::IsVisible(args[0])) return args[0] + " is not visible";
+    return {};
+  });
+  r.registerCommand("screenshot", [](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 1, "screenshot FILE"); !e.empty()) return e;
+    return Screenshot::Take(args[0]);
+  });
+}
+
+}  // namespace Platform

@@ -1,0 +1,21 @@
+#include "progression/PlutoniumRodsEventsController.h"
+
+#include "platform/engine/StaticRegistry.h"
+
+namespace Assets::Scripts::Controllers::PlutoniumRods {
+
+constinit PlutoniumRodsEventsController::GameEvent PlutoniumRodsEventsController::RodsSold;
+constinit PlutoniumRodsEventsController::GameEvent
+    PlutoniumRodsEventsController::ElectricityChanged;
+
+void PlutoniumRodsEventsController::ResetStatics() {
+  RodsSold.Clear();
+  ElectricityChanged.Clear();
+}
+
+namespace {
+const bool registered =
+    Platform::StaticRegistry::Register(&PlutoniumRodsEventsController::ResetStatics);
+}  // namespace
+
+}  // namespace Assets::Scripts::Controllers::PlutoniumRods

@@ -1,0 +1,66 @@
+#include "round/CreditsController.h"
+
+#include "calculators/FloatMath.h"
+#include "calculators/general/IncreaseCreditGrowthCalculator.h"
+#include "core/events/EventsController.h"
+#include "core/save/SaveGameController.h"
+#include "platform/engine/StaticRegistry.h"
+#include "progression/PlutoniumRodsController.h"
+#include "round/TierController.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using StaticControllers::EventsController;
+
+double CreditsController::currentCreditsIncreaseRate = 0;
+double CreditsController::creditsEarnedThisRound = 0;
+double CreditsController::creditGrowthLastRound = 0;
+
+void CreditsController::UpdateCredits(float deltaTime) {
+  const float growth = DefaultCreditsIncreasePerSecond *
+                       Calculators::General::IncreaseCreditGrowthCalculator::TotalGrowth();
+  const auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  const double electricBonus = rods != nullptr ? rods->ElectricCreditBonus() : 0.0;
+  currentCreditsIncreaseRate += static_cast<double>(DefaultCreditsIncreaseRate) *
+                                static_cast<double>(growth) * TierController::TierCreditBonus() *
+                                (1.0 + electricBonus);
+  const double grown = currentCreditsIncreaseRate * static_cast<double>(deltaTime);
+  creditsEarnedThisRound += grown;
+  SaveGameController::AddCredits(grown);
+}
+
+double CreditsController::CurrentCredits() { return SaveGameController::GetCredits(); }
+
+bool CreditsController::CanAffordCreditsCost(double cost) {
+  return Calculators::IsSpendableAmount(cost) && cost <= SaveGameController::GetCredits();
+}
+
+bool CreditsController::TakeCredits(double amount) {
+  if (!CanAffordCreditsCost(amount)) return false;
+  SaveGameController::SpendCredits(amount);
+  EventsController::FireCreditsChanged();
+  return true;
+}
+
+void CreditsController::AddCredits(double amount) {
+  SaveGameController::AddCredits(amount);
+  EventsController::FireCreditsChanged();
+}
+
+void CreditsController::Reset() {
+  creditGrowthLastRound = creditsEarnedThisRound;
+  creditsEarnedThisRound = 0;
+  currentCreditsIncreaseRate = 0;
+}
+
+namespace {
+// Back to the process-start state: nothing grown in any round yet.
+const bool registered = Platform::StaticRegistry::Register([] {
+  CreditsController::currentCreditsIncreaseRate = 0;
+  CreditsController::creditsEarnedThisRound = 0;
+  CreditsController::creditGrowthLastRound = 0;
+});
+}  // namespace
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers

@@ -1,0 +1,35 @@
+#include "round/GameSpeedController.h"
+
+#include "calculators/research/electric/ResearchIncreaseTimeSpeedCalculator.h"
+#include "core/save/SaveGameController.h"
+#include "platform/engine/Time.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+
+float GameSpeedController::GetCurrentTimeSpeed() {
+  return Platform::Time::deltaTime() * SaveGameController::GetSpeedUpTime();
+}
+
+float GameSpeedController::CurrentGameSpeed() { return SaveGameController::GetSpeedUpTime(); }
+
+float GameSpeedController::MaxGameSpeed() {
+  return Calculators::Research::Electric::ResearchIncreaseTimeSpeedCalculator::
+      CurrentResearchMultiplier();
+}
+
+void GameSpeedController::IncreaseGameSpeed() {
+  SaveGameController::SetSpeedUpTime(MaxGameSpeed());
+}
+
+void GameSpeedController::DecreaseGameSpeed() {
+  const float speed = SaveGameController::GetSpeedUpTime() - speedUpIncrements;
+  SaveGameController::SetSpeedUpTime(CanSetSpeed(speed) ? speed : MinGameSpeed);
+}
+
+bool GameSpeedController::CanSetSpeed(float speed) {
+  return speed <= MaxGameSpeed() && speed >= MinGameSpeed;
+}
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers

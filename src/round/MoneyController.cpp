@@ -1,0 +1,48 @@
+#include "round/MoneyController.h"
+
+#include "calculators/FloatMath.h"
+#include "calculators/general/IncreaseMoneyGrowthCalculator.h"
+#include "platform/engine/StaticRegistry.h"
+#include "progression/PlutoniumRodsController.h"
+#include "round/TierController.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+double MoneyController::CurrentMoney = 0;
+double MoneyController::CurrentMoneyIncreaseRate = 0;
+double MoneyController::MoneyEarnedLastRound = 0;
+
+void MoneyController::UpdateMoney(float deltaTime) {
+  const float growth = DefaultMoneyIncreasePerSecond *
+                       Calculators::General::IncreaseMoneyGrowthCalculator::TotalGrowth();
+  const auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  const double rodBonus = rods != nullptr ? rods->RodMoneyBonus() : 0.0;
+  CurrentMoneyIncreaseRate += static_cast<double>(DefaultMoneyIncreaseRate) *
+                              static_cast<double>(growth) * TierController::TierMoneyBonus() *
+                              (1.0 + rodBonus);
+  const double grown = CurrentMoneyIncreaseRate * static_cast<double>(deltaTime);
+  CurrentMoney += grown;
+  MoneyEarnedLastRound += grown;
+}
+
+bool MoneyController::CanAffordUpgrade(double amount) {
+  return Calculators::IsSpendableAmount(amount) && amount <= CurrentMoney;
+}
+
+bool MoneyController::TakeMoney(double amount) {
+  if (!CanAffordUpgrade(amount)) return false;
+  CurrentMoney -= amount;
+  return true;
+}
+
+void MoneyController::Reset() {
+  CurrentMoney = 0;
+  MoneyEarnedLastRound = 0;
+  CurrentMoneyIncreaseRate = 0;
+}
+
+namespace {
+const bool registered = Platform::StaticRegistry::Register(&MoneyController::Reset);
+}  // namespace
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers

@@ -1,0 +1,34 @@
+#include "round/RadiationController.h"
+
+#include "calculators/_BaseCalculations.h"
+#include "calculators/reactor/ReactorRadReductionCalculator.h"
+#include "platform/engine/StaticRegistry.h"
+#include "round/TierController.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+double RadiationController::currentRadiation = DefaultRadiationIncreaseRate;
+double RadiationController::currentRadiationIncreaseRate = 0;
+
+void RadiationController::UpdateRadiation(float deltaTime) {
+  currentRadiationIncreaseRate += DefaultRadiationIncreaseRate * DefaultRadiationIncreasePerSecond *
+                                  TierController::TierRadiationBonus();
+  currentRadiation += RadiationIncrease() * static_cast<double>(deltaTime);
+}
+
+double RadiationController::RadiationIncrease() {
+  const float reduction = Calculators::_BaseCalculations::GetRadReduction(
+      Calculators::Reactor::ReactorRadReductionCalculator::TotalReduction());
+  return currentRadiationIncreaseRate * static_cast<double>(reduction);
+}
+
+void RadiationController::Reset() {
+  currentRadiation = DefaultRadiationIncreaseRate;
+  currentRadiationIncreaseRate = 0;
+}
+
+namespace {
+const bool registered = Platform::StaticRegistry::Register(&RadiationController::Reset);
+}  // namespace
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers

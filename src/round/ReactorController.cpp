@@ -1,0 +1,76 @@
+#include "round/ReactorController.h"
+
+#include <cmath>
+
+#include "calculators/_BaseCalculations.h"
+#include "calculators/reactor/ReactorHeatReductionCalculator.h"
+#include "calculators/reactor/ReactorMaxHeatCalculator.h"
+#include "core/events/EventsController.h"
+#include "platform/engine/StaticRegistry.h"
+#include "progression/PlutoniumRodsController.h"
+#include "round/TierController.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+using Calculators::_BaseCalculations;
+using Calculators::Reactor::ReactorHeatReductionCalculator;
+using Calculators::Reactor::ReactorMaxHeatCalculator;
+
+double ReactorController::CurrentTemperature = 0;
+double ReactorController::CurrentTempIncreaseRate = 0;
+bool ReactorController::meltdownRaised = false;
+
+void ReactorController::UpdateReactor(float deltaTime) {
+  const auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  const double rodBonus = rods != nullptr ? rods->RodHeatBonus() : 0.0;
+  CurrentTempIncreaseRate += DefaultTemperatureIncreasePerSecond * DefaultTemperatureIncreaseRate *
+                             TierController::TierReactorBonus() * (1.0 + rodBonus);
+
+  const double step = TemperatureIncrease() * static_cast<double>(deltaTime);
+  CurrentTemperature += step;
+  // A heat below zero climbs back at twice the pace.
+  if (CurrentTemperature < 0) CurrentTemperature += step;
+
+  const double maxHeat = static_cast<double>(ReactorMaxHeatCalculator::MaxHeat());
+  if (CurrentTemperature > maxHeat) {
+    CurrentTemperature = maxHeat;
+    if (!meltdownRaised) {
+      meltdownRaised = true;
+      StaticControllers::EventsController::FireReactorDead();
+    }
+  }
+}
+
+void ReactorController::TakeFromTemperature(double amount) { CurrentTemperature -= amount; }
+
+void ReactorController::HeatGemPowerup() {
+  CurrentTemperature -= std::abs(CurrentTemperature * 0.5);
+}
+
+double ReactorController::TemperatureIncrease() {
+  const float reduction =
+      _BaseCalculations::GetHeatReduction(ReactorHeatReductionCalculator::TotalReduction());
+  return CurrentTempIncreaseRate * static_cast<double>(reduction);
+}
+
+float ReactorController::MaxTemperature() { return ReactorMaxHeatCalculator::MaxHeat(); }
+
+bool ReactorController::ReactorAlive() {
+  return CurrentTemperature < static_cast<double>(ReactorMaxHeatCalculator::MaxHeat());
+}
+
+double ReactorController::PercentHealthLost() {
+  return CurrentTemperature / static_cast<double>(ReactorMaxHeatCalculator::MaxHeat());
+}
+
+void ReactorController::Reset() {
+  CurrentTemperature = 0;
+  CurrentTempIncreaseRate = 0;
+  meltdownRaised = false;
+}
+
+namespace {
+const bool registered = Platform::StaticRegistry::Register(&ReactorController::Reset);
+}  // namespace
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers

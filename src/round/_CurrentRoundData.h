@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "core/models/CreditUpgradesModel.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+// The running round's cash-bought upgrade levels. Never saved; replaced by a fresh
+// all-zero record at every round's end.
+class _CurrentRoundData {
+ public:
+  static std::shared_ptr<Models::CreditUpgradesModel> currentRoundData;
+
+  // Installs a new all-zero record.
+  static void Reset();
+};
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/storage/EncryptedSaveStore.h"
+#include "support/Files.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Platform::Storage::EncryptedSaveStore;
+using Platform::Storage::SaveFileCipher;
+using Platform::Storage::SaveStoreError;
+using Platform::Storage::SaveStoreSettings;
+using Platform::Storage::SaveWritePhase;
+using TestSupport::ReadBytes;
+
+constexpr const char* kPassword =
+    "test-password_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNO";
+
+SaveStoreSettings TestSettings(const std::filesystem::path& folder) {
+  SaveStoreSettings settings;
+  settings.folder = folder;
+  settings.fileName = "store.qv";
+  settings.password = kPassword;
+  settings.iterations = 1000;
+  return settings;
+}
+
+bool Contains(const std::vector<std::uint8_t>& bytes, const std::string& text) {
+  return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+TEST(EncryptedSaveStore, WritesAnEncryptedFileThatReadsBack) {
+  TestSupport::TemporaryFolder folder;
+  EncryptedSaveStore store(TestSettings(folder.Path()));
+  EXPECT_FALSE(store.Exists());
+  EXPECT_EQ(store.Load("Entry").error.code, SaveStoreError::Code::NotFound);
+
+  ASSERT_FALSE(store.Save("Entry", R"({"Gems":111,"Name":"first"})").Failed());
+  const auto first = ReadBytes(store.FilePath());
+  ASSERT_GE(first.size(), SaveFileCipher::kHeaderSize + SaveFileCipher::kTagSize);
+  EXPECT_EQ(std::string(first.begin(), first.begin() + 4), "QVSF");
+  EXPECT_EQ(first[4], 1);  // version
+  EXPECT_EQ(first[5], 1);  // PBKDF2-HMAC-SHA256
+  EXPECT_EQ(first[6] | first[7] << 8 | first[8] << 16 | first[9] << 24, 1000);
+  EXPECT_FALSE(Contains(first, "Gems"));
+  EXPECT_FALSE(Contains(first, "Entry"));
+
+  ASSERT_FALSE(store.Save("Entry", R"({"Gems":222,"Name":"second"})").Failed());
+  const auto second = ReadBytes(store.FilePath());
+  // Same salt, new nonce.
+  EXPECT_TRUE(std::equal(first.begin() + 10, first.begin() + 26, second.begin() + 10));
+  EXPECT_FALSE(std::equal(first.begin() + 26, first.begin() + 38, second.begin() + 26));
+  // The previous file is kept as the backup.
+  EXPECT_EQ(ReadBytes(store.BackupPath()), first);
+  EXPECT_EQ(std::filesystem::status(store.FilePath()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  EncryptedSaveStore reopened(TestSettings(folder.Path()));
+  const auto loaded = reopened.Load("Entry");
+  ASSERT_TRUE(loaded.Ok()) << loaded.error.message;
+  EXPECT_EQ(loaded.text, R"({"Gems":222,"Name":"second"})");
+}
+
+TEST(EncryptedSaveStore, AKillDuringAWriteLeavesThePreviousFileReadable) {
+  for (const SaveWritePhase killedAt :
+       {SaveWritePhase::TemporaryWritten, SaveWritePhase::BackupKept}) {
+    TestSupport::TemporaryFolder folder;
+    auto settings = TestSettings(folder.Path());
+    bool armed = false;
+    settings.faultInjection = [&](SaveWritePhase phase) {
+      if (armed && phase == killedAt) throw std::runtime_error("killed");
+    };
+    {
+      EncryptedSaveStore store(settings);
+      ASSERT_FALSE(store.Save("Entry", R"({"v":1})").Failed());
+      ASSERT_FALSE(store.Save("Entry", R"({"v":2})").Failed());
+      armed = true;
+      EXPECT_THROW(store.Save("Entry", R"({"v":3})"), std::runtime_error);
+    }
+    settings.faultInjection = nullptr;
+    EncryptedSaveStore restarted(settings);
+    EXPECT_EQ(restarted.Load("Entry").text, R"({"v":2})");
+    // The next write goes through despite the temporary file left behind.
+    ASSERT_FALSE(restarted.Save("Entry", R"({"v":4})").Failed());
+    EXPECT_EQ(EncryptedSaveStore(settings).Load("Entry").text, R"({"v":4})");
+  }
+}
+
+TEST(EncryptedSaveStore, SavingOverAnUnreadableFileMovesItAsideInsteadOfKeepingItAsTheBackup) {
+  TestSupport::TemporaryFolder folder;
+  {
+    EncryptedSaveStore store(TestSettings(folder.Path()));
+    ASSERT_FALSE(store.Save("Entry", R"({"v":1})").Failed());
+    ASSERT_FALSE(store.Save("Entry", R"({"v":2})").Failed());
+  }
+  EncryptedSaveStore store(TestSettings(folder.Path()));
+  const auto goodBackup = ReadBytes(store.BackupPath());
+  auto damaged = ReadBytes(store.FilePath());
+  damaged[40] ^= 0x01;
+  TestSupport::WriteBytes(store.FilePath(), damaged);
+
+  TestSupport::LogCapture log;
+  ASSERT_FALSE(store.Save("Entry", R"({"v":3})").Failed());
+  EXPECT_EQ(ReadBytes(store.BackupPath()), goodBackup);
+  const auto aside = TestSupport::FilesStartingWith(folder.Path(), "store.qv.unreadable-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), damaged);
+  EXPECT_EQ(log.Count(Platform::LogType::Error), 1);
+}
+
+TEST(SaveFileCipher, RefusesHeadersThatWouldStallOrMislead) {
+  const auto salt = SaveFileCipher::RandomSalt();
+  auto bytes = SaveFileCipher::Encrypt("{}", kPassword, salt, 10);
+  struct Case {
+    std::size_t offset;
+    std::uint8_t value;
+    const char* reason;
+  };
+  const Case cases[] = {{0, 'X', "wrong magic"},
+                        {4, 2, "unsupported file version 2"},
+                        {5, 7, "unsupported key derivation 7"},
+                        {9, 0xFF, "out of range"},  // about 4 billion iterations
+                        {12, 0x55, "authentication tag"}};
+  for (const Case& testCase : cases) {
+    auto changed = bytes;
+    changed[testCase.offset] = testCase.value;
+    const auto result = SaveFileCipher::Decrypt(changed, kPassword);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find(testCase.reason), std::string::npos) << result.reason;
+  }
+  EXPECT_TRUE(SaveFileCipher::Decrypt(bytes, kPassword).ok);
+}
+
+}  // namespace

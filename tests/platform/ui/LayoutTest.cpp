@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UITestFixture.h"
+
+namespace Platform {
+namespace {
+
+using LayoutTest = UITest;
+
+struct WindowCase {
+  int w, h;
+  RectF frame;  // where the reference frame lands
+};
+
+TEST_F(LayoutTest, AnchorsPlaceRectanglesInTheScaledReferenceFrame) {
+  GameObject* header = Widgets::MakeNode(root, "Header");
+  Widgets::RectOf(header)->SetEdges({0, 0}, {1, 0}, {0, 0}, {0, 200});  // top strip, 200 tall
+  GameObject* badge = Widgets::MakeNode(header, "Badge");
+  Widgets::RectOf(badge)->Place({1, 1}, {-20, -20}, {100, 50});  // pivot centre, near bottom-right
+  Widgets::RectOf(badge)->pivot = {1, 1};
+  GameObject* footer = Widgets::MakeNode(root, "Footer");
+  Widgets::RectOf(footer)->Stretch(40, 1700, 40, 20);
+
+  const WindowCase cases[] = {
+      {540, 960, {0, 0, 540, 960}},
+      {1080, 1920, {0, 0, 1080, 1920}},
+      {1200, 960, {330, 0, 540, 960}},  // wider: bars left and right
+      {540, 1200, {0, 120, 540, 960}},  // taller: bars above and below
+  };
+  for (const auto& c : cases) {
+    Input::SetWindowSize(c.w, c.h);
+    UIEventSystem::LayoutAll();
+    float s = c.frame.w / 1080.0f;
+    auto expect = [&](GameObject* o, RectF ref) {
+      const RectF& r = Widgets::RectOf(o)->ScreenRect();
+      EXPECT_FLOAT_EQ(r.x, c.frame.x + ref.x * s) << o->name << " at " << c.w << "x" << c.h;
+      EXPECT_FLOAT_EQ(r.y, c.frame.y + ref.y * s) << o->name << " at " << c.w << "x" << c.h;
+      EXPECT_FLOAT_EQ(r.w, ref.w * s) << o->name << " at " << c.w << "x" << c.h;
+      EXPECT_FLOAT_EQ(r.h, ref.h * s) << o->name << " at " << c.w << "x" << c.h;
+    };
+    expect(header, {0, 0, 1080, 200});
+    expect(badge, {1080 - 20 - 100, 200 - 20 - 50, 100, 50});
+    expect(footer, {40, 1700, 1000, 200});
+  }
+}
+
+TEST_F(LayoutTest, ScaleOfAnObjectWorksAboutItsPivotAndCarriesToChildren) {
+  GameObject* tab = Widgets::MakeNode(root, "Tab");
+  Widgets::RectOf(tab)->Place({0, 0}, {200, 200}, {200, 100});  // centred on (200, 200)
+  GameObject* icon = Widgets::MakeNode(tab, "Icon");
+  Widgets::RectOf(icon)->Stretch(50, 0, 50, 0);
+  tab->transform()->localScale = {1.1f, 1.1f};
+  Input::SetWindowSize(1080, 1920);
+  UIEventSystem::LayoutAll();
+  RectF r = Widgets::RectOf(tab)->ScreenRect();
+  EXPECT_FLOAT_EQ(r.CenterX(), 200);
+  EXPECT_FLOAT_EQ(r.w, 220);
+  RectF i = Widgets::RectOf(icon)->ScreenRect();
+  EXPECT_FLOAT_EQ(i.CenterX(), 200);
+  EXPECT_FLOAT_EQ(i.w, 110);
+}
+
+TEST_F(LayoutTest, LayoutGroupsStackActiveChildrenAndFitTheirContent) {
+  GameObject* list = Widgets::MakeNode(root, "List");
+  Widgets::RectOf(list)->SetEdges({0, 0}, {1, 0}, {0, 100}, {0, 100});
+  auto* group = list->AddComponent<LayoutGroup>();
+  group->spacing = 10;
+  group->paddingTop = 5;
+  group->fitContent = true;
+  GameObject* rows[3];
+  for (int i = 0; i < 3; ++i) {
+    rows[i] = Widgets::MakeNode(list, "Row" + std::to_string(i));
+    Widgets::RectOf(rows[i])->sizeDelta = {0, 100};
+  }
+  rows[1]->SetActive(false);
+  Input::SetWindowSize(1080, 1920);
+  UIEventSystem::LayoutAll();
+  EXPECT_FLOAT_EQ(Widgets::RectOf(rows[0])->ScreenRect().y, 105);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(rows[2])->ScreenRect().y, 215);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(rows[2])->ScreenRect().w, 1080);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(list)->ScreenRect().h, 5 + 100 + 10 + 100);
+
+  group->direction = LayoutGroup::Direction::Grid;
+  group->columns = 2;
+  group->cellSize = {300, 200};
+  rows[1]->SetActive(true);
+  UIEventSystem::LayoutAll();
+  EXPECT_FLOAT_EQ(
+      Widgets::RectOf(rows[1])->ScreenRect().x - Widgets::RectOf(rows[0])->ScreenRect().x, 310);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(rows[2])->ScreenRect().y, 100 + 5 + 210);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(list)->ScreenRect().h, 5 + 200 + 10 + 200);
+}
+
+}  // namespace
+}  // namespace Platform
