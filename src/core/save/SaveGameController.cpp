@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/EncryptedSaveStore.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
 namespace {

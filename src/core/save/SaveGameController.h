@@ -7,7 +7,6 @@
 
 #include "core/models/SaveFileModel.h"
 #include "core/save/ICloudSaveService.h"
-#include "platform/storage/EncryptedSaveStore.h"
 #include "platform/storage/SaveStoreSettings.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
