@@ -40,8 +40,9 @@ float GameController::SaveCooldownSetting() {
   }
   const float seconds = static_cast<float>(value);
   if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-    Platform::Debug::LogError("settings: entry \"saveCooldown\" must be a positive number of "
-                              "seconds; the autosave runs every 60 s");
+    Platform::Debug::LogError(
+        "settings: entry \"saveCooldown\" must be a positive number of "
+        "seconds; the autosave runs every 60 s");
     return kDefaultSaveCooldown;
   }
   return seconds;
@@ -74,7 +75,8 @@ void GameController::Awake() {
   currentSaveCooldown = saveCooldown;
   if (SaveGameController::IsNewSave) {
     // The mixer keeps its own levels until the player moves a slider of the panel.
-    if (setInitVolumePrefab) Platform::ObjectPool::Spawn(setInitVolumePrefab, setInitVolumeSpawnArea);
+    if (setInitVolumePrefab)
+      Platform::ObjectPool::Spawn(setInitVolumePrefab, setInitVolumeSpawnArea);
     return;
   }
   if (!SaveGameController::savedGame) return;
