@@ -6,21 +6,30 @@
 
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
-#include "core/loading/SceneController.h"
 #include "core/loading/StartUpScenes.h"
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
+#include "core/shell/MainGameScene.h"
+#include "core/shell/ShellScenarioCommands.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/UIScenarioCommands.h"
+#include "round/RoundContent.h"
+#include "round/RoundObjects.h"
 #include "round/RoundScenarioCommands.h"
 
 namespace App {
 
 namespace {
 
+using Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
+using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
 using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
 
 void RegisterSaveCommands() {
@@ -46,17 +55,34 @@ void RegisterSaveCommands() {
   });
 }
 
+// The round's map is read and checked at start; every main scene gets its round
+// objects beside the UI root. A bad map file stops the game, naming the entry.
+void RegisterRound() {
+  try {
+    const Round::RoundContent map = Round::RoundContent::Load();
+    MainGameScene::AddContent([map](Platform::GameObject&) {
+      Round::BuildRoundObjects(Platform::GameObject::Create("RoundMap"), map);
+    });
+  } catch (const Round::RoundContentError& error) {
+    Platform::Debug::LogError(std::string(error.what()) +
+                              ". The round cannot be played; the game stops.");
+    Platform::Application::Quit();
+  }
+  Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
+}
+
 }  // namespace
 
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
   StartUpScenes::Register();
-  // An empty main scene until the main-scene shell registers its own.
-  if (!Platform::SceneManager::HasScene(SceneController::mainGameScene)) {
-    Platform::SceneManager::RegisterScene(SceneController::mainGameScene, [](Platform::Scene&) {});
-  }
+  MainGameScene::Register();
   RegisterSaveCommands();
-  Round::RegisterScenarioCommands();
+  Platform::RenderSystem::Install();
+  Platform::UIScenarioCommands::Register(
+      {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});
+  ShellScenarioCommands::Register(&ScenarioRunner::RegisterCommand);
+  RegisterRound();
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 

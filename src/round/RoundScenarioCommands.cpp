@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ScenarioRunner.h"
 #include "calculators/general/IncreaseCreditGrowthCalculator.h"
 #include "calculators/general/IncreaseMoneyGrowthCalculator.h"
 #include "calculators/personnel/MaxPersonnelCalculator.h"
@@ -165,6 +164,8 @@ std::string BuyPowerUp(const Arguments& arguments) {
   return "buy-powerup: unknown power-up '" + arguments[0] + "'";
 }
 
+std::function<void(std::int64_t)> stepFrames;
+
 std::string RunUntilMeltdown(const Arguments& arguments) {
   double limit = 3600;
   if (arguments.size() > 1 ||
@@ -178,7 +179,7 @@ std::string RunUntilMeltdown(const Arguments& arguments) {
       return "the round still runs after " + std::to_string(limit) + " s";
     }
     const double before = Platform::Time::unscaledTime();
-    App::ScenarioRunner::StepFrames(1);
+    stepFrames(1);
     if (Platform::Time::unscaledTime() == before) return "the run was asked to quit";
   }
   return {};
@@ -213,12 +214,13 @@ std::string ExpectRound(const Arguments& arguments) {
 
 }  // namespace
 
-void RegisterScenarioCommands() {
-  App::ScenarioRunner::RegisterCommand("start-round", StartRound);
-  App::ScenarioRunner::RegisterCommand("buy-cash", BuyCash);
-  App::ScenarioRunner::RegisterCommand("buy-powerup", BuyPowerUp);
-  App::ScenarioRunner::RegisterCommand("run-until-meltdown", RunUntilMeltdown);
-  App::ScenarioRunner::RegisterCommand("expect-round", ExpectRound);
+void RegisterScenarioCommands(const ScenarioHooks& runner) {
+  stepFrames = runner.stepFrames;
+  runner.registerCommand("start-round", StartRound);
+  runner.registerCommand("buy-cash", BuyCash);
+  runner.registerCommand("buy-powerup", BuyPowerUp);
+  runner.registerCommand("run-until-meltdown", RunUntilMeltdown);
+  runner.registerCommand("expect-round", ExpectRound);
 }
 
 }  // namespace Round

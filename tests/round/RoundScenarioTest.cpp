@@ -14,7 +14,8 @@ class RoundScenarioTest : public RoundFixture {
  protected:
   void SetUp() override {
     RoundFixture::SetUp();
-    Round::RegisterScenarioCommands();
+    Round::RegisterScenarioCommands(
+        {App::ScenarioRunner::RegisterCommand, App::ScenarioRunner::StepFrames});
     App::ScenarioRunner::SetFrameTime(kFrame);
   }
   static std::string Run(const std::string& text) {
