@@ -6,20 +6,24 @@
 
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
-#include "core/loading/SceneController.h"
 #include "core/loading/StartUpScenes.h"
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
+#include "core/shell/MainGameScene.h"
+#include "core/shell/ShellScenarioCommands.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/UIScenarioCommands.h"
 
 namespace App {
 
 namespace {
 
+using Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
+using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
 using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
 
 void RegisterSaveCommands() {
@@ -50,11 +54,12 @@ void RegisterSaveCommands() {
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
   StartUpScenes::Register();
-  // An empty main scene until the main-scene shell registers its own.
-  if (!Platform::SceneManager::HasScene(SceneController::mainGameScene)) {
-    Platform::SceneManager::RegisterScene(SceneController::mainGameScene, [](Platform::Scene&) {});
-  }
+  MainGameScene::Register();
   RegisterSaveCommands();
+  Platform::RenderSystem::Install();
+  Platform::UIScenarioCommands::Register(
+      {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});
+  ShellScenarioCommands::Register(&ScenarioRunner::RegisterCommand);
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 

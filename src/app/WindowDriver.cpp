@@ -57,6 +57,27 @@ class EventPump {
         case SDL_FINGERMOTION:
           Finger(e.tfinger, e.type);
           break;
+        case SDL_MOUSEWHEEL: {
+          int x = 0;
+          int y = 0;
+          SDL_GetMouseState(&x, &y);
+          const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+          Platform::Input::Push({Platform::PointerEvent::Type::Scroll,
+                                 {float(x), float(y)},
+                                 0,
+                                 {flip * e.wheel.preciseX, flip * e.wheel.preciseY}});
+          break;
+        }
+        case SDL_TEXTINPUT:
+          Platform::Input::PushText({Platform::TextEvent::Type::Text, e.text.text});
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_BACKSPACE) {
+            Platform::Input::PushText({Platform::TextEvent::Type::Backspace, {}});
+          } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+            Platform::Input::PushText({Platform::TextEvent::Type::Submit, {}});
+          }
+          break;
         default:
           break;
       }

@@ -3,21 +3,23 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/models/SaveFileModel.h"
+#include "../calculators/CalculatorTestSupport.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/CompositeFormat.h"
 #include "core/text/GameTextController.h"
 #include "core/text/NumberCache.h"
 #include "core/text/ScientificNotationNumberCache.h"
+#include "round/CreditsController.h"
+#include "round/MoneyController.h"
+#include "round/RadiationController.h"
+#include "round/ReactorController.h"
 
 namespace {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
 using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
 using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
 using Assets::Scripts::Controllers::StaticControllers::CompositeFormat;
@@ -132,16 +134,68 @@ TEST(GameTextControllerTest, AGetterResultPassedBackInIsReadBeforeItsBuilderIsCl
   EXPECT_EQ(Text::GetHeaderAmount(Text::GetGemCost(5), 7), "<sprite=0> 5 7");
 }
 
-TEST(GameTextControllerTest, HeadersReadTheSavedWalletsAtEachCall) {
-  SaveGameController::savedGame = std::make_shared<SaveFileModel>();
-  EXPECT_EQ(Text::GetHeaderGems(), "<sprite=0> 100");
-  EXPECT_EQ(Text::GetHeaderCredit(), "<sprite=5> 0");
+using GameTextReadoutsTest = OvreluxTest::CalculatorTest;
 
-  SaveGameController::savedGame->Gems = 0.5;
-  SaveGameController::AddCredits(1234);
-  EXPECT_EQ(Text::GetHeaderGems(), "<sprite=0> .5");
-  EXPECT_EQ(Text::GetHeaderCredit(), "<sprite=5> 1.23K");
-  SaveGameController::savedGame.reset();
+// From a fresh save and round, with the manager values at their bases.
+TEST_F(GameTextReadoutsTest, ReadTheCurrentValuesAtEachCall) {
+  using namespace Assets::Scripts::Controllers::RoundControllers;
+  struct Case {
+    const char* getter;
+    std::function<void()> change;  // applied before the second call
+    std::function<std::string()> text;
+    const char* fresh;
+    const char* changed;
+  };
+  const auto save = [] { return SaveGameController::GetSaveFile(); };
+  const Case cases[] = {
+      {"GetHeaderMoney", [] { MoneyController::CurrentMoney = 1234; },
+       [] { return Text::GetHeaderMoney(); }, "<sprite=2> 0", "<sprite=2> 1.23K"},
+      {"GetHeaderGems", [&] { save()->Gems = 0.5; }, [] { return Text::GetHeaderGems(); },
+       "<sprite=0> 100", "<sprite=0> .5"},
+      {"GetHeaderCredit", [&] { save()->Credits = 6; }, [] { return Text::GetHeaderCredit(); },
+       "<sprite=5> 0", "<sprite=5> 6"},
+      {"GetHeaderElectric", [&] { save()->PendingElectricity = 1500; },
+       [] { return Text::GetHeaderElectric(); }, "<sprite=14> 0", "<sprite=14> 1.5K"},
+      {"GetHeaderMoneyIncrease", [] { MoneyController::CurrentMoneyIncreaseRate = 0.0123; },
+       [] { return Text::GetHeaderMoneyIncrease(); }, "+0/<size=75%>s</size>",
+       "+.0123/<size=75%>s</size>"},
+      {"GetHeaderCreditsIncrease", [] { CreditsController::currentCreditsIncreaseRate = 2; },
+       [] { return Text::GetHeaderCreditsIncrease(); }, "+0/<size=75%>s</size>",
+       "+2/<size=75%>s</size>"},
+      {"GetHeaderTemp", [] { ReactorController::CurrentTemperature = 12.345; },
+       [] { return Text::GetHeaderTemp(); }, "0", "12.35"},
+      {"GetTempIncrease", [] { ReactorController::CurrentTempIncreaseRate = 0.5; },
+       [] { return Text::GetTempIncrease(); }, "+0/<size=75%>s</size>", "+.5/<size=75%>s</size>"},
+      {"GetMaxTemp", [&] { save()->CreditUpgrades->MaxHeat = 10; },
+       [] { return Text::GetMaxTemp(); }, "/ 50", "/ 60"},
+      {"GetRads", [] { RadiationController::currentRadiation = 1000; },
+       [] { return Text::GetRads(); }, ".01", "1K"},
+      {"GetRadsIncrease", [] { RadiationController::currentRadiationIncreaseRate = 12345; },
+       [] { return Text::GetRadsIncrease(); }, "+0/<size=75%>s</size>",
+       "+12.34K/<size=75%>s</size>"},
+      {"GetGemUpgradeCooling", [] {}, [] { return Text::GetGemUpgradeCooling(); }, "x1.2 Cooling",
+       "x1.2 Cooling"},
+      {"GetGemUpgradeRegen", [] {}, [] { return Text::GetGemUpgradeRegen(); }, "x1.2 Regen",
+       "x1.2 Regen"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.text(), c.fresh) << c.getter;
+    c.change();
+    EXPECT_EQ(c.text(), c.changed) << c.getter;
+  }
+}
+
+TEST_F(GameTextReadoutsTest, HeaderElectricShowsTheSavedValueWithoutARodsController) {
+  SaveGameController::GetSaveFile()->PendingElectricity = 32;
+  rods.OnDestroy();
+  EXPECT_EQ(Text::GetHeaderElectric(), "<sprite=14> 32");
+}
+
+TEST_F(GameTextReadoutsTest, HeatAndRadiationReturnTheNumberTextsOwnBuilder) {
+  const std::string& heat = Text::GetHeaderTemp();
+  EXPECT_EQ(&Text::GetRads(), &heat);
+  EXPECT_EQ(&NumberCache::GetTwoDecimalNumberFormatStringBuilder(7.0), &heat);
+  EXPECT_EQ(heat, "7");
 }
 
 TEST(CompositeFormatTest, ReplacesOnlyPlaceholdersWithAnArgument) {

@@ -4,6 +4,8 @@ set -uo pipefail
 BIN="${OVRELUX_BINARY:?OVRELUX_BINARY must name the ovrelux binary}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
+# Runs that leave the main scene save the game: keep that out of the user's data folder.
+export XDG_DATA_HOME="$WORK/xdg-data"
 # Runs without --data-dir keep their files here, never in the player's own folder.
 export XDG_DATA_HOME="$WORK/xdg"
 failures=0

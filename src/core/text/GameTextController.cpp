@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "calculators/reactor/ReactorMaxHeatCalculator.h"
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/CompositeFormat.h"
@@ -11,14 +12,27 @@
 #include "core/text/ScientificNotationNumberCache.h"
 #include "core/text/TextController.h"
 #include "platform/engine/StaticRegistry.h"
+#include "progression/PlutoniumRodsController.h"
+#include "round/CreditsController.h"
+#include "round/MoneyController.h"
+#include "round/RadiationController.h"
+#include "round/ReactorController.h"
+#include "round/RoundUpgrades.h"
 
 namespace Assets::Scripts::Controllers::StaticControllers {
 namespace {
 
+using PlutoniumRods::PlutoniumRodsController;
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using QuorvaneStudioBoilerPlate::Controllers::TextController;
 using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
 using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
+using RoundControllers::CreditsController;
+using RoundControllers::MoneyController;
+using RoundControllers::RadiationController;
+using RoundControllers::ReactorController;
+using RoundControllers::RoundUpgrades;
+using RoundControllers::Calculators::Reactor::ReactorMaxHeatCalculator;
 
 constexpr std::size_t kBuilderCapacity = 100;
 
@@ -233,12 +247,61 @@ const std::string& GameTextController::GetGemUpgradeHeat() {
   return Fill(stringBuilder1(), gemUpgradeHeat, {});
 }
 
+const std::string& GameTextController::GetGemUpgradeCooling() {
+  return Fill(stringBuilder1(), gemUpgradeCooling, {Number(RoundUpgrades::CoolingUpgradeAmount)});
+}
+
+const std::string& GameTextController::GetGemUpgradeRegen() {
+  return Fill(stringBuilder1(), gemUpgradeRegen, {Number(RoundUpgrades::RegenUpgradeAmount)});
+}
+
+const std::string& GameTextController::GetHeaderMoney() {
+  return GetHeaderAmount(moneySymbol, MoneyController::Money());
+}
+
 const std::string& GameTextController::GetHeaderGems() {
   return GetHeaderAmount(gemsSymbol, GemController::CurrentGems());
 }
 
 const std::string& GameTextController::GetHeaderCredit() {
   return GetHeaderAmount(creditsSymbol, SaveGameController::GetCredits());
+}
+
+const std::string& GameTextController::GetHeaderElectric() {
+  // Without the scene's rods controller the saved pending electricity is shown, the
+  // value the controller reports.
+  const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
+  const double pending = rods != nullptr ? rods->PendingElectricityOwned()
+                                         : SaveGameController::GetPendingElectricity();
+  return GetHeaderAmount(PlutoniumRodsTextController::pendingElectricSymbol, pending);
+}
+
+const std::string& GameTextController::GetHeaderMoneyIncrease() {
+  return GetHeaderIncreaseRate(MoneyController::MoneyIncrease());
+}
+
+const std::string& GameTextController::GetHeaderCreditsIncrease() {
+  return GetHeaderIncreaseRate(CreditsController::CurrentCreditsIncreaseRate());
+}
+
+const std::string& GameTextController::GetHeaderTemp() {
+  return Number(ReactorController::Temperature());
+}
+
+const std::string& GameTextController::GetTempIncrease() {
+  return GetHeaderIncreaseRate(ReactorController::TemperatureIncrease());
+}
+
+const std::string& GameTextController::GetMaxTemp() {
+  return Fill(stringBuilder2(), headerTempMax, {Number(ReactorMaxHeatCalculator::MaxHeat())});
+}
+
+const std::string& GameTextController::GetRads() {
+  return Number(RadiationController::Radiation());
+}
+
+const std::string& GameTextController::GetRadsIncrease() {
+  return GetHeaderIncreaseRate(RadiationController::RadiationIncrease());
 }
 
 void GameTextController::ResetStatics() {

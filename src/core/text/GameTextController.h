@@ -127,8 +127,26 @@ class GameTextController {
   // Gem power-ups and readouts: they read the current values at the call.
   // Builder 1.
   static const std::string& GetGemUpgradeHeat();
+  static const std::string& GetGemUpgradeCooling();
+  static const std::string& GetGemUpgradeRegen();
+  // Builder 1: the round's cash, the gems, the saved credits, the pending electricity.
+  static const std::string& GetHeaderMoney();
   static const std::string& GetHeaderGems();
   static const std::string& GetHeaderCredit();
+  static const std::string& GetHeaderElectric();
+  // Builder 2: the growth rates per second.
+  static const std::string& GetHeaderMoneyIncrease();
+  static const std::string& GetHeaderCreditsIncrease();
+  // The number text's builder: the reactor's heat.
+  static const std::string& GetHeaderTemp();
+  // Builder 2.
+  static const std::string& GetTempIncrease();
+  // Builder 2: "/ " and the reactor's maximum heat.
+  static const std::string& GetMaxTemp();
+  // The number text's builder: the radiation.
+  static const std::string& GetRads();
+  // Builder 2.
+  static const std::string& GetRadsIncrease();
 
   // Clears both builders (tests).
   static void ResetStatics();

@@ -75,7 +75,10 @@ Canvas& RenderSystem::Target() {
     s.window = Window::Native();
   }
   if (s.window != nullptr) {
-    if (!s.canvas) s.canvas = Canvas::CreateForWindow(s.window);
+    if (!s.canvas) {
+      s.canvas = Canvas::CreateForWindow(s.window);
+      Window::ClaimDrawing();
+    }
     return *s.canvas;
   }
   int w = std::max(1, Input::windowWidth()), h = std::max(1, Input::windowHeight());

@@ -39,7 +39,16 @@ void DrawWorld(Canvas& canvas) {
     float pw = r->size.x * scale.x * ppu, ph = r->size.y * scale.y * ppu;
     Sprite s = r->sprite;
     if (r->flipX) s.flipX = !s.flipX;
-    canvas.DrawSprite(s, RectF{at.x - pw * 0.5f, at.y - ph * 0.5f, pw, ph}, r->color);
+    RectF dst{at.x - pw * 0.5f, at.y - ph * 0.5f, pw, ph};
+    float fill = std::clamp(r->fillAmount, 0.0f, 1.0f);
+    if (fill <= 0) continue;
+    if (fill < 1) canvas.PushClip(RectF{dst.x, dst.y, dst.w * fill, dst.h});
+    if (r->sliced) {
+      canvas.DrawSpriteSliced(s, dst, r->color, dst.h / static_cast<float>(s.h));
+    } else {
+      canvas.DrawSprite(s, dst, r->color);
+    }
+    if (fill < 1) canvas.PopClip();
   }
 }
 

@@ -20,6 +20,10 @@ class SpriteRenderer : public Behaviour {
   Vector2 size{1.0f, 1.0f};
   bool flipX = false;
   int sortingOrder = 0;
+  // Drawn in nine parts with corners scaled to the drawn height (bars, frames).
+  bool sliced = false;
+  // Share of the width drawn from the left (health bars), 0..1.
+  float fillAmount = 1.0f;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,49 @@
+#include "core/shell/ShellContent.h"
+
+#include <utility>
+
+#include "platform/engine/StaticRegistry.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace {
+
+struct State {
+  Platform::Prefab initVolumePanel;
+  std::shared_ptr<IReviewPrompt> reviewPrompt;
+};
+
+State& Content() {
+  static State state;
+  return state;
+}
+
+const bool registered = Platform::StaticRegistry::Register(&ShellContent::ResetStatics);
+
+}  // namespace
+
+const Platform::Prefab& ShellContent::InitVolumePanel() {
+  (void)registered;
+  State& state = Content();
+  if (!state.initVolumePanel) {
+    state.initVolumePanel = Platform::Prefab("SetInitVolumePrefab", [](Platform::GameObject&) {});
+  }
+  return state.initVolumePanel;
+}
+
+void ShellContent::SetInitVolumePanel(Platform::Prefab prefab) {
+  Content().initVolumePanel = std::move(prefab);
+}
+
+std::shared_ptr<IReviewPrompt> ShellContent::ReviewPrompt() {
+  State& state = Content();
+  if (!state.reviewPrompt) state.reviewPrompt = std::make_shared<RecordingReviewPrompt>();
+  return state.reviewPrompt;
+}
+
+void ShellContent::SetReviewPrompt(std::shared_ptr<IReviewPrompt> prompt) {
+  Content().reviewPrompt = std::move(prompt);
+}
+
+void ShellContent::ResetStatics() { Content() = State{}; }
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
