@@ -1,13 +1,15 @@
 #include "progression/menu/PopUpRoot.h"
 
+#include "core/shell/GameController.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Prefab.h"
 
 namespace Assets::Scripts::UI {
 
+using QuorvaneStudioBoilerPlate::Controllers::GameController;
+
 Platform::GameObject* PopUpRoot() {
-  // SHELL-HOOK: GameController::Instance->safeArea once the shell is in.
-  return Platform::GameObject::FindWithPath("PopUps/SafeArea");
+  return GameController::Instance != nullptr ? GameController::Instance->safeArea : nullptr;
 }
 
 Platform::GameObject* SpawnPopUp(const Platform::Prefab& prefab) {
