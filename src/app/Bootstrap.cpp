@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/MainGameScene.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
 #include "core/loading/StartUpScenes.h"
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
-#include "core/shell/MainGameScene.h"
 #include "core/shell/ShellScenarioCommands.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -26,7 +26,6 @@ namespace App {
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
