@@ -19,7 +19,6 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UIScenarioCommands.h"
 #include "round/RoundContent.h"
-#include "round/RoundObjects.h"
 #include "round/RoundScenarioCommands.h"
 
 namespace App {
@@ -54,14 +53,11 @@ void RegisterSaveCommands() {
   });
 }
 
-// The round's map is read and checked at start; every main scene gets its round
-// objects beside the UI root. A bad map file stops the game, naming the entry.
-void RegisterRound() {
+// The round's map is read and checked at start, and the main scene is built with it.
+// A bad map file stops the game, naming the entry.
+void RegisterMainScene() {
   try {
-    const Round::RoundContent map = Round::RoundContent::Load();
-    MainGameScene::AddContent([map](Platform::GameObject&) {
-      Round::BuildRoundObjects(Platform::GameObject::Create("RoundMap"), map);
-    });
+    MainGameScene::Register(Round::RoundContent::Load());
   } catch (const Round::RoundContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) +
                               ". The round cannot be played; the game stops.");
@@ -75,13 +71,12 @@ void RegisterRound() {
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
   StartUpScenes::Register();
-  MainGameScene::Register();
+  RegisterMainScene();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();
   Platform::UIScenarioCommands::Register(
       {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});
   ShellScenarioCommands::Register(&ScenarioRunner::RegisterCommand);
-  RegisterRound();
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 

@@ -11,6 +11,7 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
+#include "round/RoundObjects.h"
 
 namespace App {
 
@@ -31,12 +32,12 @@ class PlutoniumRodsObject : public Platform::Behaviour {
   PlutoniumRodsController controller;
 };
 
-void Build(Platform::Scene&) {
+void Build(const Round::RoundContent& roundMap) {
   InGameNotificationController::EnsureCreated();
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
 
-  // ROUND-HOOK: the round's world objects under "Round".
+  Round::BuildRoundObjects(Platform::GameObject::Create("Round"), roundMap);
   // ROUNDUI-HOOK: the round view's screens go under "RoundView".
   Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
 
@@ -57,8 +58,10 @@ void Build(Platform::Scene&) {
 
 }  // namespace
 
-void MainGameScene::Register() {
-  Platform::SceneManager::RegisterScene(SceneController::mainGameScene, &Build);
+void MainGameScene::Register(Round::RoundContent roundMap) {
+  Platform::SceneManager::RegisterScene(
+      SceneController::mainGameScene,
+      [roundMap = std::move(roundMap)](Platform::Scene&) { Build(roundMap); });
 }
 
 }  // namespace App

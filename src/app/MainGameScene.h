@@ -1,5 +1,7 @@
 #pragma once
 
+#include "round/RoundContent.h"
+
 namespace App {
 
 // The game's main scene "MainGameScene", composed from the subsystems' own builders
@@ -18,8 +20,11 @@ namespace App {
 //      round-over panel and the promotion panel through the menu's views and panels.
 class MainGameScene {
  public:
-  // Registers the scene's builder (replacing any earlier one).
-  static void Register();
+  // Registers the scene's builder (replacing any earlier one) with the round's map,
+  // read and checked once at start.
+  static void Register(Round::RoundContent roundMap);
+  // The same with the shipped map (throws Round::RoundContentError for a bad one).
+  static void Register() { Register(Round::RoundContent::Load()); }
 };
 
 }  // namespace App
