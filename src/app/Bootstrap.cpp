@@ -12,14 +12,12 @@
 #include "core/save/SaveGameDump.h"
 #include "core/shell/ShellScenarioCommands.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UIScenarioCommands.h"
 #include "round/RoundContent.h"
-#include "round/RoundObjects.h"
 #include "round/RoundScenarioCommands.h"
 
 namespace App {
@@ -54,14 +52,11 @@ void RegisterSaveCommands() {
   });
 }
 
-// The round's map is read and checked at start; every main scene gets its round
-// objects beside the UI root. A bad map file stops the game, naming the entry.
+// The round's map is checked at start (the main scene reads it at each build): a bad
+// map file stops the game, naming the entry.
 void RegisterRound() {
   try {
-    const Round::RoundContent map = Round::RoundContent::Load();
-    MainGameScene::AddContent([map](Platform::GameObject&) {
-      Round::BuildRoundObjects(Platform::GameObject::Create("RoundMap"), map);
-    });
+    Round::RoundContent::Load();
   } catch (const Round::RoundContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) +
                               ". The round cannot be played; the game stops.");

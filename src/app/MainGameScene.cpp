@@ -5,12 +5,15 @@
 #include "core/shell/MainGameScene.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
+#include "round/RoundContent.h"
+#include "round/RoundObjects.h"
 
 namespace App {
 
@@ -36,7 +39,12 @@ void Build(Platform::Scene&) {
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
 
-  // ROUND-HOOK: the round's world objects under "Round".
+  try {
+    Round::BuildRoundObjects(Platform::GameObject::Create("Round"));
+  } catch (const Round::RoundContentError& error) {
+    // Checked at start; a file broken since then leaves the scene without a round.
+    Platform::Debug::LogError(error.what());
+  }
   // ROUNDUI-HOOK: the round view's screens go under "RoundView".
   Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
 
