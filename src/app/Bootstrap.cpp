@@ -4,23 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "app/MainGameScene.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
 #include "core/loading/StartUpScenes.h"
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
-#include "core/shell/MainGameScene.h"
 #include "core/shell/ShellScenarioCommands.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UIScenarioCommands.h"
+#include "round/RoundContent.h"
+#include "round/RoundScenarioCommands.h"
 
 namespace App {
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
@@ -49,12 +53,25 @@ void RegisterSaveCommands() {
   });
 }
 
+// The round's map is read and checked at start, and the main scene is built with it.
+// A bad map file stops the game, naming the entry.
+void RegisterMainScene() {
+  try {
+    MainGameScene::Register(Round::RoundContent::Load());
+  } catch (const Round::RoundContentError& error) {
+    Platform::Debug::LogError(std::string(error.what()) +
+                              ". The round cannot be played; the game stops.");
+    Platform::Application::Quit();
+  }
+  Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
+}
+
 }  // namespace
 
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
   StartUpScenes::Register();
-  MainGameScene::Register();
+  RegisterMainScene();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();
   Platform::UIScenarioCommands::Register(

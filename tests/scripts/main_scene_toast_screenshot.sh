@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A headless screenshot of the main scene with a toast shows the toast: it differs
-# from the bare scene and holds far more detail than a flat background.
+# from the bare scene and holds far more detail than a flat background (the toast
+# covers part of the menu, so its picture need not be larger than the bare one).
 . "$(dirname "$0")/lib.bash"
 
 printf 'frames 10\n' >"$WORK/bare.txt"
@@ -15,7 +16,7 @@ if run bare && run toast; then
   bare=$(stat -c %s "$WORK/bare.png")
   toast=$(stat -c %s "$WORK/toast.png")
   cmp -s "$WORK/bare.png" "$WORK/toast.png" && fail "the toast is not in the screenshot"
-  [ "$toast" -gt $((bare + 2000)) ] ||
+  [ "$toast" -gt 20000 ] ||
     fail "the toast screenshot looks blank: $toast bytes, the bare scene $bare bytes"
   if [ -n "${OVRELUX_BUILD_DIR:-}" ]; then cp "$WORK/toast.png" "$OVRELUX_BUILD_DIR/main-scene-toast.png"; fi
 fi

@@ -4,7 +4,7 @@
 
 namespace Assets::Scripts::Enums {
 
-// The round's gem power-ups.
+// The four gem power-ups of a round; set on each power-up button.
 enum class RoundUpgradeType : std::int32_t {
   RegenUpgrade = 0,
   CoolingUpgrade = 1,

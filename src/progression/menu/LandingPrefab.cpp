@@ -1,0 +1,127 @@
+#include "progression/menu/LandingPrefab.h"
+
+#include "core/events/EventsController.h"
+#include "core/save/SaveGameController.h"
+#include "core/text/GameTextController.h"
+#include "core/text/TextController.h"
+#include "platform/engine/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "progression/menu/PopUpRoot.h"
+#include "progression/menu/UIController.h"
+#include "round/CreditsController.h"
+#include "round/TierController.h"
+
+namespace Assets::Scripts::UI::MainMenu {
+
+using Controllers::RoundControllers::CreditsController;
+using Controllers::RoundControllers::TierController;
+using Controllers::StaticControllers::EventsController;
+using Controllers::StaticControllers::GameTextController;
+using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using QuorvaneStudioBoilerPlate::Controllers::TextController;
+
+namespace {
+
+// ROUND-HOOK: the tier moves and the round start of the round controller, until
+// they are in; then these call TierController and _RoundController directly.
+bool MoveToNextTier() {
+  const double selected = SaveGameController::GetCurrentTierSelected();
+  if (selected >= SaveGameController::GetHighestTier()) return false;
+  SaveGameController::SetCurrentSelectedTier(selected + 1);
+  return true;
+}
+bool MoveToPreviousTier() {
+  const double selected = SaveGameController::GetCurrentTierSelected();
+  if (selected <= 0) return false;
+  SaveGameController::SetCurrentSelectedTier(selected - 1);
+  return true;
+}
+double SecondsNeededForNextTier() { return 600.0 + SaveGameController::GetHighestTier() * 600.0; }
+void StartTheRound() {
+  if (auto* ui = Controllers::UIController::Instance) ui->StartRound();
+}
+
+void SetText(Platform::Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+
+Platform::Subscription OnClick(Platform::Button* button, std::function<void()> handler) {
+  if (button == nullptr) return {};
+  return button->onClick.Subscribe(std::move(handler));
+}
+
+}  // namespace
+
+void LandingPrefab::OnEnable() {
+  onCredits_ = OnClick(addhundredCredits, [this] { AddCredits(); });
+  onGems_ = OnClick(addhundredGems, [this] { AddGems(); });
+  onStart_ = OnClick(startButton, [this] { StartRound(); });
+  onTutorial_ = OnClick(betaTutorialButton, [this] { OpenTutorial(); });
+  ShowStatistics();
+  ShowTierTexts();
+  CheckTierButtons();
+  onLastTier_ = OnClick(lastTierButton, [this] { PreviousTier(); });
+  onNextTier_ = OnClick(nextTierButton, [this] { NextTier(); });
+  if (tipOfTheDay != nullptr && tipOfTheDay->text().empty() && !hints.empty()) {
+    const int index = Platform::Random::Range(0, static_cast<int>(hints.size()));
+    tipOfTheDay->SetText(hints[static_cast<std::size_t>(index)]);
+  }
+}
+
+void LandingPrefab::OnDisable() {
+  onCredits_.Reset();
+  onGems_.Reset();
+  onStart_.Reset();
+  onTutorial_.Reset();
+  onLastTier_.Reset();
+  onNextTier_.Reset();
+  // The tier texts and the hint stay.
+  SetText(totalTimePlayed, "");
+  SetText(longestTimePlayed, "");
+  SetText(lastTimePlayed, "");
+}
+
+void LandingPrefab::ShowStatistics() {
+  const auto stats = SaveGameController::GetStatsModel();
+  SetText(totalTimePlayed, TextController::GetTime(stats->TotalTimePlayed));
+  SetText(longestTimePlayed, TextController::GetTime(stats->LongestTimePlayed));
+  SetText(lastTimePlayed, TextController::GetTime(stats->LastTimePlayed));
+}
+
+void LandingPrefab::ShowTierTexts() {
+  SetText(currentTierText, GameTextController::GetTierText(TierController::CurrentTier()));
+  SetText(nextTierUnlocked, GameTextController::GetNexTierText(SecondsNeededForNextTier()));
+  ShowStatistics();
+}
+
+void LandingPrefab::CheckTierButtons() {
+  const double selected = SaveGameController::GetCurrentTierSelected();
+  if (nextTierButton != nullptr) {
+    nextTierButton->SetInteractable(selected != SaveGameController::GetHighestTier());
+  }
+  if (lastTierButton != nullptr) lastTierButton->SetInteractable(selected != 0);
+}
+
+void LandingPrefab::NextTier() {
+  if (MoveToNextTier()) ShowTierTexts();
+  CheckTierButtons();
+}
+
+void LandingPrefab::PreviousTier() {
+  if (MoveToPreviousTier()) ShowTierTexts();
+  CheckTierButtons();
+}
+
+void LandingPrefab::StartRound() { StartTheRound(); }
+
+void LandingPrefab::OpenTutorial() { SpawnPopUp(tempBetaTutorialPrefab); }
+
+void LandingPrefab::AddCredits() { CreditsController::AddCredits(kDeveloperAmount); }
+
+void LandingPrefab::AddGems() {
+  SaveGameController::AddToGems(kDeveloperAmount);
+  EventsController::FireGemsChanged();
+}
+
+}  // namespace Assets::Scripts::UI::MainMenu

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Color.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+
+namespace Assets::Scripts::UI::Layout {
+
+// Places an object's rectangle by its top-left corner inside its parent, in reference
+// units.
+inline Platform::RectTransform* TopLeft(Platform::GameObject* object, float x, float y, float w,
+                                        float h) {
+  Platform::RectTransform* rt = Platform::Widgets::RectOf(object);
+  rt->anchorMin = rt->anchorMax = {0, 0};
+  rt->pivot = {0, 0};
+  rt->anchoredPosition = {x, y};
+  rt->sizeDelta = {w, h};
+  return rt;
+}
+
+// Centres an object's rectangle horizontally in its parent, `y` from the parent's top.
+inline Platform::RectTransform* CentredAt(Platform::GameObject* object, float y, float w, float h) {
+  Platform::RectTransform* rt = Platform::Widgets::RectOf(object);
+  rt->anchorMin = rt->anchorMax = {0.5f, 0};
+  rt->pivot = {0.5f, 0};
+  rt->anchoredPosition = {0, y};
+  rt->sizeDelta = {w, h};
+  return rt;
+}
+
+// A label with the given alignment that fills the rectangle placed afterwards.
+inline Platform::Label* Text(
+    Platform::GameObject* parent, std::string name, std::string_view text, float fontSize,
+    Platform::Color color = Platform::Palette::Text,
+    Platform::HorizontalAlignment horizontal = Platform::HorizontalAlignment::Center,
+    bool bold = false) {
+  Platform::Label* label =
+      Platform::Widgets::MakeLabel(parent, std::move(name), text, fontSize, color);
+  label->horizontal = horizontal;
+  label->vertical = Platform::VerticalAlignment::Middle;
+  label->bold = bold;
+  return label;
+}
+
+}  // namespace Assets::Scripts::UI::Layout

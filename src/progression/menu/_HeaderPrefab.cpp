@@ -1,0 +1,67 @@
+#include "progression/menu/_HeaderPrefab.h"
+
+#include "core/events/EventsController.h"
+#include "core/text/GameTextController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "progression/PlutoniumRodsEventsController.h"
+#include "progression/PlutoniumRodsTextController.h"
+#include "progression/menu/PopUpRoot.h"
+
+namespace Assets::Scripts::UI::MainMenu {
+
+using Controllers::PlutoniumRods::PlutoniumRodsEventsController;
+using Controllers::StaticControllers::EventsController;
+using Controllers::StaticControllers::GameTextController;
+using Controllers::StaticControllers::PlutoniumRodsTextController;
+
+void _HeaderPrefab::OnEnable() {
+  onCredits_ = EventsController::CreditsChanged.Subscribe([this] { Refresh(); });
+  onGems_ = EventsController::GemsChanged.Subscribe([this] { Refresh(); });
+  onRodsSold_ = PlutoniumRodsEventsController::RodsSold.Subscribe([this] { RefreshElectricity(); });
+  onElectricity_ =
+      PlutoniumRodsEventsController::ElectricityChanged.Subscribe([this] { RefreshElectricity(); });
+  if (settings != nullptr) onSettings_ = settings->onClick.Subscribe([this] { OpenSettings(); });
+  if (leaderboardButton != nullptr) {
+    onLeaderboard_ =
+        leaderboardButton->onClick.Subscribe([this] { SpawnPopUp(leaderBoardSelectPrefab); });
+  }
+  if (plutoniumRodsButton != nullptr) {
+    onRods_ =
+        plutoniumRodsButton->onClick.Subscribe([this] { SpawnPopUp(plutoniumRodLadderPrefab); });
+  }
+  Refresh();
+}
+
+void _HeaderPrefab::OnDisable() {
+  onCredits_.Reset();
+  onGems_.Reset();
+  onRodsSold_.Reset();
+  onElectricity_.Reset();
+  onSettings_.Reset();
+  onLeaderboard_.Reset();
+  onRods_.Reset();
+  // The gems keep their text.
+  if (credits != nullptr) credits->SetText("");
+  if (electricity != nullptr) electricity->SetText("");
+}
+
+void _HeaderPrefab::Refresh() {
+  if (credits != nullptr) credits->SetText(GameTextController::GetHeaderCredit());
+  if (gems != nullptr) gems->SetText(GameTextController::GetHeaderGems());
+  RefreshElectricity();
+}
+
+void _HeaderPrefab::RefreshElectricity() {
+  if (electricity != nullptr) {
+    electricity->SetText(PlutoniumRodsTextController::GetCurrentElectricity());
+  }
+}
+
+void _HeaderPrefab::OpenSettings() {
+  Platform::GameObject* panel = SpawnPopUp(settingsPrefab);
+  if (panel != nullptr && setupSettingsOutsideRound) setupSettingsOutsideRound(*panel);
+}
+
+}  // namespace Assets::Scripts::UI::MainMenu

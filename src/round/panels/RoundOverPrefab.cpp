@@ -1,0 +1,124 @@
+#include "round/panels/RoundOverPrefab.h"
+
+#include "core/save/SaveGameController.h"
+#include "core/text/GameTextController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectPool.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "progression/PlutoniumRodsController.h"
+#include "progression/menu/UIController.h"
+#include "round/CreditsController.h"
+
+namespace Assets::Scripts::UI::RoundOver {
+
+using Controllers::UIController;
+using Controllers::PlutoniumRods::PlutoniumRodsController;
+using Controllers::RoundControllers::CreditsController;
+using Controllers::StaticControllers::GameTextController;
+using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+
+namespace {
+
+const bool registered = Platform::StaticRegistry::Register(&RoundOverPrefab::ResetStatics);
+
+// ROUND-HOOK: the round controller's auto-play flag, delay and restart, until it is in.
+bool GetAutoPlay() { return SaveGameController::GetAutoPlay(); }
+void AutoPlayEnabled(bool enabled) { SaveGameController::SetAutoPlay(enabled); }
+float AutoStartCooldownSeconds() { return RoundOverPrefab::kDefaultAutoStartCooldown; }
+void RestartRound() {
+  if (auto* ui = UIController::Instance) ui->StartRound();
+}
+
+void SetText(Platform::Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+
+}  // namespace
+
+void RoundOverPrefab::GiveRoundOverCreditBonus() {
+  CreditsController::AddCredits(0.5 * CreditsController::GetCreditsEarnedLastRound());
+}
+
+void RoundOverPrefab::OnEnable() {
+  ToggleAutoStart(GetAutoPlay());
+  if (autoPlay != nullptr) {
+    onToggle_ = autoPlay->onValueChanged.Subscribe([this](bool state) { ToggleAutoStart(state); });
+  }
+  if (homeButton != nullptr) onHome_ = homeButton->onClick.Subscribe([this] { Home(); });
+  if (retryButton != nullptr) onRetry_ = retryButton->onClick.Subscribe([this] { Retry(); });
+  SetText(timeSurvivedText,
+          GameTextController::GetLastTimeRun(SaveGameController::GetStatsModel()->LastTimePlayed));
+  if (watchCreditBonusAd != nullptr) watchCreditBonusAd->SetInteractable(false);
+  if (giveRoundOverReward) {
+    giveRoundOverReward();
+  } else {
+    GiveRoundOverCreditBonus();
+  }
+  SetText(creditsEarnedText, GameTextController::GetCreditsEarnedThisRound(
+                                 1.5 * CreditsController::GetCreditsEarnedLastRound()));
+}
+
+void RoundOverPrefab::ToggleAutoStart(bool state) {
+  if (SaveGameController::GetElectricity() >= kAutoRestartCost) {
+    if (autoPlay != nullptr) autoPlay->SetIsOnWithoutNotify(state);
+    AutoPlayEnabled(state);
+    if (state) {
+      AutoRestart();
+      return;
+    }
+  } else {
+    AutoPlayEnabled(false);
+    if (autoPlay != nullptr) autoPlay->SetIsOnWithoutNotify(false);
+  }
+  autoStartTime = 0.0f;
+  SetText(autoStartCooldown, "");
+}
+
+void RoundOverPrefab::AutoRestart() {
+  PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
+  if (rods != nullptr && rods->TakeElectricity(kAutoRestartCost)) {
+    autoStartTime = AutoStartCooldownSeconds();
+  }
+}
+
+void RoundOverPrefab::Update() {
+  if (autoStartTime <= 0.0f) return;
+  autoStartTime -= Platform::Time::unscaledDeltaTime();
+  SetText(autoStartCooldown, GameTextController::GetAutoStartTime(autoStartTime));
+  if (autoStartTime <= 0.0f) {
+    autoStartTime = 0.0f;
+    Retry();
+  }
+}
+
+void RoundOverPrefab::Retry() {
+  RestartRound();
+  Close();
+}
+
+void RoundOverPrefab::Home() {
+  if (UIController* ui = UIController::Instance) {
+    if (ui->roundUI != nullptr) ui->roundUI->SetActive(false);
+    if (ui->mainUI != nullptr) ui->mainUI->SetActive(true);
+    ui->OpenMainLandingUI();
+  }
+  Close();
+}
+
+void RoundOverPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
+
+void RoundOverPrefab::OnDisable() {
+  SetText(autoStartCooldown, "");
+  if (autoPlay != nullptr) autoPlay->SetIsOnWithoutNotify(false);
+  SetText(timeSurvivedText, "");
+  SetText(creditsEarnedText, "");
+  onToggle_.Reset();
+  onHome_.Reset();
+  onRetry_.Reset();
+}
+
+}  // namespace Assets::Scripts::UI::RoundOver
