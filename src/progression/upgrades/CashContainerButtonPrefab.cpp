@@ -17,13 +17,8 @@ namespace {
 using Platform::Widgets;
 using Platform::Palette::Text;
 
-// Fills the parent less the margins.
-void Edges(Platform::GameObject* o, float left, float top, float right, float bottom) {
-  Widgets::RectOf(o)->Stretch(left, top, right, bottom);
-}
-
 void BuildContainer(Platform::GameObject& root) {
-  Widgets::RectOf(&root)->sizeDelta = {340, 190};
+  Widgets::RectOf(&root)->sizeDelta = {336, 150};
   // The whole place takes the pointer for the hold-to-buy button.
   Platform::Image* background = root.AddComponent<Platform::Image>();
   background->sprite = Platform::Sprites::Get("ui/panel");
@@ -33,47 +28,50 @@ void BuildContainer(Platform::GameObject& root) {
   Platform::Image* icon = Widgets::MakeImage(&root, "Icon", Platform::Sprites::Get("FallBack"));
   icon->preserveAspect = true;
   icon->raycastTarget = false;
-  Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {14, 14}, {104, 104});
+  Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {10, 8}, {88, 86});
 
   Platform::Label* name = Widgets::MakeLabel(&root, "Name", "", 32, Text);
   name->bold = true;
   name->wrap = false;
   name->autoSize = true;
-  name->autoSizeMin = 20;
+  name->autoSizeMin = 16;
   name->autoSizeMax = 32;
-  Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {114, 12}, {-60, 58});
+  Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {98, 6}, {-10, 46});
 
   Platform::Label* effect = Widgets::MakeLabel(&root, "Effect", "", 32, Platform::Palette::Cyan);
   effect->wrap = false;
   effect->autoSize = true;
-  effect->autoSizeMin = 20;
+  effect->autoSizeMin = 16;
   effect->autoSizeMax = 32;
-  Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {114, 58}, {-12, 104});
+  Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {98, 46}, {-10, 88});
 
   // The buy button is only the look of the press: the place itself takes the pointer.
   Platform::Image* buyLook = Widgets::MakePanel(&root, "Buy", "ui/button", Platform::Palette::Teal);
   buyLook->raycastTarget = false;
-  Edges(buyLook->gameObject(), 12, 116, 12, 12);
+  Widgets::RectOf(buyLook->gameObject())->SetEdges({0, 0}, {1, 1}, {10, 94}, {-72, -8});
   Platform::Button* buy = buyLook->gameObject()->AddComponent<Platform::Button>();
   buy->targetGraphic = buyLook;
   Platform::Label* cost = Widgets::MakeLabel(buyLook->gameObject(), "Cost", "", 34, Text);
   cost->bold = true;
   cost->wrap = false;
   cost->autoSize = true;
-  cost->autoSizeMin = 18;
+  cost->autoSizeMin = 16;
   cost->autoSizeMax = 34;
   cost->horizontal = Platform::HorizontalAlignment::Center;
-  Edges(cost->gameObject(), 10, 2, 10, 8);
+  Widgets::RectOf(cost->gameObject())->Stretch(8, 0, 8, 4);
 
   Platform::Image* canBuy = Widgets::MakeImage(&root, "CanBuy", Platform::Sprites::Get("ui/circle"),
                                                Platform::Palette::Green);
   canBuy->raycastTarget = false;
-  Widgets::RectOf(canBuy->gameObject())->SetEdges({0, 0}, {0, 0}, {6, 6}, {34, 34});
+  Widgets::RectOf(canBuy->gameObject())->SetEdges({0, 0}, {0, 0}, {4, 4}, {28, 28});
 
-  // Drawn last: on top of the place, so it takes its own taps.
+  // On top of the place, so it takes its own taps.
   Platform::Button* info =
       Widgets::MakeIconButton(&root, "Info", "icon/info", Platform::Palette::Slate);
-  Widgets::RectOf(info->gameObject())->SetEdges({1, 0}, {1, 0}, {-58, 8}, {-8, 58});
+  Widgets::RectOf(info->gameObject())->SetEdges({1, 0}, {1, 1}, {-64, 94}, {-10, -8});
+  if (Platform::GameObject* glyph = info->gameObject()->Find("Icon")) {
+    Widgets::RectOf(glyph)->Stretch(10, 6, 10, 10);
+  }
 
   CashUpgradePrefab* upgrade = root.AddComponent<CashUpgradePrefab>();
   upgrade->upgradeName = name;
