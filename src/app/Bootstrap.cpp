@@ -11,10 +11,16 @@
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
 #include "core/shell/ShellScenarioCommands.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UIScenarioCommands.h"
+#include "round/RoundContent.h"
+#include "round/RoundObjects.h"
+#include "round/RoundScenarioCommands.h"
 
 namespace App {
 
@@ -48,6 +54,22 @@ void RegisterSaveCommands() {
   });
 }
 
+// The round's map is read and checked at start; every main scene gets its round
+// objects beside the UI root. A bad map file stops the game, naming the entry.
+void RegisterRound() {
+  try {
+    const Round::RoundContent map = Round::RoundContent::Load();
+    MainGameScene::AddContent([map](Platform::GameObject&) {
+      Round::BuildRoundObjects(Platform::GameObject::Create("RoundMap"), map);
+    });
+  } catch (const Round::RoundContentError& error) {
+    Platform::Debug::LogError(std::string(error.what()) +
+                              ". The round cannot be played; the game stops.");
+    Platform::Application::Quit();
+  }
+  Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
+}
+
 }  // namespace
 
 void RegisterGame() {
@@ -59,6 +81,7 @@ void RegisterGame() {
   Platform::UIScenarioCommands::Register(
       {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});
   ShellScenarioCommands::Register(&ScenarioRunner::RegisterCommand);
+  RegisterRound();
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 

@@ -1,6 +1,9 @@
 #include "progression/PlutoniumRodsController.h"
 
+#include <cmath>
+
 #include "calculators/FloatMath.h"
+#include "calculators/research/ResearchElectricityPerRod.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/StaticRegistry.h"
 #include "progression/PlutoniumRodsEventsController.h"
@@ -27,6 +30,17 @@ double PlutoniumRodsController::PendingElectricityOwned() const {
 
 double PlutoniumRodsController::CurrentElectricityOwned() const {
   return SaveGameController::GetElectricity();
+}
+
+double PlutoniumRodsController::ElectricyEarnedPerSecond() const {
+  const double factor =
+      static_cast<double>(RoundControllers::Calculators::Research::ResearchElectricityPerRod::
+                              CurrentResearchMultiplier());
+  return (std::pow(1.01, RodsOwned()) - 1.0) * factor;
+}
+
+void PlutoniumRodsController::UpdateRods(float seconds) {
+  SaveGameController::AddPendingElectricity(ElectricyEarnedPerSecond() * seconds);
 }
 
 double PlutoniumRodsController::RodHeatBonus() const { return HeatPerRod * RodsOwned(); }

@@ -31,6 +31,12 @@ class PlutoniumRodsController {
   double PendingElectricityOwned() const;
   double CurrentElectricityOwned() const;
 
+  // Pending electricity the rods make per second: (1.01^rods - 1) x the electricity
+  // research factor.
+  double ElectricyEarnedPerSecond() const;
+  // Production over `seconds` of round time (the round controller, every round frame).
+  void UpdateRods(float seconds);
+
   // Growth bonuses: each growth is multiplied by 1 + its bonus.
   double RodHeatBonus() const;
   double RodMoneyBonus() const;

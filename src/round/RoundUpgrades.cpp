@@ -1,6 +1,10 @@
 #include "round/RoundUpgrades.h"
 
+#include "core/events/EventsController.h"
+#include "core/gems/GemController.h"
 #include "platform/engine/StaticRegistry.h"
+#include "round/ReactorController.h"
+#include "round/_RoundController.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 
@@ -8,6 +12,51 @@ bool RoundUpgrades::regenUgpradeEnabled = false;
 bool RoundUpgrades::coolingUgpradeEnabled = false;
 bool RoundUpgrades::heatUgpradeEnabled = false;
 bool RoundUpgrades::reviveUgpradeEnabled = false;
+
+bool RoundUpgrades::BuyUpgrade(Enums::RoundUpgradeType upgradeType) {
+  using Enums::RoundUpgradeType;
+  using StaticControllers::EventsController;
+  std::int32_t price = 0;
+  switch (upgradeType) {
+    case RoundUpgradeType::RegenUpgrade:
+      price = RegenUpgradeCost;
+      break;
+    case RoundUpgradeType::CoolingUpgrade:
+      price = CoolingUpgradeCost;
+      break;
+    case RoundUpgradeType::HeatUpgrade:
+      price = HeatUpgradeCost;
+      break;
+    case RoundUpgradeType::Revive:
+      price = ReviveUpgradeCost;
+      break;
+    default:
+      return false;
+  }
+  // Bought after the round's end it would carry into the next round or revive the
+  // workers outside any round.
+  if (!_RoundController::roundInProgress) return false;
+  if (!GemController::TakeFromGems(price)) return false;
+  switch (upgradeType) {
+    case RoundUpgradeType::RegenUpgrade:
+      regenUgpradeEnabled = true;
+      EventsController::FireGemPowerupPurchased();
+      break;
+    case RoundUpgradeType::CoolingUpgrade:
+      coolingUgpradeEnabled = true;
+      EventsController::FireGemPowerupPurchased();
+      break;
+    case RoundUpgradeType::HeatUpgrade:
+      ReactorController::HeatGemPowerup();
+      heatUgpradeEnabled = true;
+      break;
+    case RoundUpgradeType::Revive:
+      reviveUgpradeEnabled = true;
+      EventsController::FireReviveEvent();
+      break;
+  }
+  return true;
+}
 
 void RoundUpgrades::Reset() {
   regenUgpradeEnabled = false;

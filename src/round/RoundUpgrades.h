@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "round/enums/RoundUpgradeType.h"
+
 namespace Assets::Scripts::Controllers::RoundControllers {
 
 // The round's gem power-ups: which are on in this round and the factors the worker
@@ -8,6 +12,11 @@ class RoundUpgrades {
  public:
   static constexpr float RegenUpgradeAmount = 1.2f;
   static constexpr float CoolingUpgradeAmount = 1.2f;
+  // Prices in gems.
+  static constexpr std::int32_t RegenUpgradeCost = 1;
+  static constexpr std::int32_t CoolingUpgradeCost = 1;
+  static constexpr std::int32_t HeatUpgradeCost = 2;
+  static constexpr std::int32_t ReviveUpgradeCost = 3;
 
   static bool regenUgpradeEnabled;
   static bool coolingUgpradeEnabled;
@@ -18,6 +27,18 @@ class RoundUpgrades {
   static float RegenEffect() { return regenUgpradeEnabled ? RegenUpgradeAmount : 1.0f; }
   // Cooling factor: CoolingUpgradeAmount while that power-up is on, else 1.
   static float CoolingEffect() { return coolingUgpradeEnabled ? CoolingUpgradeAmount : 1.0f; }
+
+  static bool RegenUpgradeActive() { return regenUgpradeEnabled; }
+  static bool CoolingUgpradeActive() { return coolingUgpradeEnabled; }
+  static bool HeatUgpradeActive() { return heatUgpradeEnabled; }
+  static bool ReviveUgpradeActive() { return reviveUgpradeEnabled; }
+
+  // Buys a power-up with gems during a round: regeneration and cooling stay on until
+  // the round's end (GemPowerupPurchased), the heat power-up halves the heat's size
+  // once, the revive brings every worker back (ReviveEvent). Returns false and
+  // changes nothing when the gems are short, no round is running, or the type is
+  // unknown.
+  static bool BuyUpgrade(Enums::RoundUpgradeType upgradeType);
 
   // Round's end: all four flags off.
   static void Reset();

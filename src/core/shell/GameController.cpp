@@ -96,6 +96,13 @@ Platform::Routine GameController::PlayMusic() {
 }
 
 void GameController::Update() {
+  // The desktop keeps playing while the window is unfocused: game time that passes
+  // after the save made for leaving is not covered by it. The frame that delivered
+  // the leaving (during or just after the save's frame) does not count.
+  if (hasSavedForExit && Platform::Time::frameCount() > exitSaveFrame_ + 1 &&
+      Platform::Time::deltaTime() > 0.0f) {
+    playedSinceExitSave_ = true;
+  }
   if (Platform::Time::timeScale() != 1.0f) return;
   const float frameTime = Platform::Time::deltaTime();
   currentSaveCooldown -= frameTime;
@@ -125,8 +132,7 @@ void GameController::OnDestroy() {
 
 void GameController::OnApplicationFocus(bool focus) {
   if (!focus && !hasSavedForExit) {
-    SaveGameController::SaveGame();
-    hasSavedForExit = true;
+    SaveForExit();
   } else {
     hasSavedForExit = false;
   }
@@ -135,8 +141,7 @@ void GameController::OnApplicationFocus(bool focus) {
 void GameController::OnApplicationPause(bool pause) {
   if (pause && !hasSavedForExit) {
     Platform::Time::SetTimeScale(0.0f);
-    SaveGameController::SaveGame();
-    hasSavedForExit = true;
+    SaveForExit();
   } else {
     Platform::Time::SetTimeScale(1.0f);
     hasSavedForExit = false;
@@ -144,9 +149,16 @@ void GameController::OnApplicationPause(bool pause) {
 }
 
 void GameController::OnApplicationQuit() {
-  if (hasSavedForExit) return;
+  // A save made for an earlier leaving counts only if nothing was played since.
+  if (hasSavedForExit && !playedSinceExitSave_) return;
+  SaveForExit();
+}
+
+void GameController::SaveForExit() {
   SaveGameController::SaveGame();
   hasSavedForExit = true;
+  exitSaveFrame_ = Platform::Time::frameCount();
+  playedSinceExitSave_ = false;
 }
 
 void GameController::StartFastForward(float amount) { StartCoroutine(FastForward(amount)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Prefab.h"
@@ -96,6 +98,12 @@ class GameController : public Platform::Behaviour {
   bool hasSavedForExit = false;
   Platform::WaitForSeconds waitforOneSecond{0.1f};
   Platform::WaitForEndOfFrame waitForEndOfFrame;
+
+  // Saves and sets the saved-for-exit mark.
+  void SaveForExit();
+  // The frame of the last save for leaving, and whether game time passed after it.
+  std::int64_t exitSaveFrame_ = 0;
+  bool playedSinceExitSave_ = false;
 
   // Play time is added up in double and written to the save's float field, so that
   // long totals keep counting. The sum follows the field whenever something else

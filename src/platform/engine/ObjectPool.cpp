@@ -108,6 +108,8 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, GameObject* parent) {
     instance = prefab.BuildInactive(Container());
     instance->SetParent(parent, false);
   }
+  // Out of the pool's kept container: with no parent it belongs to the active scene.
+  if (!parent) SceneManager::MoveGameObjectToScene(instance, SceneManager::GetActiveScene());
   Instance& entry = pools.instances[instance->GetInstanceID()];
   entry.key = key;
   entry.object = instance;

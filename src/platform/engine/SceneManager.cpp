@@ -1,5 +1,6 @@
 #include "platform/engine/SceneManager.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -63,6 +64,21 @@ void SceneManager::Replace(const std::string& name) {
     Lifecycle::Call([&] { builder(*s.active); });
   }
   s.loading = false;
+}
+
+void SceneManager::MoveGameObjectToScene(GameObject* object, Scene& scene) {
+  if (!object) return;
+  GameObject* root = object;
+  while (root->parent_) root = root->parent_;
+  if (root->scene_ == &scene) return;
+  auto& roots = root->scene_->roots_;
+  auto it =
+      std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == root; });
+  if (it == roots.end()) return;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  roots.erase(it);
+  root->scene_ = &scene;
+  scene.roots_.push_back(std::move(owned));
 }
 
 void SceneManager::LoadScene(std::string_view name) {

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class GameObject;
+
 // Builds the objects of a scene. Objects created with GameObject::Create and no
 // parent land in `scene`; their lifecycle (Awake, OnEnable) runs after the builder
 // returns, in creation order.
@@ -36,6 +38,8 @@ class SceneManager {
   static Scene& GetActiveScene();
   // The objects kept across loads (DontDestroyOnLoad).
   static Scene& keptScene();
+  // Moves the root of `object` (with all its children) into `scene`.
+  static void MoveGameObjectToScene(GameObject* object, Scene& scene);
 
   // Engine: the scene step of a frame.
   static void ProcessLoads();

@@ -101,6 +101,32 @@ TEST_F(ShellTest, LeavingTheAppSavesOnceAsTheSavedForExitMarkSays) {
   }
 }
 
+// The desktop keeps running while unfocused: what is played after the save made for
+// a focus loss is saved again on quit, while a quit right after the loss is not.
+TEST_F(ShellTest, QuitSavesAgainWhenTheGameWentOnAfterTheSaveForAFocusLoss) {
+  struct Case {
+    const char* name;
+    int framesBetween;
+    int saves;
+  };
+  const Case cases[] = {{"quit in the frame after the loss", 1, 1},
+                        {"quit after playing on", 30, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Platform::StaticRegistry::ResetAll();
+    SetUp();
+    GameController* shell = LoadMainScene();
+    ASSERT_NE(shell, nullptr);
+    Frames(1);
+    cloud->uploads = 0;
+    Send(AppEvent::FocusLost);
+    Frames(c.framesBetween);
+    Send(AppEvent::Quit);
+    EXPECT_EQ(Saves(), c.saves);
+    EXPECT_TRUE(shell->HasSavedForExit());
+  }
+}
+
 TEST_F(ShellTest, APauseStopsTheGameUntilTheResume) {
   LoadMainScene();
   Frames(1);

@@ -1,0 +1,133 @@
+#include "progression/upgrades/CashUpgradePrefab.h"
+
+#include "core/events/EventsController.h"
+#include "core/text/GameTextController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "progression/upgrades/ImageController.h"
+#include "progression/upgrades/UpgradeExplanationOpener.h"
+#include "progression/upgrades/_UpgradeDataController.h"
+
+namespace Assets::Scripts::UI {
+namespace {
+
+using Controllers::ImageController;
+using Controllers::StaticControllers::_UpgradeDataController;
+using Controllers::StaticControllers::EventsController;
+using Controllers::StaticControllers::GameTextController;
+
+}  // namespace
+
+void CashUpgradePrefab::Setup(Enums::UpgradeType upgradeType) {
+  UpgradeType = upgradeType;
+  if (upgradeName) upgradeName->SetText(_UpgradeDataController::GetNameImage(UpgradeType));
+  if (upgradeImage && ImageController::Instance) {
+    upgradeImage->SetSprite(ImageController::Instance->GetUpgradeIcon(UpgradeType));
+  }
+  _UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) {
+    ShowFinishedWhenAtCap();
+  } else {
+    CheckCanBuy();
+  }
+}
+
+void CashUpgradePrefab::OpenExplainWindow() {
+  UpgradeExplanationOpener::Open(upgradeDetailsPrefab, UpgradeType, true);
+}
+
+void CashUpgradePrefab::StartLongPress() { isLongPress = true; }
+
+void CashUpgradePrefab::EndLongPress() {
+  longPressCooldownLeft = 0.0f;
+  isLongPress = false;
+}
+
+void CashUpgradePrefab::OnPointerDown(const Platform::PointerEventData& data) {
+  isLongPress = true;
+  pressNotStepped_ = true;
+  if (buyButton) buyButton->OnPointerDown(data);
+}
+
+void CashUpgradePrefab::OnPointerExit(const Platform::PointerEventData& data) {
+  isLongPress = false;
+  pressNotStepped_ = false;
+  if (buyButton) buyButton->OnPointerUp(data);
+  longPressCooldownLeft = 0.0f;
+}
+
+void CashUpgradePrefab::OnPointerUp(const Platform::PointerEventData& data) {
+  const bool tap = isLongPress && pressNotStepped_;
+  isLongPress = false;
+  pressNotStepped_ = false;
+  if (buyButton) buyButton->OnPointerExit(data);
+  longPressCooldownLeft = 0.0f;
+  // Pressed and released before any frame step could buy: still one level.
+  if (tap) BuyOnce();
+}
+
+void CashUpgradePrefab::OnEnable() {
+  auto refresh = [this] { RefreshTexts(); };
+  subscriptions_.push_back(EventsController::RoundRestarted.Subscribe(refresh));
+  subscriptions_.push_back(EventsController::GemPowerupPurchased.Subscribe(refresh));
+  subscriptions_.push_back(
+      EventsController::ResearchFinishedUpdateMoneyUpgrades.Subscribe(refresh));
+}
+
+void CashUpgradePrefab::Update() {
+  const float dt = Platform::Time::unscaledDeltaTime();
+  timeLeft -= dt;
+  if (timeLeft <= 0.0f && !_UpgradeDataController::IsMaxLevel(UpgradeType)) CheckCanBuy();
+  if (isLongPress) {
+    pressNotStepped_ = false;
+    longPressCooldownLeft -= dt;
+    if (longPressCooldownLeft < 0.0f) {
+      longPressCooldownLeft = longPressCooldown;
+      BuyOnce();
+    }
+  }
+}
+
+void CashUpgradePrefab::OnDisable() {
+  subscriptions_.clear();
+  // A pooled button comes back without the press it was hidden in.
+  isLongPress = false;
+  pressNotStepped_ = false;
+  longPressCooldownLeft = 0.0f;
+  if (upgradeName) upgradeName->SetText("");
+  if (currentEffect) currentEffect->SetText("");
+  if (costForNextLevel) costForNextLevel->SetText("");
+}
+
+void CashUpgradePrefab::CheckCanBuy() {
+  timeLeft = checkTime;
+  const bool canBuy = _UpgradeDataController::CanBuyNextLevel(UpgradeType);
+  if (buyButton) buyButton->SetInteractable(canBuy);
+  if (canBuyAlert) canBuyAlert->SetActive(canBuy);
+}
+
+void CashUpgradePrefab::BuyOnce() {
+  if (_UpgradeDataController::BuyNextLevel(UpgradeType)) {
+    _UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+    CheckCanBuy();
+  }
+  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinishedWhenAtCap();
+}
+
+void CashUpgradePrefab::ShowFinishedWhenAtCap() {
+  if (buyButton) buyButton->SetInteractable(false);
+  if (canBuyAlert) canBuyAlert->SetActive(false);
+  if (costForNextLevel) costForNextLevel->SetText(GameTextController::finished);
+}
+
+void CashUpgradePrefab::RefreshTexts() {
+  _UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  // A line at its cap keeps showing that it is finished rather than a price that
+  // would be refused.
+  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinishedWhenAtCap();
+}
+
+}  // namespace Assets::Scripts::UI

@@ -1,0 +1,39 @@
+#include "progression/upgrades/UpgradeExplanationOpener.h"
+
+#include <utility>
+
+#include "platform/engine/Prefab.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
+
+namespace Assets::Scripts::UI {
+namespace {
+
+UpgradeExplanationOpener::Opener& Registered() {
+  static UpgradeExplanationOpener::Opener opener;
+  return opener;
+}
+
+const bool registered = Platform::StaticRegistry::Register(&UpgradeExplanationOpener::ResetStatics);
+
+}  // namespace
+
+void UpgradeExplanationOpener::SetOpener(Opener opener) {
+  (void)registered;
+  Registered() = std::move(opener);
+}
+
+bool UpgradeExplanationOpener::HasOpener() { return static_cast<bool>(Registered()); }
+
+bool UpgradeExplanationOpener::Open(const Platform::Prefab& windowTemplate,
+                                    Enums::UpgradeType upgradeType, bool isInRound) {
+  // A copy, so an opener that replaces itself while it runs stays alive.
+  Opener opener = Registered();
+  if (!opener || !opener(windowTemplate, upgradeType, isInRound)) return false;
+  if (isInRound) Platform::Time::SetTimeScale(kInRoundTimeScale);
+  return true;
+}
+
+void UpgradeExplanationOpener::ResetStatics() { Registered() = nullptr; }
+
+}  // namespace Assets::Scripts::UI

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "calculators/enums/UpgradeType.h"
+#include "round/enums/RoundUpgradeType.h"
+
+namespace Assets::Scripts::UI {
+
+// The enumerators' names ("Health", "CoolingUpgrade"): the names of the upgrade
+// widgets and of their icons. Empty outside the enumeration.
+std::string_view UpgradeTypeName(Enums::UpgradeType upgradeType);
+std::string_view RoundUpgradeTypeName(Enums::RoundUpgradeType roundUpgradeType);
+
+}  // namespace Assets::Scripts::UI

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "calculators/enums/UpgradeType.h"
+
+namespace Platform {
+class Label;
+}
+
+namespace Assets::Scripts::Controllers::StaticControllers {
+
+// Routes an upgrade line to its calculator: name, cap, effect and cost texts,
+// affordability and buying one level with cash (this round) or credits (saved).
+//
+// A value outside UpgradeType is neutral everywhere: no name, counted as at its cap,
+// never affordable, never bought, labels left as they are.
+class _UpgradeDataController {
+ public:
+  _UpgradeDataController() = delete;
+
+  // The line's display name; empty (no text) outside the enumeration.
+  static std::string_view GetNameImage(Enums::UpgradeType upgradeType);
+  static bool IsMaxLevel(Enums::UpgradeType upgradeType);
+  // Writes the effect text into `effect`, then the cash price of the next level into
+  // `cost`. Null labels are skipped.
+  static void SetupCostAndEffect(Enums::UpgradeType upgradeType, Platform::Label* cost,
+                                 Platform::Label* effect);
+  // The same with the credit price of the next level.
+  static void SetupCreditCostAndEffect(Enums::UpgradeType upgradeType, Platform::Label* cost,
+                                       Platform::Label* effect);
+  // The price is covered by the round's cash / the saved credits. The cap is not tested.
+  static bool CanBuyNextLevel(Enums::UpgradeType upgradeType);
+  static bool CanBuyCreditNextLevel(Enums::UpgradeType upgradeType);
+  // Buys one level; false (nothing changed) at the cap or when the wallet is short.
+  static bool BuyNextLevel(Enums::UpgradeType upgradeType);
+  static bool BuyCreditNextLevel(Enums::UpgradeType upgradeType);
+};
+
+}  // namespace Assets::Scripts::Controllers::StaticControllers

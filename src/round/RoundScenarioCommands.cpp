@@ -1,0 +1,226 @@
+#include "round/RoundScenarioCommands.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculators/general/IncreaseCreditGrowthCalculator.h"
+#include "calculators/general/IncreaseMoneyGrowthCalculator.h"
+#include "calculators/personnel/MaxPersonnelCalculator.h"
+#include "calculators/personnel/PersonnelArmorCalculator.h"
+#include "calculators/personnel/PersonnelCoolingCalculator.h"
+#include "calculators/personnel/PersonnelHealthCalculator.h"
+#include "calculators/personnel/PersonnelHealthRegenCalculator.h"
+#include "calculators/personnel/PersonnelSpeedCalculator.h"
+#include "calculators/personnel/critical_cooling/CriticalCoolingAmountCalculator.h"
+#include "calculators/personnel/critical_cooling/CriticalCoolingChanceCalculator.h"
+#include "calculators/personnel/dodge/DodgeChanceCalculator.h"
+#include "calculators/personnel/dodge/DodgeCoolDownCalculator.h"
+#include "calculators/personnel/dodge/DodgeTimeCalculator.h"
+#include "calculators/personnel/speed_boost/SpeedBoostChanceCalculator.h"
+#include "calculators/personnel/speed_boost/SpeedBoostCoolDownCalculator.h"
+#include "calculators/personnel/speed_boost/SpeedBoostTimeCalculator.h"
+#include "calculators/reactor/ReactorHeatReductionCalculator.h"
+#include "calculators/reactor/ReactorMaxHeatCalculator.h"
+#include "calculators/reactor/ReactorRadReductionCalculator.h"
+#include "core/save/SaveGameController.h"
+#include "platform/engine/Time.h"
+#include "round/CreditsController.h"
+#include "round/MoneyController.h"
+#include "round/PersonnelPrefab.h"
+#include "round/ReactorController.h"
+#include "round/RoundUpgrades.h"
+#include "round/_RoundController.h"
+
+namespace Round {
+
+namespace {
+
+namespace RC = Assets::Scripts::Controllers::RoundControllers;
+namespace Calc = RC::Calculators;
+using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Assets::Scripts::Enums::RoundUpgradeType;
+using Arguments = std::vector<std::string>;
+
+template <class Line>
+struct Buy {
+  static bool Cash() { return Line::BuyNextLevel(); }
+};
+
+struct UpgradeEntry {
+  std::string_view name;
+  bool (*buy)();
+};
+
+// The 19 lines by their UpgradeType names.
+const UpgradeEntry kUpgrades[] = {
+    {"PersonnelCount", &Buy<Calc::Personnel::MaxPersonnelCalculator>::Cash},
+    {"RunSpeed", &Buy<Calc::Personnel::PersonnelSpeedCalculator>::Cash},
+    {"CoolingAmount", &Buy<Calc::Personnel::PersonnelCoolingCalculator>::Cash},
+    {"Health", &Buy<Calc::Personnel::PersonnelHealthCalculator>::Cash},
+    {"HealthRegen", &Buy<Calc::Personnel::PersonnelHealthRegenCalculator>::Cash},
+    {"Defense", &Buy<Calc::Personnel::PersonnelArmorCalculator>::Cash},
+    {"DodgeChance", &Buy<Calc::Personnel::Dodge::DodgeChanceCalculator>::Cash},
+    {"DodgeCoolDown", &Buy<Calc::Personnel::Dodge::DodgeCoolDownCalculator>::Cash},
+    {"DodgeTime", &Buy<Calc::Personnel::Dodge::DodgeTimeCalculator>::Cash},
+    {"SpeedChance", &Buy<Calc::Personnel::SpeedBoost::SpeedBoostChanceCalculator>::Cash},
+    {"SpeedCoolDown", &Buy<Calc::Personnel::SpeedBoost::SpeedBoostCoolDownCalculator>::Cash},
+    {"SpeedTime", &Buy<Calc::Personnel::SpeedBoost::SpeedBoostTimeCalculator>::Cash},
+    {"CriticalChance",
+     &Buy<Calc::Personnel::CriticalCooling::CriticalCoolingChanceCalculator>::Cash},
+    {"CriticalDamage",
+     &Buy<Calc::Personnel::CriticalCooling::CriticalCoolingAmountCalculator>::Cash},
+    {"SlowRadGrowthRate", &Buy<Calc::Reactor::ReactorRadReductionCalculator>::Cash},
+    {"SlowHeatGrowthRate", &Buy<Calc::Reactor::ReactorHeatReductionCalculator>::Cash},
+    {"IncreaseMaxReactorHeat", &Buy<Calc::Reactor::ReactorMaxHeatCalculator>::Cash},
+    {"IncreaseMoneyGrowthRate", &Buy<Calc::General::IncreaseMoneyGrowthCalculator>::Cash},
+    {"IncreaseCreditGrowthRate", &Buy<Calc::General::IncreaseCreditGrowthCalculator>::Cash},
+};
+
+struct PowerUpEntry {
+  std::string_view name;
+  RoundUpgradeType type;
+};
+const PowerUpEntry kPowerUps[] = {{"RegenUpgrade", RoundUpgradeType::RegenUpgrade},
+                                  {"CoolingUpgrade", RoundUpgradeType::CoolingUpgrade},
+                                  {"HeatUpgrade", RoundUpgradeType::HeatUpgrade},
+                                  {"Revive", RoundUpgradeType::Revive}};
+
+RC::_RoundController* Controller(std::string& error) {
+  if (!RC::_RoundController::Instance) error = "there is no round controller in this scene";
+  return RC::_RoundController::Instance;
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+  return read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value);
+}
+
+std::string CheckBool(std::string_view field, bool actual, std::string_view wanted) {
+  if (wanted != "true" && wanted != "false") {
+    return "expect-round " + std::string(field) + " needs true or false";
+  }
+  if (actual == (wanted == "true")) return {};
+  return std::string(field) + " is " + (actual ? "true" : "false") + ", expected " +
+         std::string(wanted);
+}
+
+std::string CheckNumber(std::string_view field, double actual, std::string_view wanted) {
+  std::string_view op = "==";
+  for (std::string_view prefix : {">=", "<=", ">", "<"}) {
+    if (wanted.starts_with(prefix)) {
+      op = prefix;
+      wanted.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  double value = 0;
+  if (!ParseNumber(wanted, value)) {
+    return "expect-round " + std::string(field) + " needs a number (optionally after >=, <=, >, <)";
+  }
+  const bool ok = op == ">="   ? actual >= value
+                  : op == "<=" ? actual <= value
+                  : op == ">"  ? actual > value
+                  : op == "<"  ? actual < value
+                               : actual == value;
+  if (ok) return {};
+  return std::string(field) + " is " + std::to_string(actual) + ", expected " + std::string(op) +
+         " " + std::string(wanted);
+}
+
+std::string StartRound(const Arguments& arguments) {
+  if (!arguments.empty()) return "start-round takes no arguments";
+  std::string error;
+  RC::_RoundController* round = Controller(error);
+  if (!round) return error;
+  if (RC::_RoundController::roundInProgress) return "a round is already running";
+  round->StartRound();
+  return {};
+}
+
+std::string BuyCash(const Arguments& arguments) {
+  if (arguments.size() != 1) return "buy-cash needs one upgrade name";
+  if (!RC::_RoundController::roundInProgress) return "no round is running";
+  for (const UpgradeEntry& entry : kUpgrades) {
+    if (entry.name != arguments[0]) continue;
+    if (!entry.buy()) return "buy-cash " + arguments[0] + ": refused (cash short or at the cap)";
+    return {};
+  }
+  return "buy-cash: unknown upgrade '" + arguments[0] + "'";
+}
+
+std::string BuyPowerUp(const Arguments& arguments) {
+  if (arguments.size() != 1) return "buy-powerup needs one power-up name";
+  for (const PowerUpEntry& entry : kPowerUps) {
+    if (entry.name != arguments[0]) continue;
+    if (!RC::RoundUpgrades::BuyUpgrade(entry.type)) {
+      return "buy-powerup " + arguments[0] + ": refused (gems short or no round running)";
+    }
+    return {};
+  }
+  return "buy-powerup: unknown power-up '" + arguments[0] + "'";
+}
+
+std::function<void(std::int64_t)> stepFrames;
+
+std::string RunUntilMeltdown(const Arguments& arguments) {
+  double limit = 3600;
+  if (arguments.size() > 1 ||
+      (arguments.size() == 1 && (!ParseNumber(arguments[0], limit) || limit <= 0))) {
+    return "run-until-meltdown takes at most one number of seconds above 0";
+  }
+  if (!RC::_RoundController::roundInProgress) return "no round is running";
+  const double start = Platform::Time::unscaledTime();
+  while (RC::_RoundController::roundInProgress) {
+    if (Platform::Time::unscaledTime() - start >= limit) {
+      return "the round still runs after " + std::to_string(limit) + " s";
+    }
+    const double before = Platform::Time::unscaledTime();
+    stepFrames(1);
+    if (Platform::Time::unscaledTime() == before) return "the run was asked to quit";
+  }
+  return {};
+}
+
+std::string ExpectRound(const Arguments& arguments) {
+  if (arguments.size() != 2) return "expect-round needs a field and a value";
+  const std::string& field = arguments[0];
+  const std::string& wanted = arguments[1];
+  std::string error;
+  RC::_RoundController* round = Controller(error);
+  if (!round) return error;
+  if (field == "in-progress")
+    return CheckBool(field, RC::_RoundController::roundInProgress, wanted);
+  if (field == "paused") return CheckBool(field, round->roundPaused, wanted);
+  if (field == "rushing") return CheckBool(field, round->IsRushing(), wanted);
+  if (field == "workers") return CheckNumber(field, double(round->spawnedPersonnel.size()), wanted);
+  if (field == "alive") {
+    std::size_t alive = 0;
+    for (const auto* w : round->spawnedPersonnel) alive += w->alive ? 1 : 0;
+    return CheckNumber(field, double(alive), wanted);
+  }
+  if (field == "time-played") return CheckNumber(field, round->timePlayed, wanted);
+  if (field == "heat") return CheckNumber(field, RC::ReactorController::Temperature(), wanted);
+  if (field == "cash") return CheckNumber(field, RC::MoneyController::Money(), wanted);
+  if (field == "credits") return CheckNumber(field, SaveGameController::GetCredits(), wanted);
+  if (field == "gems") return CheckNumber(field, SaveGameController::GetGems(), wanted);
+  if (field == "highest-tier")
+    return CheckNumber(field, SaveGameController::GetHighestTier(), wanted);
+  return "expect-round: unknown field '" + field + "'";
+}
+
+}  // namespace
+
+void RegisterScenarioCommands(const ScenarioHooks& runner) {
+  stepFrames = runner.stepFrames;
+  runner.registerCommand("start-round", StartRound);
+  runner.registerCommand("buy-cash", BuyCash);
+  runner.registerCommand("buy-powerup", BuyPowerUp);
+  runner.registerCommand("run-until-meltdown", RunUntilMeltdown);
+  runner.registerCommand("expect-round", ExpectRound);
+}
+
+}  // namespace Round
