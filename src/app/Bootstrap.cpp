@@ -11,15 +11,16 @@
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
 #include "core/shell/ShellScenarioCommands.h"
+#include "platform/Settings.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UIScenarioCommands.h"
+#include "progression/menu/HintsContent.h"
+#include "progression/menu/MainMenuBuilder.h"
 #include "round/RoundContent.h"
-#include "round/RoundObjects.h"
 #include "round/RoundScenarioCommands.h"
 
 namespace App {
@@ -30,6 +31,7 @@ using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
 using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
+namespace MainMenu = Assets::Scripts::UI::MainMenu;
 
 void RegisterSaveCommands() {
   // dump-save FILE: the live save record as the game's JSON text.
@@ -54,17 +56,20 @@ void RegisterSaveCommands() {
   });
 }
 
-// The round's map is read and checked at start; every main scene gets its round
-// objects beside the UI root. A bad map file stops the game, naming the entry.
-void RegisterRound() {
+// The round's map and the menu's content are read and checked at start; every main
+// scene is built from them. A bad file stops the game, naming the entry.
+void RegisterMainScene() {
   try {
-    const Round::RoundContent map = Round::RoundContent::Load();
-    MainGameScene::AddContent([map](Platform::GameObject&) {
-      Round::BuildRoundObjects(Platform::GameObject::Create("RoundMap"), map);
-    });
+    MainGameScene::Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent());
   } catch (const Round::RoundContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) +
                               ". The round cannot be played; the game stops.");
+    Platform::Application::Quit();
+  } catch (const MainMenu::HintsContentError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
+    Platform::Application::Quit();
+  } catch (const Platform::SettingsError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::Quit();
   }
   Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
@@ -75,13 +80,12 @@ void RegisterRound() {
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
   StartUpScenes::Register();
-  MainGameScene::Register();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();
   Platform::UIScenarioCommands::Register(
       {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});
   ShellScenarioCommands::Register(&ScenarioRunner::RegisterCommand);
-  RegisterRound();
+  RegisterMainScene();
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 
