@@ -57,7 +57,7 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
 
   const Round::RoundObjects round =
-      Round::BuildRoundObjects(Platform::GameObject::Create("RoundMap"), map);
+      Round::BuildRoundObjects(Platform::GameObject::Create("Round"), map);
   ReactorPrefab::Create(round.reactor, {0, 0});
   _RoundController::SetScreens(std::make_shared<RoundPanelScreens>());
 
@@ -86,6 +86,10 @@ void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent 
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
       [map = std::move(map), menu = std::move(menu)](Platform::Scene&) { Build(map, menu); });
+}
+
+void MainGameScene::Register() {
+  Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent());
 }
 
 }  // namespace App

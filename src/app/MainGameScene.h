@@ -11,8 +11,8 @@ namespace App {
 //   2. the UI root "MainCanvas";
 //   3. the icon registry ("ImageController", kept across reloads) and the scene's
 //      plutonium rods controller ("PlutoniumRodsController");
-//   4. the round's world objects under "RoundMap" (round controller, workers' spawn
-//      point, radiation areas, gem spawner) with the reactor view on "RoundMap/Reactor";
+//   4. the round's world objects under "Round" (round controller, workers' spawn
+//      point, radiation areas, gem spawner) with the reactor view on "Round/Reactor";
 //   5. the round view "MainCanvas/RoundView", hidden until a round starts;
 //   6. the main view "MainCanvas/MainMenu" with its header, pages (the credit
 //      upgrade buttons on the upgrades page) and footer;
@@ -27,6 +27,8 @@ class MainGameScene {
   // and the main menu's content.
   static void Register(Round::RoundContent map,
                        Assets::Scripts::UI::MainMenu::MainMenuContent menu);
+  // The same with the shipped content (throws for a bad file, naming the entry).
+  static void Register();
 };
 
 }  // namespace App
