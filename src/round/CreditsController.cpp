@@ -13,6 +13,11 @@ namespace Assets::Scripts::Controllers::RoundControllers {
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using StaticControllers::EventsController;
 
+float CreditsController::CreditsIncreasePerSecond() {
+  return DefaultCreditsIncreasePerSecond *
+         Calculators::General::IncreaseCreditGrowthCalculator::TotalGrowth();
+}
+
 double CreditsController::currentCreditsIncreaseRate = 0;
 double CreditsController::creditsEarnedThisRound = 0;
 double CreditsController::creditGrowthLastRound = 0;

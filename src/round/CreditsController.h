@@ -21,6 +21,9 @@ class CreditsController {
 
   static double CurrentCredits();
   static double CurrentCreditsIncreaseRate() { return currentCreditsIncreaseRate; }
+  static float CreditsIncreaseRate() { return DefaultCreditsIncreaseRate; }
+  // The per-second default x the credit growth factor.
+  static float CreditsIncreasePerSecond();
   // True when TakeCredits(cost) would succeed.
   static bool CanAffordCreditsCost(double cost);
   // Spends the amount when it is finite, not negative and covered by the saved credits,

@@ -14,6 +14,10 @@ class GameSpeedController {
   // The round's time step: the scaled frame time x SpeedUpTime.
   static float GetCurrentTimeSpeed();
   static float CurrentGameSpeed();
+  // The saved factor, as CurrentGameSpeed.
+  static float GetTimeSpeed() { return CurrentGameSpeed(); }
+  // Nothing happens to the game speed at a round's end.
+  static void EndRound() {}
   // 1.5 + 0.1 x the time-speed research level.
   static float MaxGameSpeed();
   // Jumps to the maximum.

@@ -8,6 +8,11 @@
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 
+float MoneyController::MoneyIncreasePerSecond() {
+  return DefaultMoneyIncreasePerSecond *
+         Calculators::General::IncreaseMoneyGrowthCalculator::TotalGrowth();
+}
+
 double MoneyController::CurrentMoney = 0;
 double MoneyController::CurrentMoneyIncreaseRate = 0;
 double MoneyController::MoneyEarnedLastRound = 0;

@@ -21,6 +21,9 @@ class MoneyController {
 
   static double Money() { return CurrentMoney; }
   static double MoneyIncrease() { return CurrentMoneyIncreaseRate; }
+  static float MoneyIncreaseRate() { return DefaultMoneyIncreaseRate; }
+  // The per-second default x the money growth factor.
+  static float MoneyIncreasePerSecond();
   // True when TakeMoney(amount) would succeed.
   static bool CanAffordUpgrade(double amount);
   // Takes the amount when it is finite, not negative and covered by the cash; otherwise

@@ -24,6 +24,9 @@ class RadiationController {
   static void UpdateRadiation(float deltaTime);
 
   static double Radiation() { return currentRadiation; }
+  // The two growth defaults.
+  static double RadiationIncreaseRate() { return DefaultRadiationIncreaseRate; }
+  static double RadiationIncreasePerSecond() { return DefaultRadiationIncreasePerSecond; }
   // Radiation growth per second of game time: the rate x 0.97^(radiation reduction).
   static double RadiationIncrease();
 

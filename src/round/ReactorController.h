@@ -23,6 +23,9 @@ class ReactorController {
   static void HeatGemPowerup();
 
   static double Temperature() { return CurrentTemperature; }
+  // The two growth defaults.
+  static double TemperatureIncreaseRate() { return DefaultTemperatureIncreaseRate; }
+  static double TemperatureIncreasePerSecond() { return DefaultTemperatureIncreasePerSecond; }
   // Heat per second of game time: the rate x 0.97^(heat reduction).
   static double TemperatureIncrease();
   static float MaxTemperature();
