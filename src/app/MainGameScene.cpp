@@ -12,6 +12,7 @@
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
 #include "round/RoundObjects.h"
+#include "round/ui/RoundUI.h"
 
 namespace App {
 
@@ -37,9 +38,11 @@ void Build(const Round::RoundContent& roundMap) {
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
 
-  Round::BuildRoundObjects(Platform::GameObject::Create("Round"), roundMap);
-  // ROUNDUI-HOOK: the round view's screens go under "RoundView".
+  const Round::RoundObjects round =
+      Round::BuildRoundObjects(Platform::GameObject::Create("Round"), roundMap);
+  // The round view's screens, under "RoundView".
   Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
+  Assets::Scripts::UI::RoundUI::Build(roundView, roundMap, &round);
 
   const MainMenu::MainMenuView mainView =
       MainMenu::BuildMainMenu(canvas, MainMenu::LoadMainMenuContent());
