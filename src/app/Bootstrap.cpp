@@ -11,13 +11,15 @@
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
 #include "core/shell/ShellScenarioCommands.h"
+#include "platform/Settings.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UIScenarioCommands.h"
+#include "progression/menu/HintsContent.h"
+#include "progression/menu/MainMenuBuilder.h"
 #include "round/RoundContent.h"
 #include "round/RoundScenarioCommands.h"
 
@@ -29,6 +31,7 @@ using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
 using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
+namespace MainMenu = Assets::Scripts::UI::MainMenu;
 
 void RegisterSaveCommands() {
   // dump-save FILE: the live save record as the game's JSON text.
@@ -53,14 +56,20 @@ void RegisterSaveCommands() {
   });
 }
 
-// The round's map is read and checked at start, and the main scene is built with it.
-// A bad map file stops the game, naming the entry.
+// The round's map and the menu's content are read and checked at start; every main
+// scene is built from them. A bad file stops the game, naming the entry.
 void RegisterMainScene() {
   try {
-    MainGameScene::Register(Round::RoundContent::Load());
+    MainGameScene::Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent());
   } catch (const Round::RoundContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) +
                               ". The round cannot be played; the game stops.");
+    Platform::Application::Quit();
+  } catch (const MainMenu::HintsContentError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
+    Platform::Application::Quit();
+  } catch (const Platform::SettingsError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::Quit();
   }
   Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
@@ -71,12 +80,12 @@ void RegisterMainScene() {
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
   StartUpScenes::Register();
-  RegisterMainScene();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();
   Platform::UIScenarioCommands::Register(
       {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});
   ShellScenarioCommands::Register(&ScenarioRunner::RegisterCommand);
+  RegisterMainScene();
   Platform::SceneManager::LoadScene(StartUpScenes::startScene);
 }
 

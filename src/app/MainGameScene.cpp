@@ -1,8 +1,12 @@
 #include "app/MainGameScene.h"
 
+#include <memory>
+#include <utility>
+
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
+#include "managers/GameWideManagerEffects.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -11,7 +15,11 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
+#include "progression/upgrades/CreditUpgradePrefab.h"
+#include "progression/upgrades/ImageController.h"
 #include "round/RoundObjects.h"
+#include "round/_RoundController.h"
+#include "round/panels/RoundPanelScreens.h"
 #include "round/ui/RoundUI.h"
 
 namespace App {
@@ -20,8 +28,12 @@ namespace {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
 using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationController;
+using Assets::Scripts::Controllers::ImageController;
 using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
+using Assets::Scripts::Controllers::RoundControllers::_RoundController;
+using Assets::Scripts::UI::CreditUpgradePrefab;
+using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 
@@ -33,19 +45,27 @@ class PlutoniumRodsObject : public Platform::Behaviour {
   PlutoniumRodsController controller;
 };
 
-void Build(const Round::RoundContent& roundMap) {
+void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu) {
   InGameNotificationController::EnsureCreated();
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
+  if (ImageController::Instance == nullptr) ImageController::Create();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
 
-  const Round::RoundObjects round =
-      Round::BuildRoundObjects(Platform::GameObject::Create("Round"), roundMap);
-  // The round view's screens, under "RoundView".
-  Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
-  Assets::Scripts::UI::RoundUI::Build(roundView, roundMap, &round);
+  // MANAGERS-HOOK: until the manager cards' controller rebuilds the game-wide effects
+  // when the scene starts, they stand at their bases (no card equipped).
+  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
 
-  const MainMenu::MainMenuView mainView =
-      MainMenu::BuildMainMenu(canvas, MainMenu::LoadMainMenuContent());
+  const Round::RoundObjects round =
+      Round::BuildRoundObjects(Platform::GameObject::Create("Round"), map);
+  _RoundController::SetScreens(std::make_shared<RoundPanelScreens>());
+
+  // The in-round screens and the map's pictures (the reactor at the round's reactor
+  // anchor), shown and hidden with the round view.
+  Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
+  Assets::Scripts::UI::RoundUI::Build(roundView, map, &round);
+
+  const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
+  CreditUpgradePrefab::BuildPage(mainView.upgradePage);
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;
@@ -61,10 +81,14 @@ void Build(const Round::RoundContent& roundMap) {
 
 }  // namespace
 
-void MainGameScene::Register(Round::RoundContent roundMap) {
+void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu) {
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
-      [roundMap = std::move(roundMap)](Platform::Scene&) { Build(roundMap); });
+      [map = std::move(map), menu = std::move(menu)](Platform::Scene&) { Build(map, menu); });
+}
+
+void MainGameScene::Register() {
+  Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent());
 }
 
 }  // namespace App

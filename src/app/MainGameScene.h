@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/menu/MainMenuBuilder.h"
 #include "round/RoundContent.h"
 
 namespace App {
@@ -8,11 +9,13 @@ namespace App {
 // in this order:
 //   1. the toast service (created with the first main scene, kept across reloads);
 //   2. the UI root "MainCanvas";
-//   3. the scene's plutonium rods controller ("PlutoniumRodsController");
-//   4. the round's world objects (round controller, reactor, workers' spawn point,
-//      radiation areas, gem spawner) under "Round";
+//   3. the icon registry ("ImageController", kept across reloads) and the scene's
+//      plutonium rods controller ("PlutoniumRodsController");
+//   4. the round's world objects under "Round" (round controller, workers' spawn
+//      point, radiation areas, gem spawner) with the reactor view on "Round/Reactor";
 //   5. the round view "MainCanvas/RoundView", hidden until a round starts;
-//   6. the main view "MainCanvas/MainMenu" with its header, pages and footer;
+//   6. the main view "MainCanvas/MainMenu" with its header, pages (the credit
+//      upgrade buttons on the upgrades page) and footer;
 //   7. "UIController", wired to both views;
 //   8. the shell "GameController", whose pop-up root "MainCanvas/safeArea" comes last
 //      under the canvas so that pop-up panels are drawn above both views;
@@ -20,11 +23,12 @@ namespace App {
 //      round-over panel and the promotion panel through the menu's views and panels.
 class MainGameScene {
  public:
-  // Registers the scene's builder (replacing any earlier one) with the round's map,
-  // read and checked once at start.
-  static void Register(Round::RoundContent roundMap);
-  // The same with the shipped map (throws Round::RoundContentError for a bad one).
-  static void Register() { Register(Round::RoundContent::Load()); }
+  // Registers the scene's builder (replacing any earlier one) with the round's map
+  // and the main menu's content.
+  static void Register(Round::RoundContent map,
+                       Assets::Scripts::UI::MainMenu::MainMenuContent menu);
+  // The same with the shipped content (throws for a bad file, naming the entry).
+  static void Register();
 };
 
 }  // namespace App

@@ -162,6 +162,9 @@ TEST_F(GameTextReadoutsTest, ReadTheCurrentValuesAtEachCall) {
       {"GetHeaderCreditsIncrease", [] { CreditsController::currentCreditsIncreaseRate = 2; },
        [] { return Text::GetHeaderCreditsIncrease(); }, "+0/<size=75%>s</size>",
        "+2/<size=75%>s</size>"},
+      {"GetHeaderElectricIncrease", [&] { save()->PlutoniumRods = 100; },
+       [] { return Text::GetHeaderElectricIncrease(); }, "+0/<size=75%>s</size>",
+       "+1.7048/<size=75%>s</size>"},
       {"GetHeaderTemp", [] { ReactorController::CurrentTemperature = 12.345; },
        [] { return Text::GetHeaderTemp(); }, "0", "12.35"},
       {"GetTempIncrease", [] { ReactorController::CurrentTempIncreaseRate = 0.5; },
@@ -185,10 +188,12 @@ TEST_F(GameTextReadoutsTest, ReadTheCurrentValuesAtEachCall) {
   }
 }
 
-TEST_F(GameTextReadoutsTest, HeaderElectricShowsTheSavedValueWithoutARodsController) {
+TEST_F(GameTextReadoutsTest, ElectricityWithoutARodsControllerShowsTheSavedValueAndNoGrowth) {
   SaveGameController::GetSaveFile()->PendingElectricity = 32;
+  SaveGameController::GetSaveFile()->PlutoniumRods = 100;
   rods.OnDestroy();
   EXPECT_EQ(Text::GetHeaderElectric(), "<sprite=14> 32");
+  EXPECT_EQ(Text::GetHeaderElectricIncrease(), "+0/<size=75%>s</size>");
 }
 
 TEST_F(GameTextReadoutsTest, HeatAndRadiationReturnTheNumberTextsOwnBuilder) {

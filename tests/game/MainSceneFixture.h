@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UI.h"
+#include "round/RoundContent.h"
 #include "support/TemporaryFolder.h"
 
 namespace GameTests {
@@ -44,7 +45,13 @@ class MainSceneTest : public ::testing::Test {
     SaveGameController::savedGame =
         std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
     SaveGameController::IsNewSave = false;
-    App::MainGameScene::Register();
+    RegisterMainScene();
+  }
+
+  // As the program does at start, with the content and settings of now.
+  static void RegisterMainScene() {
+    App::MainGameScene::Register(Round::RoundContent::Load(),
+                                 Assets::Scripts::UI::MainMenu::LoadMainMenuContent());
   }
 
   static void LoadMainScene() {

@@ -284,6 +284,11 @@ const std::string& GameTextController::GetHeaderCreditsIncrease() {
   return GetHeaderIncreaseRate(CreditsController::CurrentCreditsIncreaseRate());
 }
 
+const std::string& GameTextController::GetHeaderElectricIncrease() {
+  const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
+  return GetHeaderIncreaseRate(rods != nullptr ? rods->ElectricyEarnedPerSecond() : 0.0);
+}
+
 const std::string& GameTextController::GetHeaderTemp() {
   return Number(ReactorController::Temperature());
 }

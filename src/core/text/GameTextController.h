@@ -137,6 +137,8 @@ class GameTextController {
   // Builder 2: the growth rates per second.
   static const std::string& GetHeaderMoneyIncrease();
   static const std::string& GetHeaderCreditsIncrease();
+  // The rods' pending electricity per second; 0 without the scene's rods controller.
+  static const std::string& GetHeaderElectricIncrease();
   // The number text's builder: the reactor's heat.
   static const std::string& GetHeaderTemp();
   // Builder 2.

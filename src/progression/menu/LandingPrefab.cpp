@@ -8,12 +8,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progression/menu/PopUpRoot.h"
-#include "progression/menu/UIController.h"
 #include "round/CreditsController.h"
 #include "round/TierController.h"
+#include "round/_RoundController.h"
 
 namespace Assets::Scripts::UI::MainMenu {
 
+using Controllers::RoundControllers::_RoundController;
 using Controllers::RoundControllers::CreditsController;
 using Controllers::RoundControllers::TierController;
 using Controllers::StaticControllers::EventsController;
@@ -22,25 +23,6 @@ using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using QuorvaneStudioBoilerPlate::Controllers::TextController;
 
 namespace {
-
-// ROUND-HOOK: the tier moves and the round start of the round controller, until
-// they are in; then these call TierController and _RoundController directly.
-bool MoveToNextTier() {
-  const double selected = SaveGameController::GetCurrentTierSelected();
-  if (selected >= SaveGameController::GetHighestTier()) return false;
-  SaveGameController::SetCurrentSelectedTier(selected + 1);
-  return true;
-}
-bool MoveToPreviousTier() {
-  const double selected = SaveGameController::GetCurrentTierSelected();
-  if (selected <= 0) return false;
-  SaveGameController::SetCurrentSelectedTier(selected - 1);
-  return true;
-}
-double SecondsNeededForNextTier() { return 600.0 + SaveGameController::GetHighestTier() * 600.0; }
-void StartTheRound() {
-  if (auto* ui = Controllers::UIController::Instance) ui->StartRound();
-}
 
 void SetText(Platform::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
@@ -91,7 +73,8 @@ void LandingPrefab::ShowStatistics() {
 
 void LandingPrefab::ShowTierTexts() {
   SetText(currentTierText, GameTextController::GetTierText(TierController::CurrentTier()));
-  SetText(nextTierUnlocked, GameTextController::GetNexTierText(SecondsNeededForNextTier()));
+  SetText(nextTierUnlocked,
+          GameTextController::GetNexTierText(TierController::SecondsNeededForNextTier()));
   ShowStatistics();
 }
 
@@ -104,16 +87,18 @@ void LandingPrefab::CheckTierButtons() {
 }
 
 void LandingPrefab::NextTier() {
-  if (MoveToNextTier()) ShowTierTexts();
+  if (TierController::MoveToNextTier()) ShowTierTexts();
   CheckTierButtons();
 }
 
 void LandingPrefab::PreviousTier() {
-  if (MoveToPreviousTier()) ShowTierTexts();
+  if (TierController::MoveToPreviousTier()) ShowTierTexts();
   CheckTierButtons();
 }
 
-void LandingPrefab::StartRound() { StartTheRound(); }
+void LandingPrefab::StartRound() {
+  if (auto* round = _RoundController::Instance) round->StartRound();
+}
 
 void LandingPrefab::OpenTutorial() { SpawnPopUp(tempBetaTutorialPrefab); }
 

@@ -12,11 +12,13 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/UIController.h"
 #include "round/CreditsController.h"
+#include "round/_RoundController.h"
 
 namespace Assets::Scripts::UI::RoundOver {
 
 using Controllers::UIController;
 using Controllers::PlutoniumRods::PlutoniumRodsController;
+using Controllers::RoundControllers::_RoundController;
 using Controllers::RoundControllers::CreditsController;
 using Controllers::StaticControllers::GameTextController;
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
@@ -25,13 +27,7 @@ namespace {
 
 const bool registered = Platform::StaticRegistry::Register(&RoundOverPrefab::ResetStatics);
 
-// ROUND-HOOK: the round controller's auto-play flag, delay and restart, until it is in.
-bool GetAutoPlay() { return SaveGameController::GetAutoPlay(); }
-void AutoPlayEnabled(bool enabled) { SaveGameController::SetAutoPlay(enabled); }
-float AutoStartCooldownSeconds() { return RoundOverPrefab::kDefaultAutoStartCooldown; }
-void RestartRound() {
-  if (auto* ui = UIController::Instance) ui->StartRound();
-}
+_RoundController* Round() { return _RoundController::Instance; }
 
 void SetText(Platform::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
@@ -44,7 +40,7 @@ void RoundOverPrefab::GiveRoundOverCreditBonus() {
 }
 
 void RoundOverPrefab::OnEnable() {
-  ToggleAutoStart(GetAutoPlay());
+  ToggleAutoStart(Round() != nullptr && Round()->GetAutoPlay());
   if (autoPlay != nullptr) {
     onToggle_ = autoPlay->onValueChanged.Subscribe([this](bool state) { ToggleAutoStart(state); });
   }
@@ -65,13 +61,13 @@ void RoundOverPrefab::OnEnable() {
 void RoundOverPrefab::ToggleAutoStart(bool state) {
   if (SaveGameController::GetElectricity() >= kAutoRestartCost) {
     if (autoPlay != nullptr) autoPlay->SetIsOnWithoutNotify(state);
-    AutoPlayEnabled(state);
+    if (Round() != nullptr) Round()->AutoPlayEnabled(state);
     if (state) {
       AutoRestart();
       return;
     }
   } else {
-    AutoPlayEnabled(false);
+    if (Round() != nullptr) Round()->AutoPlayEnabled(false);
     if (autoPlay != nullptr) autoPlay->SetIsOnWithoutNotify(false);
   }
   autoStartTime = 0.0f;
@@ -81,7 +77,8 @@ void RoundOverPrefab::ToggleAutoStart(bool state) {
 void RoundOverPrefab::AutoRestart() {
   PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
   if (rods != nullptr && rods->TakeElectricity(kAutoRestartCost)) {
-    autoStartTime = AutoStartCooldownSeconds();
+    autoStartTime =
+        Round() != nullptr ? Round()->autoStartcooldownTimeSeconds : kDefaultAutoStartCooldown;
   }
 }
 
@@ -96,7 +93,7 @@ void RoundOverPrefab::Update() {
 }
 
 void RoundOverPrefab::Retry() {
-  RestartRound();
+  if (Round() != nullptr) Round()->Restart();
   Close();
 }
 

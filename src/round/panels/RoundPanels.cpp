@@ -27,12 +27,15 @@ using Platform::Sprites;
 using Platform::Widgets;
 namespace Palette = Platform::Palette;
 
-// A full-screen modal root with a centred panel; returns the panel.
-GameObject* ModalPanel(GameObject& root, float width, float height, Platform::Color dim) {
+// A full-screen modal root with a centred, outlined panel; returns the panel.
+GameObject* ModalPanel(GameObject& root, float width, float height, Platform::Color dim,
+                       Platform::Color outline) {
   Widgets::RectOf(&root)->Stretch();
   root.AddComponent<Platform::InputBlocker>()->dim = dim;
-  Image* panel = Widgets::MakePanel(&root, "Panel", "ui/panel", Palette::Panel);
+  Image* panel = Widgets::MakePanel(&root, "Panel", "ui/panel_light", Platform::Colors::White);
   Widgets::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {width, height});
+  Image* frame = Widgets::MakePanel(panel->gameObject(), "Frame", "ui/frame", outline);
+  frame->raycastTarget = false;
   return panel->gameObject();
 }
 
@@ -45,7 +48,8 @@ Label* Line(GameObject* panel, const char* name, float y, float height, float fo
 }
 
 void BuildRoundOver(GameObject& root) {
-  GameObject* panel = ModalPanel(root, 920, 1300, Platform::Color{0, 0, 0, 150});
+  GameObject* panel =
+      ModalPanel(root, 920, 1300, Platform::Color{0, 0, 0, 150}, Palette::Red.Faded(0.6f));
   auto* prefab = root.AddComponent<RoundOverPrefab>();
 
   Image* reactor = Widgets::MakeImage(panel, "Reactor", Sprites::Get("reactor/dead"));
@@ -86,7 +90,7 @@ void BuildRoundOver(GameObject& root) {
 }
 
 void BuildTierPromotion(GameObject& root) {
-  GameObject* panel = ModalPanel(root, 860, 900, Platform::Color{0, 0, 0, 90});
+  GameObject* panel = ModalPanel(root, 860, 900, Platform::Color{0, 0, 0, 120}, Palette::Violet);
   auto* prefab = root.AddComponent<TierPromotionPrefab>();
 
   Image* glow =

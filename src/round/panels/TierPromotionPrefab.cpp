@@ -1,30 +1,24 @@
 #include "round/panels/TierPromotionPrefab.h"
 
-#include "core/save/SaveGameController.h"
 #include "core/text/GameTextController.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "round/TierController.h"
 
 namespace Assets::Scripts::UI::RoundOver {
 
+using Controllers::RoundControllers::TierController;
 using Controllers::StaticControllers::GameTextController;
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-
-namespace {
-
-// ROUND-HOOK: TierController's HighestTier and GemsEarnedForTierPromotion.
-double HighestTier() { return SaveGameController::GetHighestTier(); }
-double GemsEarnedForTierPromotion() { return HighestTier() * 50.0; }
-
-}  // namespace
 
 void TierPromotionPrefab::OnEnable() {
   if (tierPromotionText != nullptr) {
-    tierPromotionText->SetText(GameTextController::GetTierUnlockedText(HighestTier()));
+    tierPromotionText->SetText(
+        GameTextController::GetTierUnlockedText(TierController::HighestTier()));
   }
   if (tierReward != nullptr) {
-    tierReward->SetText(GameTextController::GetTierGemReward(GemsEarnedForTierPromotion()));
+    tierReward->SetText(
+        GameTextController::GetTierGemReward(TierController::GemsEarnedForTierPromotion()));
   }
   if (collectButton != nullptr) onCollect_ = collectButton->onClick.Subscribe([this] { Close(); });
 }

@@ -179,6 +179,7 @@ TEST_F(MainMenuTest, DeveloperButtonsAddATrillionWhenTheContentShowsThem) {
   EXPECT_FALSE(Active("MainMenu/Pages/Landing/AddGems"));
 
   Platform::Settings::Set("developerButtons", true);
+  RegisterMainScene();
   LoadMainScene();
   int creditEvents = 0;
   int gemEvents = 0;

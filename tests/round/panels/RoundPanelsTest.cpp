@@ -12,6 +12,7 @@
 #include "progression/menu/FooterButton.h"
 #include "progression/menu/UIController.h"
 #include "round/CreditsController.h"
+#include "round/_RoundController.h"
 #include "round/panels/RoundOverPrefab.h"
 #include "round/panels/RoundPanels.h"
 
@@ -86,6 +87,7 @@ TEST_F(RoundPanelsTest, RetryClosesThePanelAndRunsTheNextRound) {
   EXPECT_FALSE(Platform::ObjectPool::IsSpawned(panel->gameObject()));
   EXPECT_TRUE(Active("RoundView"));
   EXPECT_FALSE(Active("MainMenu"));
+  EXPECT_TRUE(Assets::Scripts::Controllers::RoundControllers::_RoundController::roundInProgress);
 }
 
 TEST_F(RoundPanelsTest, AutoPlayNeedsOneBankedElectricityPerRestart) {

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Bootstrap.h"
+#include "app/Options.h"
+#include "core/save/SaveGameController.h"
+#include "platform/Settings.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UI.h"
+#include "support/TemporaryFolder.h"
+
+namespace GameTests {
+namespace {
+
+using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+
+constexpr double kFrame = 1.0 / 64.0;
+constexpr const char* kRoundOver = "safeArea/RoundOver";
+constexpr const char* kHealthLine = "MainMenu/Pages/Upgrades/UpgradeList/Content/Health";
+
+// The whole game in-process, headless, from its first start in an empty data folder,
+// played only through widgets found by name.
+class PlaythroughTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform::Input::SetWindowSize(216, 384);
+    Platform::Settings::LoadFromText("{}");
+    Platform::Settings::Set("savePassword", std::string(66, 'k'));
+    Platform::Settings::Set("saveKdfIterations", 1000);
+    Platform::Random::InitState(20240611);
+    App::Options options;
+    options.headless = true;
+    options.dataDir = folder.Path().string();
+    App::SetCurrentOptions(options);
+    App::RegisterGame();
+  }
+
+  static void Frames(int count) { Platform::Engine::RunFrames(count, kFrame); }
+
+  // Runs frames until the widget is active; false when it is not within `seconds`.
+  static bool FramesUntilActive(const char* path, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      Frames(1);
+      Platform::GameObject* o = Platform::UI::Find(path);
+      if (o != nullptr && o->activeInHierarchy()) return true;
+    }
+    return false;
+  }
+
+  static bool Active(const char* path) {
+    Platform::GameObject* o = Platform::UI::Find(path);
+    return o != nullptr && o->activeInHierarchy();
+  }
+
+  static void Tap(const std::string& path) {
+    ASSERT_TRUE(Platform::UI::Click(path)) << path;
+    Frames(1);
+  }
+
+  static std::string Text(const std::string& path) {
+    return Platform::UI::PlainText(path).value_or("<no label at " + path + ">");
+  }
+
+  static bool Interactable(const std::string& path) {
+    Platform::GameObject* o = Platform::UI::Find(path);
+    auto* button = o ? o->GetComponent<Platform::Button>() : nullptr;
+    return button != nullptr && button->interactable();
+  }
+
+  TestSupport::TemporaryFolder folder;
+};
+
+TEST_F(PlaythroughTest, FromTheFirstStartThroughTwoRoundsToASavedCreditUpgrade) {
+  // First start: a new save, the landing page, tier 0 and nothing unlocked above it.
+  ASSERT_TRUE(FramesUntilActive("MainMenu/Pages/Landing/StartButton", 2));
+  EXPECT_TRUE(SaveGameController::IsNewSave);
+  EXPECT_EQ(Text("MainMenu/Header/Gems"), " 100");
+  EXPECT_EQ(Text("MainMenu/Pages/Landing/Tier/TierText"), "Tier: 0");
+  EXPECT_FALSE(Interactable("MainMenu/Pages/Landing/Tier/PreviousTier"));
+  EXPECT_FALSE(Interactable("MainMenu/Pages/Landing/Tier/NextTier"));
+
+  // A round, played until the reactor melts down.
+  Tap("MainMenu/Pages/Landing/StartButton");
+  EXPECT_TRUE(Active("RoundView"));
+  EXPECT_FALSE(Active("MainMenu"));
+  ASSERT_TRUE(FramesUntilActive(kRoundOver, 600));
+  const float survived = SaveGameController::GetStatsModel()->LastTimePlayed;
+  EXPECT_GT(survived, 10.0f);
+  EXPECT_EQ(Text("safeArea/RoundOver/Panel/TimeSurvived").rfind("Last time played: ", 0), 0u);
+  const double creditsAfterFirst = SaveGameController::GetCredits();
+  EXPECT_GT(creditsAfterFirst, 0);
+  EXPECT_NE(Text("safeArea/RoundOver/Panel/CreditsEarned"), "");
+
+  // Retry: the next round runs at once and ends the same way.
+  Tap("safeArea/RoundOver/Panel/Retry");
+  EXPECT_FALSE(Active(kRoundOver));
+  EXPECT_TRUE(Active("RoundView"));
+  ASSERT_TRUE(FramesUntilActive(kRoundOver, 600));
+  EXPECT_GT(SaveGameController::GetCredits(), creditsAfterFirst);
+
+  // Home, then one credit level of Health on the upgrades page.
+  Tap("safeArea/RoundOver/Panel/Home");
+  EXPECT_TRUE(Active("MainMenu/Pages/Landing"));
+  EXPECT_NE(Text("MainMenu/Pages/Landing/Statistics/Last/Value"), "0.000s");
+  Tap("MainMenu/Footer/Upgrades");
+  ASSERT_TRUE(Active(kHealthLine));
+  const double credits = SaveGameController::GetCredits();
+  Tap(std::string(kHealthLine) + "/Buy");
+  EXPECT_EQ(SaveGameController::GetCreditUpgrades()->HealthLevel, 1);
+  EXPECT_LT(SaveGameController::GetCredits(), credits);
+  const double creditsLeft = SaveGameController::GetCredits();
+  const float totalPlayed = SaveGameController::GetStatsModel()->TotalTimePlayed;
+
+  // Leaving the game saves it; the file holds what was played.
+  Platform::Application::NotifyQuit();
+  ASSERT_TRUE(std::filesystem::exists(folder.Path() / SaveGameController::saveFilePath));
+  SaveGameController::ResetStatics();
+  SaveGameController::Setup();
+  SaveGameController::LoadLocalGame();
+  ASSERT_NE(SaveGameController::savedGame, nullptr);
+  EXPECT_FALSE(SaveGameController::IsNewSave);
+  EXPECT_EQ(SaveGameController::GetCreditUpgrades()->HealthLevel, 1);
+  EXPECT_EQ(SaveGameController::GetCredits(), creditsLeft);
+  EXPECT_EQ(SaveGameController::GetStatsModel(0)->TotalTimePlayed, totalPlayed);
+  EXPECT_GT(SaveGameController::GetStatsModel(0)->LongestTimePlayed, 0);
+}
+
+}  // namespace
+}  // namespace GameTests
