@@ -20,7 +20,7 @@
 #include "round/RoundObjects.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
-#include "round/view/ReactorPrefab.h"
+#include "round/ui/RoundUI.h"
 
 namespace App {
 
@@ -34,7 +34,6 @@ using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::CreditUpgradePrefab;
 using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
-using Assets::Scripts::View::ReactorPrefab;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 
@@ -58,12 +57,12 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const Round::RoundObjects round =
       Round::BuildRoundObjects(Platform::GameObject::Create("Round"), map);
-  ReactorPrefab::Create(round.reactor, {0, 0});
   _RoundController::SetScreens(std::make_shared<RoundPanelScreens>());
 
+  // The in-round screens and the map's pictures (the reactor at the round's reactor
+  // anchor), shown and hidden with the round view.
   Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
-  // ROUNDUI-HOOK: the in-round screens (header, upgrade footer, power-ups, game speed)
-  // go under roundView once their builder is in.
+  Assets::Scripts::UI::RoundUI::Build(roundView, map, &round);
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);

@@ -10,6 +10,7 @@
 #include "progression/upgrades/ImageController.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "progression/upgrades/_UpgradeDataController.h"
+#include "round/_RoundController.h"
 
 namespace Assets::Scripts::UI {
 namespace {
@@ -110,6 +111,8 @@ void CashUpgradePrefab::CheckCanBuy() {
 }
 
 void CashUpgradePrefab::BuyOnce() {
+  // Nothing is bought once the round is over (a finger still held when it ended).
+  if (!Controllers::RoundControllers::_RoundController::roundInProgress) return;
   if (_UpgradeDataController::BuyNextLevel(UpgradeType)) {
     _UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
     CheckCanBuy();

@@ -12,10 +12,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
+#include "round/_RoundController.h"
 
 namespace Assets::Scripts::UI {
 namespace {
 
+using Controllers::RoundControllers::_RoundController;
 using Controllers::StaticControllers::EventsController;
 using Controllers::StaticControllers::GameTextController;
 using Platform::Widgets;
@@ -118,6 +120,11 @@ void Header::Update() {
     creditIncraseText->SetText(GameTextController::GetHeaderCreditsIncrease());
   }
   if (electText) electText->SetText(GameTextController::GetHeaderElectric());
+  if (rushingText) {
+    const _RoundController* round = _RoundController::Instance;
+    const bool rushing = round != nullptr && round->IsRushing();
+    if (rushingText->activeSelf() != rushing) rushingText->SetActive(rushing);
+  }
 }
 
 void Header::OnDisable() {

@@ -11,6 +11,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/ui/UIRoot.h"
 #include "round/RoundContent.h"
+#include "round/view/PersonnelView.h"
 #include "round/view/ReactorPrefab.h"
 
 namespace Assets::Scripts::View {
@@ -47,7 +48,8 @@ void Grow(Platform::Bounds2D& b, Platform::Vector2 p, float r = 0) {
 }  // namespace
 
 RoundMapView* RoundMapView::Build(Platform::GameObject* parent,
-                                  const ::Round::RoundContent& content, Platform::RectF area) {
+                                  const ::Round::RoundContent& content, Platform::RectF area,
+                                  Platform::Vector2 origin) {
   Platform::GameObject* o = Platform::GameObject::Create("Map", parent);
   o->SetActive(false);
 
@@ -69,8 +71,8 @@ RoundMapView* RoundMapView::Build(Platform::GameObject* parent,
   }
   Grow(bounds, content.pickupArea.min);
   Grow(bounds, content.pickupArea.max);
-  bounds.min = bounds.min - Platform::Vector2{kMargin, kMargin};
-  bounds.max = bounds.max + Platform::Vector2{kMargin, kMargin};
+  bounds.min = bounds.min - Platform::Vector2{kMargin, kMargin} + origin;
+  bounds.max = bounds.max + Platform::Vector2{kMargin, kMargin} + origin;
 
   MakeSprite(o, "Floor", "ui/white", bounds.center(), bounds.size(), Platform::Palette::Panel,
              kFloorOrder);
@@ -78,11 +80,11 @@ RoundMapView* RoundMapView::Build(Platform::GameObject* parent,
   for (const auto& zone : content.radiationAreas) {
     const Platform::Color tint = Platform::Palette::Green.Faded(0.22f);
     if (zone.isCircle) {
-      MakeSprite(o, "Radiation" + std::to_string(index), "ui/circle", zone.center,
+      MakeSprite(o, "Radiation" + std::to_string(index), "ui/circle", zone.center + origin,
                  {zone.radius * 2, zone.radius * 2}, tint, kAreaOrder);
     } else {
-      MakeSprite(o, "Radiation" + std::to_string(index), "ui/rounded", zone.center, zone.size, tint,
-                 kAreaOrder);
+      MakeSprite(o, "Radiation" + std::to_string(index), "ui/rounded", zone.center + origin,
+                 zone.size, tint, kAreaOrder);
     }
     ++index;
   }
@@ -96,16 +98,17 @@ RoundMapView* RoundMapView::Build(Platform::GameObject* parent,
   }
   index = 0;
   for (Platform::Vector2 p : supplies) {
-    MakeSprite(o, "Supply" + std::to_string(index++), "ui/rounded", p, {0.7f, 0.7f},
+    MakeSprite(o, "Supply" + std::to_string(index++), "ui/rounded", p + origin, {0.7f, 0.7f},
                Platform::Palette::Cyan.Faded(0.55f), kMarkOrder);
   }
-  MakeSprite(o, "Door", "ui/pill", content.spawnPoint, {1.6f, 0.5f}, Platform::Palette::Slate,
-             kMarkOrder);
+  MakeSprite(o, "Door", "ui/pill", content.spawnPoint + origin, {1.6f, 0.5f},
+             Platform::Palette::Slate, kMarkOrder);
 
   RoundMapView* view = o->AddComponent<RoundMapView>();
   view->worldBounds = bounds;
   view->screenArea = area;
-  view->reactor = ReactorPrefab::Create(o, content.reactor);
+  view->reactor = ReactorPrefab::Create(o, content.reactor + origin);
+  view->personnel = Platform::GameObject::Create("Workers", o)->AddComponent<PersonnelView>();
   o->SetActive(true);
   return view;
 }

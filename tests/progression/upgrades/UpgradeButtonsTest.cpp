@@ -16,11 +16,13 @@
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
+#include "round/_RoundController.h"
 #include "round/ui/ScreenTestSupport.h"
 
 namespace OvreluxTest {
 namespace {
 
+using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::Controllers::RoundControllers::MoneyController;
 using Assets::Scripts::Controllers::StaticControllers::EventsController;
 using Assets::Scripts::Enums::UpgradeType;
@@ -46,6 +48,7 @@ class CashUpgradeButtonTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     MoneyController::CurrentMoney = 1e9;
+    _RoundController::roundInProgress = true;
     container = Platform::ObjectPool::Spawn<CashContainerButtonPrefab>(
         CashContainerButtonPrefab::Template(), root);
     container->_upgradeType = UpgradeType::Health;
@@ -143,6 +146,22 @@ TEST_F(CashUpgradeButtonTest, CashIsPolledAndAHoldKeepsTrying) {
   EXPECT_EQ(Level(), 2);
   Platform::Input::Push({Platform::PointerEvent::Type::Up, at, 0, {}});
   Frames();
+}
+
+// A round that ends while the finger is down buys nothing more.
+TEST_F(CashUpgradeButtonTest, NothingIsBoughtOnceTheRoundIsOver) {
+  const Platform::Vector2 at = *UI::CenterOf(kPlace);
+  Platform::Input::Push({Platform::PointerEvent::Type::Down, at, 0, {}});
+  Frames();
+  EXPECT_EQ(Level(), 1);
+  _RoundController::roundInProgress = false;
+  Frames(40);
+  Platform::Input::Push({Platform::PointerEvent::Type::Up, at, 0, {}});
+  Frames();
+  ASSERT_TRUE(UI::Click(kPlace));
+  Frames();
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(MoneyController::Money(), 1e9 - 8);
 }
 
 // Reaching the cap while held shows "Finished!", disables the look and stops the
