@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots with the headless game (build it first, e.g. with
+# scripts/test): docs/landing.png, docs/round.png, docs/round-over.png and
+# docs/tier-promotion.png. Each run has its own data folder, a fixed seed and frame time.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+game="${OVRELUX_BINARY:-$root/build/ovrelux}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+shoot() {  # NAME SCENARIO-TEXT [ENV...]
+  local name="$1" scenario="$2"
+  shift 2
+  printf '%s\n' "$scenario" >"$work/$name.txt"
+  env "$@" "$game" --headless --seed 7 --frame-time 0.015625 --data-dir "$work/data-$name" \
+    --scenario "$work/$name.txt" --screenshot "$root/docs/$name.png" 2>/dev/null
+}
+
+shoot landing 'frames 30'
+shoot round 'frames 10
+click MainMenu/Pages/Landing/StartButton
+seconds 9'
+shoot round-over 'frames 10
+click MainMenu/Pages/Landing/StartButton
+run-until-meltdown
+frames 40'
+
+# A promotion needs a round of more than 600 s in the highest tier: the developer
+# credits buy enough permanent upgrades for that.
+cp -r "$root/content" "$work/content"
+sed -i 's/^{/{\n  "developerButtons": true,/' "$work/content/settings.json"
+promotion='frames 10
+click MainMenu/Pages/Landing/AddCredits
+click MainMenu/Footer/Upgrades'
+for line in CoolingAmount PersonnelCount Health Defense RunSpeed HealthRegen; do
+  for _ in $(seq 60); do
+    promotion+=$'\n'"click MainMenu/Pages/Upgrades/UpgradeList/Content/$line/Buy"
+  done
+done
+promotion+=$'\nclick MainMenu/Footer/Landing\nclick MainMenu/Pages/Landing/StartButton'
+promotion+=$'\nrun-until-meltdown 3600\nexpect-round highest-tier 1\nframes 10'
+shoot tier-promotion "$promotion" OVRELUX_CONTENT_DIR="$work/content"
