@@ -224,7 +224,6 @@ std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
 
 std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  bool hardware = renderer != nullptr;
   if (renderer == nullptr) {
     Debug::LogWarning(std::string("No hardware renderer (") + SDL_GetError() +
                       "); drawing in software");
@@ -234,6 +233,12 @@ std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
     throw std::runtime_error(std::string("Cannot create a renderer for the window: ") +
                              SDL_GetError());
   }
+  // Asked for an accelerated one, SDL may still pick its software renderer (a render
+  // driver hint does that), so ask the renderer what it is.
+  SDL_RendererInfo info{};
+  bool hardware = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                  (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                  (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   std::uint32_t format = TextureFormatFor(SDL_GetWindowPixelFormat(window));
   return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr, hardware, format));
 }
