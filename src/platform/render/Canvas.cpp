@@ -14,15 +14,102 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/SurfaceBaker.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/TextureCache.h"
 
 namespace Platform {
 
 namespace {
 
 constexpr float kFeather = 1.0f;  // width of the anti-aliased fringe, in pixels
+// Memory each texture cache may hold before it drops what the frame has not drawn yet.
+constexpr std::size_t kCacheBudgetBytes = 64u << 20;
+// Largest coordinate drawn through the baked paths; beyond it the renderer's own path.
+constexpr float kBakeLimit = 1 << 20;
 
 SDL_Color ToSdl(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+std::uint32_t Pack(Color c) {
+  return (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
+         (static_cast<std::uint32_t>(c.b) << 8) | c.a;
+}
+
+std::size_t Mix(std::size_t h, std::uint64_t v) {
+  h ^= static_cast<std::size_t>(v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+  return h;
+}
+
+bool InBakeRange(float v) { return std::abs(v) < kBakeLimit; }
+
+// A sprite as the software path bakes it: its atlas pixels, the sizes of its parts on
+// the screen (one part when it is drawn whole, nine when sliced), mirroring and tint.
+struct SpriteKey {
+  const SpriteAtlas* atlas = nullptr;
+  unsigned generation = 0;
+  int src[5] = {};   // x, y, w, h, border
+  int part[6] = {};  // column widths, then row heights
+  std::uint32_t tint = 0;
+  bool sliced = false;
+  bool flipX = false;
+  friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
+};
+
+struct SpriteKeyHash {
+  std::size_t operator()(const SpriteKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.atlas);
+    h = Mix(h, k.generation);
+    for (int v : k.src) h = Mix(h, static_cast<std::uint32_t>(v));
+    for (int v : k.part) h = Mix(h, static_cast<std::uint32_t>(v));
+    return Mix(
+        h, (static_cast<std::uint64_t>(k.tint) << 2) | (k.sliced ? 2u : 0u) | (k.flipX ? 1u : 0u));
+  }
+};
+
+// A block of text by what it shows: each glyph's face, code point, whole-pixel place
+// relative to the block and colour. Moving the block keeps its texture.
+struct TextKey {
+  struct Glyph {
+    const FontFace* face = nullptr;
+    std::uint32_t codepoint = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::uint32_t color = 0;
+    friend bool operator==(const Glyph&, const Glyph&) = default;
+  };
+  std::vector<Glyph> glyphs;
+  friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
+struct TextKeyHash {
+  std::size_t operator()(const TextKey& k) const {
+    std::size_t h = k.glyphs.size();
+    for (const auto& g : k.glyphs) {
+      h = Mix(h, reinterpret_cast<std::uintptr_t>(g.face));
+      h = Mix(h, (static_cast<std::uint64_t>(g.codepoint) << 32) | g.color);
+      h = Mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(g.x)) << 32) |
+                     static_cast<std::uint32_t>(g.y));
+    }
+    return h;
+  }
+};
+
+// The format with alpha whose channels sit where the window's do.
+std::uint32_t TextureFormatFor(std::uint32_t windowFormat) {
+  switch (windowFormat) {
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_BGR888:
+      return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBA8888:
+    case SDL_PIXELFORMAT_RGBX8888:
+      return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRA8888:
+    case SDL_PIXELFORMAT_BGRX8888:
+      return SDL_PIXELFORMAT_BGRA8888;
+    default:
+      return SDL_PIXELFORMAT_ARGB8888;
+  }
+}
 
 void AppendRoundedRect(std::vector<float>& xy, const RectF& r, float radius) {
   radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
@@ -98,8 +185,26 @@ std::vector<float> VertexNormals(const std::vector<float>& xy) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware)
-    : renderer_(renderer), surface_(surface), hardware_(hardware) {
+struct Canvas::Caches {
+  TextureCache<SpriteKey, SpriteKeyHash> sprites{kCacheBudgetBytes};
+  TextureCache<TextKey, TextKeyHash> texts{kCacheBudgetBytes};
+  // Rendered glyphs (RGBA32, white, coverage in alpha) by size, weight and code point.
+  std::unordered_map<std::uint64_t, SDL_Surface*> glyphs;
+
+  ~Caches() {
+    for (auto& [key, bitmap] : glyphs) {
+      if (bitmap != nullptr) SDL_FreeSurface(bitmap);
+    }
+  }
+};
+
+Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware,
+               std::uint32_t textureFormat)
+    : renderer_(renderer),
+      surface_(surface),
+      hardware_(hardware),
+      textureFormat_(textureFormat),
+      caches_(std::make_unique<Caches>()) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -114,12 +219,11 @@ std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
     SDL_FreeSurface(surface);
     throw std::runtime_error(std::string("Cannot create the software renderer: ") + SDL_GetError());
   }
-  return std::unique_ptr<Canvas>(new Canvas(renderer, surface, false));
+  return std::unique_ptr<Canvas>(new Canvas(renderer, surface, false, SDL_PIXELFORMAT_RGBA32));
 }
 
 std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  bool hardware = renderer != nullptr;
   if (renderer == nullptr) {
     Debug::LogWarning(std::string("No hardware renderer (") + SDL_GetError() +
                       "); drawing in software");
@@ -129,16 +233,21 @@ std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
     throw std::runtime_error(std::string("Cannot create a renderer for the window: ") +
                              SDL_GetError());
   }
-  return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr, hardware));
+  // Asked for an accelerated one, SDL may still pick its software renderer (a render
+  // driver hint does that), so ask the renderer what it is.
+  SDL_RendererInfo info{};
+  bool hardware = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                  (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                  (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  std::uint32_t format = TextureFormatFor(SDL_GetWindowPixelFormat(window));
+  return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr, hardware, format));
 }
 
 void Canvas::DropTextures() {
   for (auto& [atlas, t] : atlases_) SDL_DestroyTexture(t.texture);
   atlases_.clear();
-  for (auto& [key, g] : glyphs_) {
-    if (g.texture != nullptr) SDL_DestroyTexture(g.texture);
-  }
-  glyphs_.clear();
+  caches_->sprites.Clear();
+  caches_->texts.Clear();
 }
 
 Canvas::~Canvas() {
@@ -178,6 +287,9 @@ void Canvas::ResizeOffscreen(int width, int height) {
 }
 
 void Canvas::Clear(Color color) {
+  // A clear starts a frame: what the last one did not draw leaves the caches.
+  caches_->sprites.NextFrame();
+  caches_->texts.NextFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -322,17 +434,117 @@ SDL_Texture* Canvas::TextureFor(const SpriteAtlas* atlas) {
   AtlasTexture& entry = atlases_[atlas];
   if (entry.texture != nullptr && entry.generation == atlas->Generation()) return entry.texture;
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-  entry.texture = SDL_CreateTextureFromSurface(renderer_, atlas->Surface());
+  entry.texture = Upload(atlas->Surface());
   entry.generation = atlas->Generation();
-  if (entry.texture != nullptr) {
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-  }
+  if (entry.texture != nullptr) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   return entry.texture;
+}
+
+SDL_Texture* Canvas::Upload(SDL_Surface* rgba) {
+  SDL_Surface* converted = nullptr;
+  if (!hardware_ && rgba->format->format != textureFormat_) {
+    converted = SDL_ConvertSurfaceFormat(rgba, textureFormat_, 0);
+  }
+  SDL_Texture* texture =
+      SDL_CreateTextureFromSurface(renderer_, converted != nullptr ? converted : rgba);
+  if (converted != nullptr) SDL_FreeSurface(converted);
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+bool Canvas::Visible(int x, int y, int w, int h) const {
+  int x0 = 0, y0 = 0, x1 = Width(), y1 = Height();
+  if (!clips_.empty()) {
+    const RectF& c = clips_.back();
+    x0 = std::max(x0, static_cast<int>(std::floor(c.x)));
+    y0 = std::max(y0, static_cast<int>(std::floor(c.y)));
+    x1 = std::min(x1, static_cast<int>(std::ceil(c.Right())));
+    y1 = std::min(y1, static_cast<int>(std::ceil(c.Bottom())));
+  }
+  return x < x1 && y < y1 && x + w > x0 && y + h > y0;
+}
+
+void Canvas::DrawSpriteBaked(const Sprite& sprite, const RectF& dst, Color tint) {
+  // The renderer places a copy on the rectangle truncated to whole pixels.
+  SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+             static_cast<int>(dst.h)};
+  if (d.w <= 0 || d.h <= 0 || !Visible(d.x, d.y, d.w, d.h)) return;
+  if (!sprite.flipX && tint == Colors::White && d.w == sprite.w && d.h == sprite.h) {
+    SDL_Texture* texture = TextureFor(sprite.atlas);
+    if (texture == nullptr) return;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Rect src{sprite.x, sprite.y, sprite.w, sprite.h};
+    SDL_RenderCopy(renderer_, texture, &src, &d);
+    return;
+  }
+  SpriteKey key;
+  key.atlas = sprite.atlas;
+  key.generation = sprite.atlas->Generation();
+  key.src[0] = sprite.x;
+  key.src[1] = sprite.y;
+  key.src[2] = sprite.w;
+  key.src[3] = sprite.h;
+  key.part[0] = d.w;
+  key.part[3] = d.h;
+  key.tint = Pack(tint);
+  key.flipX = sprite.flipX;
+  const CachedTexture* baked = caches_->sprites.Find(key);
+  if (baked == nullptr) {
+    CachedTexture made{nullptr, 0, 0, d.w, d.h};
+    if (SDL_Surface* s =
+            SurfaceBaker::Stretched(sprite.atlas->Surface(), sprite.x, sprite.y, sprite.w, sprite.h,
+                                    d.w, d.h, sprite.flipX, tint)) {
+      made.texture = Upload(s);
+      SDL_FreeSurface(s);
+    }
+    baked = &caches_->sprites.Insert(key, made);
+  }
+  if (baked->texture != nullptr) SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
+}
+
+void Canvas::DrawSpriteSlicedBaked(const Sprite& sprite, const int sx[4], const int sy[4],
+                                   const float dx[4], const float dy[4], Color tint) {
+  // The edges are whole pixels already.
+  const int ix[4] = {static_cast<int>(dx[0]), static_cast<int>(dx[1]), static_cast<int>(dx[2]),
+                     static_cast<int>(dx[3])};
+  const int iy[4] = {static_cast<int>(dy[0]), static_cast<int>(dy[1]), static_cast<int>(dy[2]),
+                     static_cast<int>(dy[3])};
+  SDL_Rect d{ix[0], iy[0], ix[3] - ix[0], iy[3] - iy[0]};
+  if (d.w <= 0 || d.h <= 0 || !Visible(d.x, d.y, d.w, d.h)) return;
+  SpriteKey key;
+  key.atlas = sprite.atlas;
+  key.generation = sprite.atlas->Generation();
+  key.src[0] = sprite.x;
+  key.src[1] = sprite.y;
+  key.src[2] = sprite.w;
+  key.src[3] = sprite.h;
+  key.src[4] = sprite.border;
+  for (int i = 0; i < 3; ++i) {
+    key.part[i] = ix[i + 1] - ix[i];
+    key.part[3 + i] = iy[i + 1] - iy[i];
+  }
+  key.tint = Pack(tint);
+  key.sliced = true;
+  const CachedTexture* baked = caches_->sprites.Find(key);
+  if (baked == nullptr) {
+    CachedTexture made{nullptr, 0, 0, d.w, d.h};
+    if (SDL_Surface* s = SurfaceBaker::Sliced(sprite.atlas->Surface(), sx, sy, ix, iy, tint)) {
+      made.texture = Upload(s);
+      SDL_FreeSurface(s);
+    }
+    baked = &caches_->sprites.Insert(key, made);
+  }
+  if (baked->texture != nullptr) SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
 }
 
 void Canvas::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, float degrees) {
   if (!sprite.Valid() || dst.Empty() || tint.a == 0) return;
+  if (!hardware_ && degrees == 0 && InBakeRange(dst.x) && InBakeRange(dst.y) &&
+      InBakeRange(dst.w) && InBakeRange(dst.h)) {
+    DrawSpriteBaked(sprite, dst, tint);
+    return;
+  }
   SDL_Texture* texture = TextureFor(sprite.atlas);
   if (texture == nullptr) return;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -354,10 +566,6 @@ void Canvas::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint
     DrawSprite(sprite, dst, tint);
     return;
   }
-  SDL_Texture* texture = TextureFor(sprite.atlas);
-  if (texture == nullptr) return;
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
   int b = sprite.border;
   float bd = std::min({b * borderScale, dst.w * 0.5f, dst.h * 0.5f});
   const int sx[4] = {sprite.x, sprite.x + b, sprite.x + sprite.w - b, sprite.x + sprite.w};
@@ -367,6 +575,15 @@ void Canvas::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint
                        std::round(dst.Right())};
   const float dy[4] = {std::round(dst.y), std::round(dst.y + bd), std::round(dst.Bottom() - bd),
                        std::round(dst.Bottom())};
+  if (!hardware_ && InBakeRange(dx[0]) && InBakeRange(dx[3]) && InBakeRange(dy[0]) &&
+      InBakeRange(dy[3])) {
+    DrawSpriteSlicedBaked(sprite, sx, sy, dx, dy, tint);
+    return;
+  }
+  SDL_Texture* texture = TextureFor(sprite.atlas);
+  if (texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -377,39 +594,61 @@ void Canvas::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint
   }
 }
 
-const Canvas::GlyphTexture& Canvas::GlyphFor(FontFace* face, std::uint32_t codepoint) {
+SDL_Surface* Canvas::GlyphBitmap(FontFace* face, std::uint32_t codepoint) {
   std::uint64_t key = (static_cast<std::uint64_t>(face->PixelSize()) << 40) |
                       (static_cast<std::uint64_t>(face->Bold() ? 1 : 0) << 32) | codepoint;
-  auto it = glyphs_.find(key);
-  if (it != glyphs_.end()) return it->second;
-  GlyphTexture g;
-  SDL_Surface* s =
-      TTF_RenderGlyph32_Blended(face->Handle(), codepoint, SDL_Color{255, 255, 255, 255});
-  if (s != nullptr) {
-    g.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    g.w = s->w;
-    g.h = s->h;
+  auto it = caches_->glyphs.find(key);
+  if (it != caches_->glyphs.end()) return it->second;
+  SDL_Surface* bitmap = nullptr;
+  if (SDL_Surface* s =
+          TTF_RenderGlyph32_Blended(face->Handle(), codepoint, SDL_Color{255, 255, 255, 255})) {
+    bitmap = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    if (g.texture != nullptr) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
   }
-  return glyphs_.emplace(key, g).first->second;
+  return caches_->glyphs.emplace(key, bitmap).first->second;
 }
 
 void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);
-  if (alpha <= 0) return;
-  // Glyphs are placed on whole pixels so that they stay crisp.
+  if (alpha <= 0 || !InBakeRange(x) || !InBakeRange(y)) return;
+  // Glyphs are placed on whole pixels so that they stay crisp. They are drawn as one
+  // texture made when the block first shows, coloured, and faded as a whole.
   float ox = std::round(x), oy = std::round(y);
+  TextKey key;
+  key.glyphs.reserve(layout.Glyphs().size());
   for (const auto& glyph : layout.Glyphs()) {
-    const GlyphTexture& g = GlyphFor(glyph.face, glyph.codepoint);
-    if (g.texture == nullptr) continue;
-    Color c = glyph.color.Faded(alpha);
-    if (c.a == 0) continue;
-    SDL_SetTextureColorMod(g.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(g.texture, c.a);
-    SDL_FRect d{ox + std::round(glyph.x), oy + std::round(glyph.y), static_cast<float>(g.w),
-                static_cast<float>(g.h)};
-    SDL_RenderCopyF(renderer_, g.texture, nullptr, &d);
+    if (glyph.color.a == 0) continue;
+    key.glyphs.push_back(
+        TextKey::Glyph{glyph.face, glyph.codepoint, static_cast<std::int32_t>(std::lround(glyph.x)),
+                       static_cast<std::int32_t>(std::lround(glyph.y)), Pack(glyph.color)});
+  }
+  if (!key.glyphs.empty()) {
+    const CachedTexture* baked = caches_->texts.Find(key);
+    if (baked == nullptr) {
+      std::vector<SurfaceBaker::PlacedGlyph> placed;
+      placed.reserve(layout.Glyphs().size());
+      for (const auto& glyph : layout.Glyphs()) {
+        if (glyph.color.a == 0) continue;
+        placed.push_back(SurfaceBaker::PlacedGlyph{
+            GlyphBitmap(glyph.face, glyph.codepoint), static_cast<int>(std::lround(glyph.x)),
+            static_cast<int>(std::lround(glyph.y)), glyph.color});
+      }
+      CachedTexture made;
+      if (SDL_Surface* s = SurfaceBaker::Text(placed, made.x, made.y)) {
+        made.w = s->w;
+        made.h = s->h;
+        made.texture = Upload(s);
+        SDL_FreeSurface(s);
+      }
+      baked = &caches_->texts.Insert(std::move(key), made);
+    }
+    if (baked->texture != nullptr) {
+      SDL_SetTextureAlphaMod(baked->texture,
+                             static_cast<std::uint8_t>(std::lround(255.0f * alpha)));
+      SDL_Rect d{static_cast<int>(ox) + baked->x, static_cast<int>(oy) + baked->y, baked->w,
+                 baked->h};
+      SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
+    }
   }
   for (const auto& s : layout.Sprites()) {
     RectF r = s.rect;

@@ -79,20 +79,24 @@ class Canvas {
   SDL_Renderer* Renderer() const { return renderer_; }
 
  private:
-  Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware);
+  struct Caches;
+
+  Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware, std::uint32_t textureFormat);
 
   struct AtlasTexture {
     SDL_Texture* texture = nullptr;
     unsigned generation = 0;
   };
-  struct GlyphTexture {
-    SDL_Texture* texture = nullptr;
-    int w = 0;
-    int h = 0;
-  };
 
   SDL_Texture* TextureFor(const SpriteAtlas* atlas);
-  const GlyphTexture& GlyphFor(FontFace* face, std::uint32_t codepoint);
+  SDL_Texture* Upload(SDL_Surface* rgba);
+  SDL_Surface* GlyphBitmap(FontFace* face, std::uint32_t codepoint);
+  // The software renderer stretches, mirrors and tints on the CPU every time it draws;
+  // these draw a finished copy kept from earlier frames instead.
+  void DrawSpriteBaked(const Sprite& sprite, const RectF& dst, Color tint);
+  void DrawSpriteSlicedBaked(const Sprite& sprite, const int sx[4], const int sy[4],
+                             const float dx[4], const float dy[4], Color tint);
+  bool Visible(int x, int y, int w, int h) const;
   void ApplyClip();
   void FillConvex(const std::vector<float>& xy, Color color);
   void StrokeClosed(const std::vector<float>& xy, Color color, float thickness);
@@ -101,9 +105,12 @@ class Canvas {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
   bool hardware_;
+  // Pixel format of the textures made here: the target's channel order, with alpha, so
+  // that the software renderer blends them with its fastest blitter.
+  std::uint32_t textureFormat_;
   std::vector<RectF> clips_;
   std::unordered_map<const SpriteAtlas*, AtlasTexture> atlases_;
-  std::unordered_map<std::uint64_t, GlyphTexture> glyphs_;
+  std::unique_ptr<Caches> caches_;
 };
 
 }  // namespace Platform
