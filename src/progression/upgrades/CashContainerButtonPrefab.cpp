@@ -51,6 +51,8 @@ void BuildContainer(Platform::GameObject& root) {
   Widgets::RectOf(buyLook->gameObject())->SetEdges({0, 0}, {1, 1}, {10, 94}, {-72, -8});
   Platform::Button* buy = buyLook->gameObject()->AddComponent<Platform::Button>();
   buy->targetGraphic = buyLook;
+  // Not affordable: a dark, clearly switched-off look.
+  buy->disabledColor = Platform::Color{110, 110, 110, 255};
   Platform::Label* cost = Widgets::MakeLabel(buyLook->gameObject(), "Cost", "", 34, Text);
   cost->bold = true;
   cost->wrap = false;

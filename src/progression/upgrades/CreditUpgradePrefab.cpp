@@ -96,6 +96,8 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
   Widgets::RectOf(buyLook->gameObject())->SetEdges({1, 0}, {1, 1}, {-274, 40}, {-24, -40});
   Platform::Button* buy = buyLook->gameObject()->AddComponent<Platform::Button>();
   buy->targetGraphic = buyLook;
+  // Not affordable: a dark, clearly switched-off look.
+  buy->disabledColor = Platform::Color{110, 110, 110, 255};
   Platform::Label* cost =
       MakeFittedLabel(buyLook->gameObject(), "Cost", 40, Platform::Palette::Text);
   cost->bold = true;

@@ -64,6 +64,8 @@ std::vector<GemPowerupPrefab*> GemPowerupPrefab::BuildColumn(Platform::GameObjec
     price->bold = true;
     Platform::Button* button = o->AddComponent<Platform::Button>();
     button->targetGraphic = card;
+    // Bought: clearly dimmed until the next round.
+    button->disabledColor = Platform::Color{96, 96, 96, 255};
 
     GemPowerupPrefab* powerup = o->AddComponent<GemPowerupPrefab>();
     powerup->roundUpgradeType = type;
@@ -79,10 +81,8 @@ std::vector<GemPowerupPrefab*> GemPowerupPrefab::BuildColumn(Platform::GameObjec
 
 void GemPowerupPrefab::OnEnable() {
   Fill();
-  if (buyButton) buyButton->SetInteractable(true);
-  roundRestarted_ = EventsController::RoundRestarted.Subscribe([this] {
-    if (buyButton) buyButton->SetInteractable(true);
-  });
+  SetBuyable(true);
+  roundRestarted_ = EventsController::RoundRestarted.Subscribe([this] { SetBuyable(true); });
   if (buyButton) press_ = buyButton->onClick.Subscribe([this] { Buy(); });
 }
 
@@ -119,9 +119,16 @@ void GemPowerupPrefab::Fill() {
 }
 
 void GemPowerupPrefab::Buy() {
-  if (RoundUpgrades::BuyUpgrade(roundUpgradeType) && buyButton) {
-    buyButton->SetInteractable(false);
-  }
+  if (RoundUpgrades::BuyUpgrade(roundUpgradeType)) SetBuyable(false);
+}
+
+void GemPowerupPrefab::SetBuyable(bool buyable) {
+  if (buyButton) buyButton->SetInteractable(buyable);
+  // The card's contents fade with it.
+  const float alpha = buyable ? 1.0f : 0.35f;
+  if (image) image->color = Platform::Colors::White.Faded(alpha);
+  if (description) description->color = Platform::Palette::Text.Faded(alpha);
+  if (cost) cost->color = Platform::Palette::Text.Faded(alpha);
 }
 
 }  // namespace Assets::Scripts::UI

@@ -38,6 +38,7 @@ class GemPowerupPrefab : public Platform::Behaviour {
  private:
   void Fill();
   void Buy();
+  void SetBuyable(bool buyable);
   Platform::Subscription roundRestarted_;
   Platform::Subscription press_;
 };

@@ -120,6 +120,9 @@ void Header::Update() {
     creditIncraseText->SetText(GameTextController::GetHeaderCreditsIncrease());
   }
   if (electText) electText->SetText(GameTextController::GetHeaderElectric());
+  if (electIncreaseRate) {
+    electIncreaseRate->SetText(GameTextController::GetHeaderElectricIncrease());
+  }
   if (rushingText) {
     const _RoundController* round = _RoundController::Instance;
     const bool rushing = round != nullptr && round->IsRushing();

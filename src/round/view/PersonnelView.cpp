@@ -17,10 +17,10 @@ namespace {
 using Controllers::RoundControllers::_RoundController;
 using Prefabs::PersonnelPrefab;
 
-constexpr float kFigureSize = 1.15f;
+constexpr float kFigureSize = 1.45f;
 constexpr float kBarWidth = 0.8f;
 constexpr float kBarHeight = 0.11f;
-constexpr float kBarLift = 0.68f;
+constexpr float kBarLift = 0.82f;
 constexpr float kBadgeSize = 0.42f;
 // Walk steps per second of animation time (the animator runs at the worker's speed).
 constexpr double kStepsPerSecond = 6.0;
@@ -66,8 +66,8 @@ PersonnelView::Figure& PersonnelView::FigureAt(std::size_t index) {
                      {kBarWidth + 0.06f, kBarHeight + 0.06f}, 2, Platform::Palette::Background);
     f.barFill = Part(f.root, "Health", "ui/white", {0, kBarLift}, {kBarWidth, kBarHeight}, 3,
                      Platform::Palette::Green);
-    f.dodge = Part(f.root, "Dodge", "badge/dodge", {-0.42f, 0.3f}, {kBadgeSize, kBadgeSize}, 4);
-    f.boost = Part(f.root, "Boost", "badge/speed", {0.42f, 0.3f}, {kBadgeSize, kBadgeSize}, 4);
+    f.dodge = Part(f.root, "Dodge", "badge/dodge", {-0.5f, 0.4f}, {kBadgeSize, kBadgeSize}, 4);
+    f.boost = Part(f.root, "Boost", "badge/speed", {0.5f, 0.4f}, {kBadgeSize, kBadgeSize}, 4);
     figures_.push_back(f);
   }
   return figures_[index];
