@@ -34,7 +34,7 @@ TEST_F(RoundFixture, TenMinutesOfRoundsKeepTheMemoryFlat) {
     }
   };
   playFor(64 * 60);  // the first minute fills the pool and the caches
-  const long residentAfterAMinute = ResidentBytes();
+  [[maybe_unused]] const long residentAfterAMinute = ResidentBytes();
   // Workers, spawned or idle. (Gem pickups stay on the map until tapped, by design.)
   auto pooled = [this] {
     return round->spawnedPersonnel.size() +

@@ -717,6 +717,9 @@ bool Canvas::SavePng(const std::string& path) const {
   std::vector<std::uint8_t> pixels = ReadPixels();
   int w = Width(), h = Height();
   if (pixels.empty()) return false;
+  // A screenshot is the opaque picture on screen; blending leaves the target's alpha
+  // just short of full.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (s == nullptr) {
