@@ -17,18 +17,23 @@ shoot() {  # NAME SCENARIO-TEXT [ENV...]
 }
 
 shoot landing 'frames 30'
-shoot round 'frames 10
-click MainMenu/Pages/Landing/StartButton
-seconds 9'
 shoot round-over 'frames 10
 click MainMenu/Pages/Landing/StartButton
 run-until-meltdown
 frames 40'
 
-# A promotion needs a round of more than 600 s in the highest tier: the developer
-# credits buy enough permanent upgrades for that.
+# The developer buttons' credits buy permanent upgrades: more workers for the round,
+# and for a promotion a round of more than 600 s in the highest tier.
 cp -r "$root/content" "$work/content"
 sed -i 's/^{/{\n  "developerButtons": true,/' "$work/content/settings.json"
+workers='frames 10
+click MainMenu/Pages/Landing/AddCredits
+click MainMenu/Footer/Upgrades'
+for _ in $(seq 5); do
+  workers+=$'\nclick MainMenu/Pages/Upgrades/UpgradeList/Content/PersonnelCount/Buy'
+done
+workers+=$'\nclick MainMenu/Footer/Landing\nclick MainMenu/Pages/Landing/StartButton\nseconds 12'
+shoot round "$workers" OVRELUX_CONTENT_DIR="$work/content"
 promotion='frames 10
 click MainMenu/Pages/Landing/AddCredits
 click MainMenu/Footer/Upgrades'

@@ -12,15 +12,16 @@ namespace App {
 //   3. the icon registry ("ImageController", kept across reloads) and the scene's
 //      plutonium rods controller ("PlutoniumRodsController");
 //   4. the round's world objects under "Round" (round controller, workers' spawn
-//      point, radiation areas, gem spawner) with the reactor view on "Round/Reactor";
-//   5. the round view "MainCanvas/RoundView", hidden until a round starts;
+//      point, radiation areas, gem spawner), and the round's screens: the round
+//      controller opens the round view, the round-over panel and the promotion panel
+//      through the menu's views and panels;
+//   5. the round view "MainCanvas/RoundView" (in-round screens and the map's
+//      pictures), hidden until a round starts;
 //   6. the main view "MainCanvas/MainMenu" with its header, pages (the credit
 //      upgrade buttons on the upgrades page) and footer;
 //   7. "UIController", wired to both views;
 //   8. the shell "GameController", whose pop-up root "MainCanvas/safeArea" comes last
-//      under the canvas so that pop-up panels are drawn above both views;
-//   9. the round's screens: the round controller opens the round view, the
-//      round-over panel and the promotion panel through the menu's views and panels.
+//      under the canvas so that pop-up panels are drawn above both views.
 class MainGameScene {
  public:
   // Registers the scene's builder (replacing any earlier one) with the round's map

@@ -16,15 +16,23 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UI.h"
+#include "round/MoneyController.h"
+#include "round/RoundUpgrades.h"
+#include "round/_CurrentRoundData.h"
 #include "support/TemporaryFolder.h"
 
 namespace GameTests {
 namespace {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Assets::Scripts::Controllers::RoundControllers::MoneyController;
+using Assets::Scripts::Controllers::RoundControllers::RoundUpgrades;
+using RoundData = Assets::Scripts::Controllers::RoundControllers::_CurrentRoundData;
 
 constexpr double kFrame = 1.0 / 64.0;
 constexpr const char* kRoundOver = "safeArea/RoundOver";
+constexpr const char* kCashList = "RoundView/Footer/List/";
+constexpr const char* kGem = "RoundView/Pickups/Gem0";
 constexpr const char* kHealthLine = "MainMenu/Pages/Upgrades/UpgradeList/Content/Health";
 
 // The whole game in-process, headless, from its first start in an empty data folder,
@@ -46,8 +54,17 @@ class PlaythroughTest : public ::testing::Test {
 
   static void Frames(int count) { Platform::Engine::RunFrames(count, kFrame); }
 
+  // Runs frames until the button can be pressed; false when it cannot within `seconds`.
+  static bool FramesUntilInteractable(const std::string& path, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      if (Interactable(path)) return true;
+      Frames(1);
+    }
+    return false;
+  }
+
   // Runs frames until the widget is active; false when it is not within `seconds`.
-  static bool FramesUntilActive(const char* path, double seconds) {
+  static bool FramesUntilActive(const std::string& path, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
       Frames(1);
       Platform::GameObject* o = Platform::UI::Find(path);
@@ -56,7 +73,7 @@ class PlaythroughTest : public ::testing::Test {
     return false;
   }
 
-  static bool Active(const char* path) {
+  static bool Active(const std::string& path) {
     Platform::GameObject* o = Platform::UI::Find(path);
     return o != nullptr && o->activeInHierarchy();
   }
@@ -79,7 +96,7 @@ class PlaythroughTest : public ::testing::Test {
   TestSupport::TemporaryFolder folder;
 };
 
-TEST_F(PlaythroughTest, FromTheFirstStartThroughTwoRoundsToASavedCreditUpgrade) {
+TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
   // First start: a new save, the landing page, tier 0 and nothing unlocked above it.
   ASSERT_TRUE(FramesUntilActive("MainMenu/Pages/Landing/StartButton", 2));
   EXPECT_TRUE(SaveGameController::IsNewSave);
@@ -92,6 +109,24 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughTwoRoundsToASavedCreditUpgrade) 
   Tap("MainMenu/Pages/Landing/StartButton");
   EXPECT_TRUE(Active("RoundView"));
   EXPECT_FALSE(Active("MainMenu"));
+
+  // Cash upgrades: one level of armor by a tap, cooling by holding the finger on it.
+  const auto& round = RoundData::currentRoundData;
+  ASSERT_TRUE(FramesUntilInteractable(kCashList + std::string("Defense/Buy"), 60));
+  Tap(kCashList + std::string("Defense/Buy"));
+  EXPECT_EQ(round->DefenseLevel, 1);
+  Frames(8);  // the buttons look at the cash ten times a second
+  ASSERT_TRUE(FramesUntilInteractable(kCashList + std::string("CoolingAmount/Buy"), 60));
+  const double cashBeforeHold = MoneyController::Money();
+  ASSERT_TRUE(Platform::UI::Hold(kCashList + std::string("CoolingAmount/Buy"), 0.6, kFrame));
+  EXPECT_GE(round->CoolingLevel, 1);
+  EXPECT_LT(MoneyController::Money(), cashBeforeHold + 1.0);
+
+  // A gem power-up.
+  Tap("RoundView/Powerups/RegenUpgrade");
+  EXPECT_TRUE(RoundUpgrades::RegenUpgradeActive());
+  EXPECT_EQ(Text("RoundView/Header/Gems/Value"), " 99");
+
   ASSERT_TRUE(FramesUntilActive(kRoundOver, 600));
   const float survived = SaveGameController::GetStatsModel()->LastTimePlayed;
   EXPECT_GT(survived, 10.0f);
@@ -100,11 +135,25 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughTwoRoundsToASavedCreditUpgrade) 
   EXPECT_GT(creditsAfterFirst, 0);
   EXPECT_NE(Text("safeArea/RoundOver/Panel/CreditsEarned"), "");
 
-  // Retry: the next round runs at once and ends the same way.
-  Tap("safeArea/RoundOver/Panel/Retry");
-  EXPECT_FALSE(Active(kRoundOver));
-  EXPECT_TRUE(Active("RoundView"));
-  ASSERT_TRUE(FramesUntilActive(kRoundOver, 600));
+  // Retry: the next round runs at once. The rounds go on until the gem spawner
+  // (a draw every 200 s of round time) places a pickup, which is tapped.
+  bool gemCollected = false;
+  for (int rounds = 0; rounds < 12 && !gemCollected; ++rounds) {
+    Tap("safeArea/RoundOver/Panel/Retry");
+    EXPECT_FALSE(Active(kRoundOver));
+    EXPECT_TRUE(Active("RoundView"));
+    while (!Active(kRoundOver) && !gemCollected) {
+      Frames(1);
+      if (Active(kGem)) {
+        const double gems = SaveGameController::GetGems();
+        Tap(kGem);
+        EXPECT_EQ(SaveGameController::GetGems(), gems + 2);
+        gemCollected = true;
+      }
+    }
+    ASSERT_TRUE(FramesUntilActive(kRoundOver, 600));
+  }
+  EXPECT_TRUE(gemCollected);
   EXPECT_GT(SaveGameController::GetCredits(), creditsAfterFirst);
 
   // Home, then one credit level of Health on the upgrades page.

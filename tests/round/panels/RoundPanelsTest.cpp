@@ -8,10 +8,13 @@
 #include "game/MainSceneFixture.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "progression/menu/FooterButton.h"
 #include "progression/menu/UIController.h"
+#include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/CreditsController.h"
+#include "round/MoneyController.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundOverPrefab.h"
 #include "round/panels/RoundPanels.h"
@@ -21,7 +24,9 @@ namespace {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::GameController;
 using Assets::Scripts::Controllers::UIController;
+using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::Controllers::RoundControllers::CreditsController;
+using Assets::Scripts::Controllers::RoundControllers::MoneyController;
 using Assets::Scripts::Controllers::StaticControllers::EventsController;
 using Assets::Scripts::UI::MainMenu::FooterButton;
 using Assets::Scripts::UI::RoundOver::RoundOverPrefab;
@@ -87,7 +92,7 @@ TEST_F(RoundPanelsTest, RetryClosesThePanelAndRunsTheNextRound) {
   EXPECT_FALSE(Platform::ObjectPool::IsSpawned(panel->gameObject()));
   EXPECT_TRUE(Active("RoundView"));
   EXPECT_FALSE(Active("MainMenu"));
-  EXPECT_TRUE(Assets::Scripts::Controllers::RoundControllers::_RoundController::roundInProgress);
+  EXPECT_TRUE(_RoundController::roundInProgress);
 }
 
 TEST_F(RoundPanelsTest, AutoPlayNeedsOneBankedElectricityPerRestart) {
@@ -171,12 +176,33 @@ TEST_F(RoundPanelsTest, TurningTheSwitchOffStopsTheCountdownWithoutARefund) {
 
 TEST_F(RoundPanelsTest, ThePanelIsModal) {
   LoadMainScene();
-  ShowRoundOver();
-  // The landing page's start button lies right behind the panel.
   ASSERT_TRUE(Tap("MainMenu/Pages/Landing/StartButton"));
-  ASSERT_TRUE(Tap("MainMenu/Footer/Research"));
-  EXPECT_TRUE(Active("MainMenu/Pages/Landing"));
-  EXPECT_FALSE(Active("RoundView"));
+  _RoundController::Instance->EndRound();
+  ASSERT_TRUE(Active(kPanel));
+  MoneyController::CurrentMoney = 1e6;
+  const float speed = SaveGameController::GetSpeedUpTime();
+  int reached = 0;
+  auto onSettings =
+      Get<Platform::Button>("RoundView/Header/Settings")->onClick.Subscribe([&] { ++reached; });
+  Assets::Scripts::UI::UpgradeExplanationOpener::SetOpener(
+      [&](const Platform::Prefab&, Assets::Scripts::Enums::UpgradeType, bool) {
+        ++reached;
+        return true;
+      });
+  // The round view's controls behind the panel, and beside it (the header's settings,
+  // the bottom row of upgrades): none of them reacts.
+  for (const char* behind :
+       {"RoundView/Footer/List/Health/Buy", "RoundView/Footer/List/CriticalChance/Buy",
+        "RoundView/Footer/List/CriticalChance/Info", "RoundView/Header/Settings",
+        "RoundView/Powerups/Revive", "RoundView/TimeBoost/Plus"}) {
+    SCOPED_TRACE(behind);
+    ASSERT_TRUE(Tap(behind));
+  }
+  EXPECT_EQ(reached, 0);
+  EXPECT_EQ(MoneyController::CurrentMoney, 1e6);
+  EXPECT_EQ(SaveGameController::GetGems(), 100);
+  EXPECT_EQ(SaveGameController::GetSpeedUpTime(), speed);
+  EXPECT_TRUE(Active(kPanel));
 }
 
 TEST_F(RoundPanelsTest, ThePromotionShowsTheNewTierAndStaysUntilCollected) {
