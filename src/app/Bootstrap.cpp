@@ -64,13 +64,13 @@ void RegisterMainScene() {
   } catch (const Round::RoundContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) +
                               ". The round cannot be played; the game stops.");
-    Platform::Application::Quit();
+    Platform::Application::QuitWithError();
   } catch (const MainMenu::HintsContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
-    Platform::Application::Quit();
+    Platform::Application::QuitWithError();
   } catch (const Platform::SettingsError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
-    Platform::Application::Quit();
+    Platform::Application::QuitWithError();
   }
   Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
 }

@@ -23,6 +23,7 @@ int FinishRun(const Options& options, int code) {
     }
   }
   Platform::Application::NotifyQuit();
+  if (code == 0) code = Platform::Application::exitCode();
   Platform::Engine::Shutdown();
   return code;
 }

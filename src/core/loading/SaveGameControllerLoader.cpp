@@ -21,7 +21,7 @@ void SaveGameControllerLoader::Awake() {
     Platform::Debug::LogError(std::string(error.what()) +
                               ". The save cannot be read or written; the game stops.");
     SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
-    Platform::Application::Quit();
+    Platform::Application::QuitWithError();
   }
 }
 

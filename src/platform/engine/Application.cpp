@@ -27,6 +27,7 @@ struct State {
   Application::Id nextId = 1;
   bool quitRequested = false;
   bool quitDelivered = false;
+  bool failed = false;
 };
 
 State state;
@@ -91,7 +92,12 @@ void Application::NotifyQuit() {
 }
 
 void Application::Quit() { state.quitRequested = true; }
+void Application::QuitWithError() {
+  state.quitRequested = true;
+  state.failed = true;
+}
 bool Application::quitRequested() { return state.quitRequested; }
+int Application::exitCode() { return state.failed ? 1 : 0; }
 
 void Application::Clear() { state = State{}; }
 

@@ -25,7 +25,12 @@ class Application {
 
   // Asks the driver to end the run after the current frame.
   static void Quit();
+  // The same for a failure the game cannot run past (a bad content or settings
+  // file): the run ends with a non-zero exit code.
+  static void QuitWithError();
   static bool quitRequested();
+  // 1 once QuitWithError was called, else 0.
+  static int exitCode();
 
   static void Clear();
 };
