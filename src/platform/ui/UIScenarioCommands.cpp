@@ -46,6 +46,21 @@ void UIScenarioCommands::Register(const Runner& runner) {
     r.stepFrames(1);
     return {};
   });
+  r.registerCommand("scroll", [r](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 2, "scroll NAME STEPS"); !e.empty()) return e;
+    double steps = 0;
+    auto [ptr, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), steps);
+    if (ec != std::errc() || ptr != args[1].data() + args[1].size() || !std::isfinite(steps)) {
+      return "bad number of wheel steps " + Quoted(args[1]);
+    }
+    auto at = UI::CenterOf(args[0]);
+    if (!at) return "no active widget " + args[0];
+    PointerEvent wheel{PointerEvent::Type::Scroll, *at, 0};
+    wheel.scrollDelta = Vector2{0.0f, static_cast<float>(-steps)};
+    Input::Push(wheel);
+    r.stepFrames(1);
+    return {};
+  });
   r.registerCommand("expect", [](const std::vector<std::string>& args) -> std::string {
     if (auto e = NeedArguments(args, 2, "expect NAME \"TEXT\""); !e.empty()) return e;
     auto text = UI::PlainText(args[0]);

@@ -11,6 +11,8 @@ namespace Platform {
 //   click NAME              tap the widget's centre, then run one frame
 //   hold NAME SECONDS       press the widget's centre, run frames for SECONDS, release,
 //                           then run one frame
+//   scroll NAME STEPS       turn the wheel over the widget's centre by STEPS steps
+//                           (positive towards the end of a list), then run one frame
 //   expect NAME "TEXT"      the widget's label shows TEXT (tags removed)
 //   expect-visible NAME     the widget is active, on screen and draws something
 //   screenshot FILE         write the current frame as a PNG

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/UIScenarioCommands.h"
 #include "platform/ui/UITestFixture.h"
 
@@ -56,6 +57,27 @@ TEST_F(UIScenarioCommandsTest, ClickHoldExpectAndScreenshotDriveTheRealWidgets) 
   std::string path = (std::filesystem::path(testing::TempDir()) / "scenario-shot.png").string();
   EXPECT_EQ(Run("screenshot", {path}), "");
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(UIScenarioCommandsTest, ScrollTurnsTheWheelOverAList) {
+  ScrollList* list = Widgets::MakeScrollList(root, "List");
+  Widgets::RectOf(list->gameObject())->Stretch(0, 200, 0, 1220);
+  for (int i = 0; i < 10; ++i) {
+    Button* b = Widgets::MakeButton(list->content->gameObject(), "Entry" + std::to_string(i), "x");
+    Widgets::RectOf(b->gameObject())->sizeDelta = {0, 150};
+  }
+  Engine::RunFrames(1, kFrame);
+
+  EXPECT_EQ(Run("scroll", {"List", "1"}), "");
+  EXPECT_GT(list->scrollOffset(), 0.0f);
+  EXPECT_EQ(Run("scroll", {"List", "100"}), "");
+  EXPECT_FLOAT_EQ(list->scrollOffset(), list->MaxOffset());
+  EXPECT_EQ(Run("scroll", {"List", "-100"}), "");
+  EXPECT_FLOAT_EQ(list->scrollOffset(), 0.0f);
+
+  EXPECT_EQ(Run("scroll", {"List", "down"}), "bad number of wheel steps \"down\"");
+  EXPECT_EQ(Run("scroll", {"Nowhere", "1"}), "no active widget Nowhere");
+  EXPECT_EQ(Run("scroll", {"List"}), "usage: scroll NAME STEPS");
 }
 
 }  // namespace
