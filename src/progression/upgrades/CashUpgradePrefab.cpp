@@ -1,7 +1,6 @@
 #include "progression/upgrades/CashUpgradePrefab.h"
 
 #include "core/events/EventsController.h"
-#include "core/text/GameTextController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -18,7 +17,6 @@ namespace {
 using Controllers::ImageController;
 using Controllers::StaticControllers::_UpgradeDataController;
 using Controllers::StaticControllers::EventsController;
-using Controllers::StaticControllers::GameTextController;
 
 }  // namespace
 
@@ -121,9 +119,7 @@ void CashUpgradePrefab::BuyOnce() {
 }
 
 void CashUpgradePrefab::ShowFinishedWhenAtCap() {
-  if (buyButton) buyButton->SetInteractable(false);
-  if (canBuyAlert) canBuyAlert->SetActive(false);
-  if (costForNextLevel) costForNextLevel->SetText(GameTextController::finished);
+  _UpgradeDataController::ShowFinished(buyButton, canBuyAlert, costForNextLevel);
 }
 
 void CashUpgradePrefab::RefreshTexts() {

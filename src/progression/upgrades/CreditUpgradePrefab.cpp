@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/events/EventsController.h"
-#include "core/text/GameTextController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprites.h"
@@ -25,7 +24,6 @@ namespace {
 using Controllers::ImageController;
 using Controllers::StaticControllers::_UpgradeDataController;
 using Controllers::StaticControllers::EventsController;
-using Controllers::StaticControllers::GameTextController;
 using UpgradeKind = Enums::UpgradeType;
 using Platform::Widgets;
 
@@ -194,9 +192,7 @@ void CreditUpgradePrefab::Buy() {
 }
 
 void CreditUpgradePrefab::ShowFinished() {
-  if (buyButton) buyButton->SetInteractable(false);
-  if (canBuyAlert) canBuyAlert->SetActive(false);
-  if (costForNextLevel) costForNextLevel->SetText(GameTextController::finished);
+  _UpgradeDataController::ShowFinished(buyButton, canBuyAlert, costForNextLevel);
 }
 
 void CreditUpgradePrefab::OpenExplanation() {

@@ -24,6 +24,8 @@
 #include "calculators/reactor/ReactorRadReductionCalculator.h"
 #include "core/text/GameTextController.h"
 #include "core/text/NumberCache.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
@@ -186,6 +188,14 @@ bool _UpgradeDataController::BuyNextLevel(UpgradeType upgradeType) {
 bool _UpgradeDataController::BuyCreditNextLevel(UpgradeType upgradeType) {
   const Route* route = Find(upgradeType);
   return route && route->buyCreditNextLevel();
+}
+
+void _UpgradeDataController::ShowFinished(Platform::Button* buyButton,
+                                          Platform::GameObject* canBuyAlert,
+                                          Platform::Label* cost) {
+  if (buyButton) buyButton->SetInteractable(false);
+  if (canBuyAlert) canBuyAlert->SetActive(false);
+  if (cost) cost->SetText(GameTextController::finished);
 }
 
 }  // namespace Assets::Scripts::Controllers::StaticControllers

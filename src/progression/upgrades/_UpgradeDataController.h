@@ -5,8 +5,10 @@
 #include "calculators/enums/UpgradeType.h"
 
 namespace Platform {
+class Button;
+class GameObject;
 class Label;
-}
+}  // namespace Platform
 
 namespace Assets::Scripts::Controllers::StaticControllers {
 
@@ -29,6 +31,11 @@ class _UpgradeDataController {
   // The same with the credit price of the next level.
   static void SetupCreditCostAndEffect(Enums::UpgradeType upgradeType, Platform::Label* cost,
                                        Platform::Label* effect);
+  // The look of a line at its cap, on either kind of upgrade button: the buy button
+  // off, the affordable marker hidden, "Finished!" in place of the price. Null
+  // widgets are skipped.
+  static void ShowFinished(Platform::Button* buyButton, Platform::GameObject* canBuyAlert,
+                           Platform::Label* cost);
   // The price is covered by the round's cash / the saved credits. The cap is not tested.
   static bool CanBuyNextLevel(Enums::UpgradeType upgradeType);
   static bool CanBuyCreditNextLevel(Enums::UpgradeType upgradeType);
