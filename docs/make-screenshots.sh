@@ -7,6 +7,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${OVRELUX_BINARY:-$root/build/ovrelux}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The screenshots need no backend: a closed port on this machine.
+export OVRELUX_BACKEND_URL="http://127.0.0.1:9"
 
 shoot() {  # NAME SCENARIO-TEXT [ENV...]
   local name="$1" scenario="$2"

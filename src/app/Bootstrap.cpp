@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BackendWiring.h"
 #include "app/MainGameScene.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
@@ -75,10 +76,21 @@ void RegisterMainScene() {
   Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
 }
 
+// The backend client and its hooks; a bad backend setting stops the game, naming it.
+void ConnectBackend() {
+  try {
+    WireBackend();
+  } catch (const Platform::SettingsError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
+    Platform::Application::QuitWithError();
+  }
+}
+
 }  // namespace
 
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
+  ConnectBackend();
   StartUpScenes::Register();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();

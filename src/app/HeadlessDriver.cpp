@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/BackendWiring.h"
 #include "app/Bootstrap.h"
 #include "app/QuitSignal.h"
 #include "app/ScenarioRunner.h"
@@ -23,6 +24,7 @@ int FinishRun(const Options& options, int code) {
     }
   }
   Platform::Application::NotifyQuit();
+  ShutdownBackend();  // after the save on quitting, whose upload it lets finish
   if (code == 0) code = Platform::Application::exitCode();
   Platform::Engine::Shutdown();
   return code;
