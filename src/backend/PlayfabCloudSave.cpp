@@ -178,7 +178,9 @@ void PlayfabCloudSave::ChooseCloudOrLocal(CloudOrLocal choice) {
   State().held = false;
   std::error_code error;
   std::filesystem::remove(HoldFile(), error);
-  if (choice == CloudOrLocal::Local) Controllers::SaveGameController::SaveCloudSave();
+  if (choice == CloudOrLocal::Local && Controllers::SaveGameController::savedGame) {
+    SaveFileToCloudNoWait(Controllers::SaveGameController::savedGame);
+  }
 }
 
 bool PlayfabCloudSave::IsUploadUnderWay() { return State().underWay; }
