@@ -38,8 +38,10 @@ json GameInfoRequest() {
                 {"ShowExperimentVariants", false}}}};
 }
 
-TestServer::TestServer(BackendServer::ServerConfig config) : config_(std::move(config)) {
+TestServer::TestServer(BackendServer::ServerConfig config, bool admin)
+    : config_(std::move(config)) {
   config_.databasePath = DatabasePath();
+  config_.admin = admin;
   config_.bindAddress = "127.0.0.1";
   config_.port = 0;
   config_.log = &log_;

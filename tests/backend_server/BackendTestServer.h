@@ -38,10 +38,11 @@ struct Player {
 json GameInfoRequest();
 
 // The server in-process on a free loopback port, with a database in a temporary
-// folder, the admin calls on, and a real clock the test can move.
+// folder, the admin calls on (unless told otherwise), and a real clock the test
+// can move.
 class TestServer {
  public:
-  explicit TestServer(BackendServer::ServerConfig config = {});
+  explicit TestServer(BackendServer::ServerConfig config = {}, bool admin = true);
   ~TestServer();
 
   Answer Post(const std::string& path, const json& body, const httplib::Headers& headers = {});

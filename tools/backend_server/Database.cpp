@@ -155,11 +155,14 @@ Database::~Database() {
 }
 
 void Database::RunWrite(Job& job) {
-  std::unique_lock lock(writeMutex_);
-  if (stopping_) throw SqliteError("the database is closing");
-  pending_.push_back(&job);
+  std::future<void> done = job.done.get_future();
+  {
+    std::lock_guard lock(writeMutex_);
+    if (stopping_) throw SqliteError("the database is closing");
+    pending_.push_back(&job);
+  }
   writeWake_.notify_one();
-  writeDone_.wait(lock, [&] { return job.done; });
+  done.wait();
   if (job.error) std::rethrow_exception(job.error);
 }
 
@@ -199,11 +202,7 @@ void Database::WriterLoop() {
       }
       for (Job* job : group) job->error = error;
     }
-    {
-      std::lock_guard lock(writeMutex_);
-      for (Job* job : group) job->done = true;
-    }
-    writeDone_.notify_all();
+    for (Job* job : group) job->done.set_value();
     group.clear();
   }
 }

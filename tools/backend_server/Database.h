@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,7 +48,8 @@ class Database {
   struct Job {
     std::function<void(Connection&)> work;
     std::exception_ptr error;
-    bool done = false;
+    // Each waiter has its own signal, so a commit wakes only its own writers.
+    std::promise<void> done;
   };
 
   void RunWrite(Job& job);
@@ -59,7 +61,6 @@ class Database {
   std::thread writerThread_;
   std::mutex writeMutex_;
   std::condition_variable writeWake_;
-  std::condition_variable writeDone_;
   std::deque<Job*> pending_;
   bool stopping_ = false;
 

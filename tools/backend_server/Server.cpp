@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +35,14 @@ constexpr const char* kGarbage =
     "{\"code\":200,\"status\":\"OK\",\"data\":{\"Time\":<<garbage>>\xff";
 
 struct DepthExceeded {};
+
+// The library listens with a backlog of 5: a burst of new connections (two
+// hundred players starting at once) overflows it and waits for the clients' SYN
+// retries, seconds later. Listening again on the bound socket widens it.
+class HttpServer : public httplib::Server {
+ public:
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
 
 json ParseBody(const std::string& text) {
   if (text.empty()) return json::object();
@@ -143,6 +152,7 @@ class Server::Impl {
       throw std::runtime_error("cannot listen on " + config_.bindAddress + ":" +
                                std::to_string(config_.port));
     }
+    http_.WidenBacklog();
     listener_ = std::thread([this] { http_.listen_after_bind(); });
     // stop() only reaches a server that is already listening.
     for (int i = 0; i < 5000 && !http_.is_running(); ++i) {
@@ -185,6 +195,7 @@ class Server::Impl {
   void Route() {
     http_.new_task_queue = [this] { return new ElasticThreadPool(config_.maxThreads); };
     http_.set_payload_max_length(MaxBodyBytes(config_.valueSizeLimit));
+    http_.set_tcp_nodelay(true);
     http_.set_keep_alive_max_count(1000);
     http_.set_keep_alive_timeout(3);
     http_.set_read_timeout(10);
@@ -406,7 +417,7 @@ class Server::Impl {
   OperationSettings settings_;
   FaultTable faults_;
   RequestLog requests_;
-  httplib::Server http_;
+  HttpServer http_;
   std::thread listener_;
   int port_ = -1;
   std::mutex stopMutex_;
