@@ -36,11 +36,13 @@ class BackendProcess {
     return path;
   }
 
-  explicit BackendProcess(std::vector<std::string> extraArguments = {})
-      : extra_(std::move(extraArguments)) {}
+  BackendProcess() = default;
   ~BackendProcess() { Stop(); }
   BackendProcess(const BackendProcess&) = delete;
   BackendProcess& operator=(const BackendProcess&) = delete;
+
+  // Further options for the next Start, e.g. {"--value-size-limit", "20000"}.
+  std::vector<std::string> arguments;
 
   // Starts it (again, on the same data file); false when it does not listen in 10 s.
   bool Start() {
@@ -50,7 +52,7 @@ class BackendProcess {
     std::vector<std::string> arguments = {
         Binary(),  "--port",   "0", "--port-file", portFile.string(), "--db", Database().string(),
         "--admin", "--verbose"};
-    arguments.insert(arguments.end(), extra_.begin(), extra_.end());
+    arguments.insert(arguments.end(), this->arguments.begin(), this->arguments.end());
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -145,7 +147,6 @@ class BackendProcess {
   }
 
   TemporaryFolder folder_;
-  std::vector<std::string> extra_;
   pid_t pid_ = -1;
   int port_ = 0;
 };
