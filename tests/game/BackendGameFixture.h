@@ -51,7 +51,7 @@ class BackendGameTest : public ::testing::Test {
 
   void SetUp() override {
     if (TestSupport::BackendProcess::Binary().empty()) {
-      GTEST_SKIP() << "ovrelux-backend was not built ($OVRELUX_BACKEND_BINARY is unset)";
+      GTEST_SKIP() << "ovrelux-backend was not built (and $OVRELUX_BACKEND_BINARY names no file)";
     }
     ASSERT_TRUE(server.Start()) << server.LogText();
   }
@@ -85,6 +85,9 @@ class BackendGameTest : public ::testing::Test {
                                  Assets::Scripts::UI::MainMenu::LoadMainMenuContent());
     Platform::SceneManager::LoadScene(
         Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes::startScene);
+    ASSERT_TRUE(FramesUntil([] {
+      return Platform::SceneManager::GetActiveScene().name() == "MainGameScene";
+    })) << "the main scene did not open";
     ASSERT_TRUE(Settle()) << "the start-up requests did not end";
   }
 

@@ -29,11 +29,14 @@ class BackendProcess {
  public:
   using Json = nlohmann::json;
 
-  // The binary, or empty when it was not built.
+  // $OVRELUX_BACKEND_BINARY, else the one this build made; empty when neither exists.
   static std::string Binary() {
     const char* path = std::getenv("OVRELUX_BACKEND_BINARY");
-    if (!path || !*path || !std::filesystem::exists(path)) return {};
-    return path;
+    if (path && *path && std::filesystem::exists(path)) return path;
+#ifdef OVRELUX_BACKEND_BUILT
+    if (std::filesystem::exists(OVRELUX_BACKEND_BUILT)) return OVRELUX_BACKEND_BUILT;
+#endif
+    return {};
   }
 
   BackendProcess() = default;
