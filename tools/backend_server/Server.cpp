@@ -246,18 +246,19 @@ class Server::Impl {
               });
     // Answers the library makes itself (no route, body too large, unreadable
     // request) get the backend's error shape too.
-    http_.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request& request, httplib::Response& response) {
-          if (!response.body.empty() || request.path.rfind("/FileStore/", 0) == 0) {
-            return httplib::Server::HandlerResponse::Unhandled;
-          }
-          const ErrorKind& kind = KindForStatus(response.status);
-          Respond(response, response.status,
-                  ErrorBody(ApiError(kind, response.status == 413 ? "The request body is too large"
-                                                                  : "No such operation")
-                                .WithHttpStatus(response.status)));
-          return httplib::Server::HandlerResponse::Handled;
-        }));
+    http_.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request& request,
+                                                                    httplib::Response& response) {
+      if (!response.body.empty() || request.path.rfind("/FileStore/", 0) == 0) {
+        return httplib::Server::HandlerResponse::Unhandled;
+      }
+      const ErrorKind& kind = KindForStatus(response.status);
+      Respond(response, response.status,
+              ErrorBody(ApiError(kind, response.status == 413   ? "The request body is too large"
+                                       : response.status == 404 ? "No such operation"
+                                                                : "The request could not be read")
+                            .WithHttpStatus(response.status)));
+      return httplib::Server::HandlerResponse::Handled;
+    }));
     http_.set_exception_handler(
         [this](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
           Log("internal error while answering a request");
