@@ -49,8 +49,8 @@ Screen BuildScreen() {
                                "<sprite=5> 98.7K", "+.0123/<size=75%>s</size>",
                                "<sprite=14> 4.2",  "<sprite=0> 250"};
   for (int i = 0; i < 6; ++i) {
-    Label* l =
-        Widgets::MakeLabel(header->gameObject(), "H" + std::to_string(i), headerTexts[i], 44);
+    Label* l = Widgets::MakeLabel(header->gameObject(), std::string("H").append(std::to_string(i)),
+                                  headerTexts[i], 44);
     Widgets::RectOf(l->gameObject())
         ->Place({0, 0}, {60.0f + (i % 3) * 340, 40.0f + (i / 3) * 110}, {320, 90});
     Widgets::RectOf(l->gameObject())->pivot = {0, 0};
@@ -182,8 +182,8 @@ Round BuildRound() {
                                "<sprite=5> 98.7K", "+.0123/<size=75%>s</size>",
                                "<sprite=0> 250",   "Round 12"};
   for (int i = 0; i < 6; ++i) {
-    Label* l =
-        Widgets::MakeLabel(header->gameObject(), "H" + std::to_string(i), headerTexts[i], 44);
+    Label* l = Widgets::MakeLabel(header->gameObject(), std::string("H").append(std::to_string(i)),
+                                  headerTexts[i], 44);
     Widgets::RectOf(l->gameObject())
         ->Place({0, 0}, {40.0f + (i % 3) * 340, 30.0f + (i / 3) * 100}, {320, 90});
     Widgets::RectOf(l->gameObject())->pivot = {0, 0};

@@ -53,9 +53,9 @@ std::string PathText(const Path* path) {
   if (!path) return "value";
   std::string text = path->parent ? PathText(path->parent) : std::string();
   if (path->index >= 0) {
-    text += "[" + std::to_string(path->index) + "]";
+    text.append("[").append(std::to_string(path->index)).append("]");
   } else if (path->isKey) {
-    text += "[\"" + std::string(path->name) + "\"]";
+    text.append("[\"").append(path->name).append("\"]");
   } else {
     if (!text.empty()) text += ".";
     text += path->name;
