@@ -195,7 +195,7 @@ Round BuildRound() {
   Widgets::RectOf(readoutPanel->gameObject())->Place({0.5f, 0}, {0, 300}, {600, 90});
   Label* readout = Widgets::MakeLabel(readoutPanel->gameObject(), "Text",
                                       "<sprite=20> 37.5% <sprite=16> 1.2K/s", 40);
-  readout->horizontal = HorizontalAlignment::Center;
+  readout->style.horizontal = HorizontalAlignment::Center;
   round.all.push_back(readout);
   round.changing.push_back(readout);
 
@@ -227,14 +227,14 @@ Round BuildRound() {
     Widgets::RectOf(icon->gameObject())->Place({0, 0.5f}, {70, 0}, {110, 110});
     Label* name = up->GetComponentInChildren<Label>();
     name->SetText(std::string("<b>") + names[i] + "</b> <size=75%>Lv 12</size>");
-    name->horizontal = HorizontalAlignment::Left;
+    name->style.horizontal = HorizontalAlignment::Left;
     Widgets::RectOf(name->gameObject())->Stretch(140, 10, 10, 105);
     Label* effect =
         Widgets::MakeLabel(up->gameObject(), "Effect",
                            "<color=#A9B8C8>12.5</color> > <color=#4CD07D>13.1</color>", 30);
     Widgets::RectOf(effect->gameObject())->Stretch(140, 60, 10, 60);
     Label* cost = Widgets::MakeLabel(up->gameObject(), "Cost", "<sprite=2> 1.5K", 34);
-    cost->bold = true;
+    cost->style.bold = true;
     Widgets::RectOf(cost->gameObject())->Stretch(140, 105, 10, 10);
     round.all.push_back(name);
     round.all.push_back(effect);

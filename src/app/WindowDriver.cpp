@@ -195,6 +195,8 @@ int WindowDriver::Run() {
     SDL_Quit();
     return 1;
   }
+  SDL_SetWindowMinimumSize(window, Platform::Window::kMinimumWidth,
+                           Platform::Window::kMinimumHeight);
   Platform::Window::SetNative(window);
   int width = 0;
   int height = 0;
