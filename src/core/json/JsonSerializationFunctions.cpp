@@ -63,6 +63,16 @@ std::string PathText(const Path* path) {
   return text;
 }
 
+std::vector<std::string>* ReplacedOf(const Path* path) {
+  while (path && path->parent) path = path->parent;
+  return path ? path->replaced : nullptr;
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "infinity" : "minus infinity";
+}
+
 void Fail(const Path* path, const std::string& what) {
   throw JsonSerializationError(PathText(path) + ": " + what);
 }
