@@ -172,7 +172,7 @@ Json Write(const T& value, const Path* path) {
     Json out = Json::object();
     out[kTypeMember] = TypeNameOf<T>();
     for (const auto& [key, entry] : value) {
-      if (std::vector<std::string>* replaced = ReplacedOf(path); replaced && !std::isfinite(key)) {
+      if (std::vector<std::string>* replaced = std::isfinite(key) ? nullptr : ReplacedOf(path)) {
         replaced->push_back(PathText(path) + ": the entry with the key " + NonFiniteText(key) +
                             " is left out");
         continue;
@@ -191,8 +191,8 @@ Json Write(const T& value, const Path* path) {
       const Path member{path, name};
       using Field = std::decay_t<decltype(field)>;
       if constexpr (std::is_floating_point_v<Field>) {
-        std::vector<std::string>* replaced = ReplacedOf(path);
-        if (replaced && !std::isfinite(field)) {
+        if (std::vector<std::string>* replaced =
+                std::isfinite(field) ? nullptr : ReplacedOf(path)) {
           const Field fallback = ConstructorValue<T, Field>(name);
           out[name] = Write(fallback, &member);
           replaced->push_back(PathText(&member) + ": " + NonFiniteText(field) + ", written as " +
