@@ -404,6 +404,7 @@ int main(int argc, char** argv) {
   const std::string db = options.workDir + "/load.sqlite3";
   const std::string log = options.workDir + "/server.log";
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix, error);
+  std::filesystem::remove(log, error);
 
   auto server = StartServer(options, db, log);
   if (!server) return 1;

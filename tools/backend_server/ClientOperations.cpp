@@ -388,9 +388,7 @@ json UpdatePlayerStatistics(OperationContext& context, const json& request) {
                          update.Integer("Value", INT32_MIN, INT32_MAX));
     (void)update.OptionalInteger("Version", 0, UINT32_MAX);
   }
-  for (const auto& [name, value] : updates) {
-    context.store.UpdateStatistic(context.Signed().playfabId, name, value, context.clock.Now());
-  }
+  context.store.UpdateStatistics(context.Signed().playfabId, updates, context.clock.Now());
   return json::object();
 }
 

@@ -246,18 +246,19 @@ class Server::Impl {
               });
     // Answers the library makes itself (no route, body too large, unreadable
     // request) get the backend's error shape too.
-    http_.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request& request, httplib::Response& response) {
-          if (!response.body.empty() || request.path.rfind("/FileStore/", 0) == 0) {
-            return httplib::Server::HandlerResponse::Unhandled;
-          }
-          const ErrorKind& kind = KindForStatus(response.status);
-          Respond(response, response.status,
-                  ErrorBody(ApiError(kind, response.status == 413 ? "The request body is too large"
-                                                                  : "No such operation")
-                                .WithHttpStatus(response.status)));
-          return httplib::Server::HandlerResponse::Handled;
-        }));
+    http_.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request& request,
+                                                                    httplib::Response& response) {
+      if (!response.body.empty() || request.path.rfind("/FileStore/", 0) == 0) {
+        return httplib::Server::HandlerResponse::Unhandled;
+      }
+      const ErrorKind& kind = KindForStatus(response.status);
+      Respond(response, response.status,
+              ErrorBody(ApiError(kind, response.status == 413   ? "The request body is too large"
+                                       : response.status == 404 ? "No such operation"
+                                                                : "The request could not be read")
+                            .WithHttpStatus(response.status)));
+      return httplib::Server::HandlerResponse::Handled;
+    }));
     http_.set_exception_handler(
         [this](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
           Log("internal error while answering a request");
@@ -337,6 +338,22 @@ class Server::Impl {
   void HandleOperation(const Operation& operation, const httplib::Request& request,
                        httplib::Response& response) {
     const auto started = std::chrono::steady_clock::now();
+    // With --verbose, one line per request, however it was answered.
+    struct VerboseLine {
+      Impl& server;
+      const std::string& path;
+      const httplib::Response& response;
+      std::chrono::steady_clock::time_point started;
+      ~VerboseLine() {
+        if (!server.config_.verbose) return;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        char line[160];
+        std::snprintf(line, sizeof line, "POST /%s %d %.1f ms", path.c_str(), response.status, ms);
+        server.Log(line);
+      }
+    } verbose{*this, operation.path, response, started};
     requests_.Add("/" + operation.path, clock_.Now(), HeaderNames(request));
     std::string faultKey;
     const auto fault = faults_.Take(operation.path, faultKey);
@@ -371,15 +388,6 @@ class Server::Impl {
       Log("internal error in " + operation.path + ": " + error.what());
       Respond(response, 500,
               ErrorBody(ApiError(Errors::InternalServerError, "Internal server error")));
-    }
-    if (config_.verbose) {
-      const double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-              .count();
-      char line[160];
-      std::snprintf(line, sizeof line, "POST /%s %d %.1f ms", operation.path.c_str(),
-                    response.status, ms);
-      Log(line);
     }
   }
 

@@ -528,19 +528,22 @@ void Store::MigrateAccount(const std::string& callerId, const std::string& previ
   });
 }
 
-void Store::UpdateStatistic(const std::string& playfabId, const std::string& name,
-                            std::int64_t value, UnixMs now) {
+void Store::UpdateStatistics(const std::string& playfabId,
+                             const std::vector<std::pair<std::string, std::int64_t>>& values,
+                             UnixMs now) {
   database_.Write([&](Connection& connection) {
-    connection
-        .Prepare(
-            "INSERT INTO statistics (name, playfab_id, value, version, updated_ms) "
-            "VALUES (?1, ?2, ?3, 0, ?4) ON CONFLICT (name, playfab_id) DO UPDATE SET "
-            "value = excluded.value, updated_ms = excluded.updated_ms")
-        .Bind(1, name)
-        .Bind(2, playfabId)
-        .Bind(3, value)
-        .Bind(4, now)
-        .Run();
+    for (const auto& [name, value] : values) {
+      connection
+          .Prepare(
+              "INSERT INTO statistics (name, playfab_id, value, version, updated_ms) "
+              "VALUES (?1, ?2, ?3, 0, ?4) ON CONFLICT (name, playfab_id) DO UPDATE SET "
+              "value = excluded.value, updated_ms = excluded.updated_ms")
+          .Bind(1, name)
+          .Bind(2, playfabId)
+          .Bind(3, value)
+          .Bind(4, now)
+          .Run();
+    }
   });
 }
 

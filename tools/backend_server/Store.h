@@ -143,8 +143,10 @@ class Store {
   // not own (see MigrateAccount in CloudFunctions.cpp).
   void MigrateAccount(const std::string& callerId, const std::string& previousId);
 
-  void UpdateStatistic(const std::string& playfabId, const std::string& name, std::int64_t value,
-                       UnixMs now);
+  // Sets the latest value of each named statistic, all or none.
+  void UpdateStatistics(const std::string& playfabId,
+                        const std::vector<std::pair<std::string, std::int64_t>>& values,
+                        UnixMs now);
   std::vector<std::pair<std::string, std::int64_t>> PlayerStatistics(const std::string& playfabId);
   std::vector<StatisticEntry> StatisticsAround(const std::string& name,
                                                const std::string& playfabId, int count);
