@@ -156,10 +156,7 @@ class FakeBackend : public Platform::IHttpTransport {
     Platform::HttpResponse response = route == routes.end()
                                           ? ErrorAnswer(404, "NotFound", 1123, "no such operation")
                                           : route->second(held.sent.body, auth);
-    Platform::MainThreadQueue::Post(
-        [done = std::move(held.done), response = std::move(response)]() mutable {
-          done(std::move(response));
-        });
+    held.done(std::move(response));  // as the transport's own thread does
   }
 
   Account* Caller(const std::string& auth) {

@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -16,7 +17,7 @@ struct LogState {
   std::vector<std::pair<int, Debug::Handler>> handlers;
   int nextId = 1;
   std::thread::id mainThread = std::this_thread::get_id();
-  bool echoInfo = false;
+  std::atomic<bool> echoInfo{false};  // read by other threads' messages
   bool dispatching = false;
 };
 

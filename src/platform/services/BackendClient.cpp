@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 
 namespace Platform {
 
@@ -124,8 +125,8 @@ BackendAnswer Interpret(std::string_view path, const HttpResponse& response) {
   return answer;
 }
 
-const char* OutcomeText(const BackendAnswer& answer) {
-  switch (answer.outcome) {
+const char* OutcomeText(BackendOutcome outcome) {
+  switch (outcome) {
     case BackendOutcome::Success:
       return "succeeded";
     case BackendOutcome::ErrorAnswer:
@@ -136,66 +137,30 @@ const char* OutcomeText(const BackendAnswer& answer) {
   return "ended";
 }
 
-void LogRequest(std::string_view path, const BackendAnswer& answer, Clock::time_point started) {
+void LogRequest(std::string_view path, BackendOutcome outcome, const BackendError& error,
+                Clock::time_point started) {
   const auto took =
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-  std::string line = "Backend " + std::string(path) + " " + OutcomeText(answer);
-  if (answer.outcome == BackendOutcome::ErrorAnswer) {
-    line += ": " + answer.error.Error;
-    if (answer.error.HttpCode != 0) line += " (HTTP " + std::to_string(answer.error.HttpCode) + ")";
+  std::string line = "Backend " + std::string(path) + " " + OutcomeText(outcome);
+  if (outcome == BackendOutcome::ErrorAnswer) {
+    line += ": " + error.Error;
+    if (error.HttpCode != 0) line += " (HTTP " + std::to_string(error.HttpCode) + ")";
   }
   line += " in " + std::to_string(took) + " ms";
   Debug::Log(line);
 }
 
-BackendAnswer Refusal() {
-  BackendAnswer answer;
-  answer.outcome = BackendOutcome::NotLoggedIn;
-  return answer;
-}
-
-Pending<BackendAnswer> Send(const std::shared_ptr<BackendClient::Shared>& shared,
-                            std::string_view path, BackendAuth auth, const Json& body) {
-  HttpRequest request;
-  request.url = shared->config.baseUrl + std::string(path);
-  request.headers.push_back({"Content-Type", "application/json"});
-  if (auth == BackendAuth::SessionTicket) {
-    if (shared->sessionTicket.empty()) return Pending<BackendAnswer>::Completed(Refusal());
-    request.headers.push_back({"X-Authorization", shared->sessionTicket});
-  } else if (auth == BackendAuth::EntityToken) {
-    if (shared->entityToken.empty()) return Pending<BackendAnswer>::Completed(Refusal());
-    request.headers.push_back({"X-EntityToken", shared->entityToken});
-  }
-  if (!shared->transport) {
-    BackendAnswer answer;
-    answer.error = ConnectionError(path, "no backend is set up");
-    return Pending<BackendAnswer>::Completed(std::move(answer));
-  }
-  request.body = body.dump();
-  PendingSource<BackendAnswer> source;
-  shared->transport->Post(std::move(request), [source, path = std::string(path),
-                                               started = Clock::now()](HttpResponse response) {
-    BackendAnswer answer = Interpret(path, response);
-    LogRequest(path, answer, started);
-    source.Complete(std::move(answer));
-  });
-  return source.GetPending();
-}
+// Reads a success's data into T; false (with the problem) when a member it needs
+// is missing or of the wrong kind, which makes the answer unreadable.
+template <class T>
+using Reader = bool (*)(Json& data, T& out, std::string& problem);
 
 template <class T>
-BackendResult<T> Carry(const BackendAnswer& answer) {
+BackendResult<T> ReadAnswer(std::string_view path, const HttpResponse& response, Reader<T> read) {
+  BackendAnswer answer = Interpret(path, response);
   BackendResult<T> result;
   result.outcome = answer.outcome;
-  result.error = answer.error;
-  return result;
-}
-
-// Reads a success's data into T; a data member that is missing or of the wrong
-// kind makes the answer unreadable.
-template <class T, class Read>
-Pending<BackendResult<T>> Typed(Pending<BackendAnswer> call, std::string path, Read read) {
-  const BackendAnswer answer = co_await std::move(call);
-  BackendResult<T> result = Carry<T>(answer);
+  result.error = std::move(answer.error);
   if (answer.ok()) {
     std::string problem;
     if (!read(answer.value, result.value, problem)) {
@@ -203,10 +168,54 @@ Pending<BackendResult<T>> Typed(Pending<BackendAnswer> call, std::string path, R
       result.error = InvalidResponse(path, 200, problem);
     }
   }
-  co_return result;
+  return result;
 }
 
-bool ReadNothing(const Json&, NoData&, std::string&) { return true; }
+// Sends one request. The answer is read into T where it arrives, off the main
+// thread; only the finished result goes to the main thread, which completes the
+// pending with it, and with it the source, which lives there. A request without its
+// credential is refused at once and sent nowhere.
+template <class T>
+Pending<BackendResult<T>> Exchange(const std::shared_ptr<BackendClient::Shared>& shared,
+                                   std::string_view path, BackendAuth auth, const Json& body,
+                                   Reader<T> read) {
+  HttpRequest request;
+  request.url = shared->config.baseUrl + std::string(path);
+  request.headers.push_back({"Content-Type", "application/json"});
+  BackendResult<T> refused;
+  refused.outcome = BackendOutcome::NotLoggedIn;
+  if (auth == BackendAuth::SessionTicket) {
+    if (shared->sessionTicket.empty()) return Pending<BackendResult<T>>::Completed(refused);
+    request.headers.push_back({"X-Authorization", shared->sessionTicket});
+  } else if (auth == BackendAuth::EntityToken) {
+    if (shared->entityToken.empty()) return Pending<BackendResult<T>>::Completed(refused);
+    request.headers.push_back({"X-EntityToken", shared->entityToken});
+  }
+  if (!shared->transport) {
+    BackendResult<T> offline;
+    offline.error = ConnectionError(path, "no backend is set up");
+    return Pending<BackendResult<T>>::Completed(std::move(offline));
+  }
+  request.body = body.dump();
+  PendingSource<BackendResult<T>> source;
+  shared->transport->Post(
+      std::move(request), [source, read, path = std::string(path),
+                           started = Clock::now()](HttpResponse response) mutable {
+        BackendResult<T> result = ReadAnswer(path, response, read);
+        LogRequest(path, result.outcome, result.error, started);
+        MainThreadQueue::Post([source = std::move(source), result = std::move(result)]() mutable {
+          source.Complete(std::move(result));
+        });
+      });
+  return source.GetPending();
+}
+
+bool TakeData(Json& data, Json& out, std::string&) {
+  out = std::move(data);
+  return true;
+}
+
+bool ReadNothing(Json&, NoData&, std::string&) { return true; }
 
 Json InfoRequestParameters(const CombinedInfoRequest& info) {
   // The description requires every flag; the unused ones go as false.
@@ -239,7 +248,7 @@ struct LoginAnswer {
   std::string entityToken;
 };
 
-bool ReadLogin(const Json& data, LoginAnswer& out, std::string& problem) {
+bool ReadLogin(Json& data, LoginAnswer& out, std::string& problem) {
   const auto token = data.find("EntityToken");
   const Json* entity = nullptr;
   if (token != data.end() && token->is_object()) {
@@ -279,9 +288,8 @@ bool ReadLogin(const Json& data, LoginAnswer& out, std::string& problem) {
 // session is held weakly: a client dropped meanwhile (the game ending) takes the
 // answer with it.
 Pending<BackendResult<LoginResult>> Login(std::weak_ptr<BackendClient::Shared> weak,
-                                          Pending<BackendAnswer> call, std::string path) {
-  const BackendResult<LoginAnswer> answer =
-      co_await Typed<LoginAnswer>(std::move(call), path, &ReadLogin);
+                                          Pending<BackendResult<LoginAnswer>> call) {
+  const BackendResult<LoginAnswer> answer = co_await std::move(call);
   BackendResult<LoginResult> result;
   result.outcome = answer.outcome;
   result.error = answer.error;
@@ -298,7 +306,7 @@ Pending<BackendResult<LoginResult>> Login(std::weak_ptr<BackendClient::Shared> w
   co_return result;
 }
 
-bool ReadUserData(const Json& data, GetUserDataResult& out, std::string& problem) {
+bool ReadUserData(Json& data, GetUserDataResult& out, std::string& problem) {
   const auto records = data.find("Data");
   if (records == data.end() || records->is_null()) return true;
   if (!records->is_object()) {
@@ -313,7 +321,7 @@ bool ReadUserData(const Json& data, GetUserDataResult& out, std::string& problem
   return true;
 }
 
-bool ReadTime(const Json& data, GetTimeResult& out, std::string& problem) {
+bool ReadTime(Json& data, GetTimeResult& out, std::string& problem) {
   const auto time = data.find("Time");
   if (time == data.end() || !time->is_string() ||
       !DateTime::TryParseIso(time->get<std::string>(), out.Time)) {
@@ -323,7 +331,7 @@ bool ReadTime(const Json& data, GetTimeResult& out, std::string& problem) {
   return true;
 }
 
-bool ReadFunction(const Json& data, ExecuteFunctionResult& out, std::string&) {
+bool ReadFunction(Json& data, ExecuteFunctionResult& out, std::string&) {
   out.FunctionName = TextMember(data, "FunctionName");
   if (const auto result = data.find("FunctionResult"); result != data.end() && !result->is_null()) {
     out.FunctionResult = *result;
@@ -398,7 +406,7 @@ std::string BackendClient::SessionTicketForTests() const { return shared_->sessi
 std::string BackendClient::EntityTokenForTests() const { return shared_->entityToken; }
 
 Pending<BackendAnswer> BackendClient::Call(std::string_view path, BackendAuth auth, Json body) {
-  return Send(shared_, path, auth, body);
+  return Exchange<Json>(shared_, path, auth, body, &TakeData);
 }
 
 Pending<BackendResult<LoginResult>> BackendClient::LoginWithAndroidDeviceID(
@@ -410,7 +418,7 @@ Pending<BackendResult<LoginResult>> BackendClient::LoginWithAndroidDeviceID(
   body["CreateAccount"] = createAccount;
   body["InfoRequestParameters"] = InfoRequestParameters(info);
   constexpr std::string_view path = "/Client/LoginWithAndroidDeviceID";
-  return Login(shared_, Send(shared_, path, BackendAuth::None, body), std::string(path));
+  return Login(shared_, Exchange<LoginAnswer>(shared_, path, BackendAuth::None, body, &ReadLogin));
 }
 
 Pending<BackendResult<LoginResult>> BackendClient::LoginWithEmailAddress(std::string email,
@@ -421,7 +429,7 @@ Pending<BackendResult<LoginResult>> BackendClient::LoginWithEmailAddress(std::st
   body["Email"] = std::move(email);
   body["Password"] = std::move(password);
   constexpr std::string_view path = "/Client/LoginWithEmailAddress";
-  return Login(shared_, Send(shared_, path, BackendAuth::None, body), std::string(path));
+  return Login(shared_, Exchange<LoginAnswer>(shared_, path, BackendAuth::None, body, &ReadLogin));
 }
 
 Pending<BackendResult<NoData>> BackendClient::LinkAndroidDeviceID(std::string androidDeviceId,
@@ -431,8 +439,7 @@ Pending<BackendResult<NoData>> BackendClient::LinkAndroidDeviceID(std::string an
   body["AndroidDeviceId"] = std::move(androidDeviceId);
   body["ForceLink"] = forceLink;
   constexpr std::string_view path = "/Client/LinkAndroidDeviceID";
-  return Typed<NoData>(Send(shared_, path, BackendAuth::SessionTicket, body), std::string(path),
-                       &ReadNothing);
+  return Exchange<NoData>(shared_, path, BackendAuth::SessionTicket, body, &ReadNothing);
 }
 
 Pending<BackendResult<NoData>> BackendClient::AddUsernamePassword(std::string username,
@@ -444,8 +451,7 @@ Pending<BackendResult<NoData>> BackendClient::AddUsernamePassword(std::string us
   body["Email"] = std::move(email);
   body["Password"] = std::move(password);
   constexpr std::string_view path = "/Client/AddUsernamePassword";
-  return Typed<NoData>(Send(shared_, path, BackendAuth::SessionTicket, body), std::string(path),
-                       &ReadNothing);
+  return Exchange<NoData>(shared_, path, BackendAuth::SessionTicket, body, &ReadNothing);
 }
 
 Pending<BackendResult<NoData>> BackendClient::SendAccountRecoveryEmail(std::string email) {
@@ -453,8 +459,7 @@ Pending<BackendResult<NoData>> BackendClient::SendAccountRecoveryEmail(std::stri
   body["TitleId"] = titleId();
   body["Email"] = std::move(email);
   constexpr std::string_view path = "/Client/SendAccountRecoveryEmail";
-  return Typed<NoData>(Send(shared_, path, BackendAuth::None, body), std::string(path),
-                       &ReadNothing);
+  return Exchange<NoData>(shared_, path, BackendAuth::None, body, &ReadNothing);
 }
 
 Pending<BackendResult<NoData>> BackendClient::UpdateUserData(
@@ -464,8 +469,7 @@ Pending<BackendResult<NoData>> BackendClient::UpdateUserData(
   Json body = Json::object();
   body["Data"] = std::move(values);
   constexpr std::string_view path = "/Client/UpdateUserData";
-  return Typed<NoData>(Send(shared_, path, BackendAuth::SessionTicket, body), std::string(path),
-                       &ReadNothing);
+  return Exchange<NoData>(shared_, path, BackendAuth::SessionTicket, body, &ReadNothing);
 }
 
 Pending<BackendResult<GetUserDataResult>> BackendClient::GetUserData(
@@ -473,14 +477,14 @@ Pending<BackendResult<GetUserDataResult>> BackendClient::GetUserData(
   Json body = Json::object();
   body["Keys"] = keys;
   constexpr std::string_view path = "/Client/GetUserData";
-  return Typed<GetUserDataResult>(Send(shared_, path, BackendAuth::SessionTicket, body),
-                                  std::string(path), &ReadUserData);
+  return Exchange<GetUserDataResult>(shared_, path, BackendAuth::SessionTicket, body,
+                                     &ReadUserData);
 }
 
 Pending<BackendResult<GetTimeResult>> BackendClient::GetTime() {
   constexpr std::string_view path = "/Client/GetTime";
-  return Typed<GetTimeResult>(Send(shared_, path, BackendAuth::SessionTicket, Json::object()),
-                              std::string(path), &ReadTime);
+  return Exchange<GetTimeResult>(shared_, path, BackendAuth::SessionTicket, Json::object(),
+                                 &ReadTime);
 }
 
 Pending<BackendResult<ExecuteFunctionResult>> BackendClient::ExecuteFunction(
@@ -491,8 +495,8 @@ Pending<BackendResult<ExecuteFunctionResult>> BackendClient::ExecuteFunction(
   body["FunctionName"] = request.FunctionName;
   if (request.FunctionParameter) body["FunctionParameter"] = *request.FunctionParameter;
   constexpr std::string_view path = "/CloudScript/ExecuteFunction";
-  return Typed<ExecuteFunctionResult>(Send(shared_, path, BackendAuth::EntityToken, body),
-                                      std::string(path), &ReadFunction);
+  return Exchange<ExecuteFunctionResult>(shared_, path, BackendAuth::EntityToken, body,
+                                         &ReadFunction);
 }
 
 }  // namespace Platform

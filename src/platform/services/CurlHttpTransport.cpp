@@ -128,6 +128,7 @@ void CurlHttpTransport::Post(HttpRequest request, Done done) {
   if (const std::string refused = HttpUrlPolicy::Check(job->request.url); !refused.empty()) {
     HttpResponse response;
     response.error = "the request was not sent: " + refused;
+    // Not inside this call: from the main thread's next drain.
     MainThreadQueue::Post([done = std::move(job->done), response = std::move(response)]() mutable {
       done(std::move(response));
     });
@@ -181,11 +182,13 @@ void CurlHttpTransport::Run() {
       curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
       curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
       curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
       curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                        static_cast<long>(limits_.connectTimeout.count()));
       curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.requestTimeout.count()));
       curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->cap));
-      curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+      // No compressed answers: the answers are small, compressing them costs the
+      // server more time than it saves, and the cap then counts what arrives.
       curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job->errorText);
       curl_easy_setopt(easy, CURLOPT_PRIVATE, job.get());
       curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
@@ -225,12 +228,7 @@ void CurlHttpTransport::Run() {
           if (job->errorText[0] != '\0') response.error += std::string(" (") + job->errorText + ")";
         }
       }
-      // The answer goes to the main thread; so does `done`, which may only be
-      // destroyed there.
-      MainThreadQueue::Post(
-          [done = std::move(job->done), response = std::move(response)]() mutable {
-            done(std::move(response));
-          });
+      job->done(std::move(response));
       job.reset();
       {
         const std::lock_guard lock(mutex_);

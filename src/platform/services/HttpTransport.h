@@ -36,10 +36,11 @@ class IHttpTransport {
   using Done = std::function<void(HttpResponse)>;
 
   virtual ~IHttpTransport() = default;
-  // POSTs the request. `done` runs later, once, on the main thread (through
-  // MainThreadQueue, drained by the frame loop), never inside this call. A
-  // transport destroyed first drops the `done`s still waiting, unrun, on the
-  // thread that destroys it.
+  // POSTs the request. `done` runs later, once, never inside this call, on the
+  // transport's own thread (or any other): it does what may be done off the main
+  // thread (reading the answer) and hands the rest to the main thread through
+  // MainThreadQueue, which the frame loop drains. A transport destroyed first
+  // drops the `done`s still waiting, unrun, on the thread that destroys it.
   virtual void Post(HttpRequest request, Done done) = 0;
   // Waits up to `grace` until no request is under way (their answers then wait in
   // the main-thread queue); true when that happened in time. Used when the game
