@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <chrono>
@@ -133,6 +135,50 @@ TEST_F(CurlHttpTransportTest, StoppingWithARequestUnderWayDropsItsCallbackUnrun)
   }
   Platform::MainThreadQueue::Drain();
   EXPECT_FALSE(called);
+}
+
+// A certificate for 127.0.0.1 that nobody vouches for.
+struct SelfSignedCertificate {
+  SelfSignedCertificate() {
+    key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+  }
+  ~SelfSignedCertificate() {
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+};
+
+TEST_F(CurlHttpTransportTest, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused) {
+  SelfSignedCertificate certificate;
+  httplib::SSLServer tls(certificate.cert, certificate.key);
+  std::atomic<bool> reached{false};
+  tls.Post("/Client/GetTime", [&reached](const httplib::Request&, httplib::Response& response) {
+    reached = true;
+    response.set_content("{}", "application/json");
+  });
+  const int port = tls.bind_to_any_port("127.0.0.1");
+  std::thread serving([&tls] { tls.listen_after_bind(); });
+  CurlHttpTransport transport;
+  const auto answer =
+      Send(transport, {"https://127.0.0.1:" + std::to_string(port) + "/Client/GetTime", {}, "{}"});
+  tls.stop();
+  serving.join();
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->answered());
+  EXPECT_NE(answer->error.find("certificate"), std::string::npos) << answer->error;
+  EXPECT_FALSE(reached);
 }
 
 }  // namespace
