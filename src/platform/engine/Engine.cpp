@@ -80,7 +80,7 @@ void Engine::RunFrame(double unscaledDelta) {
   loop.phase = FramePhase::Update;
   Lifecycle::UpdatePass();
   RunSystems(FramePhase::Update);
-  Lifecycle::Call([] { MainThreadQueue::Drain(); });
+  MainThreadQueue::Drain();
 
   loop.phase = FramePhase::Routines;
   Routines::ResumeTimed();

@@ -1,11 +1,10 @@
 #include "platform/engine/MainThreadQueue.h"
 
-#include <exception>
 #include <mutex>
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
@@ -45,14 +44,8 @@ std::size_t MainThreadQueue::Drain() {
     batch.swap(state.queued);
   }
   for (auto& work : batch) {
-    try {
-      work();
-    } catch (const std::exception& e) {
-      Debug::LogException(e.what());
-    } catch (...) {
-      Debug::LogException("unknown exception in work handed to the main thread");
-    }
-    work = nullptr;  // frees what it held before the next one runs
+    Lifecycle::Call(work);  // game code: what it throws is logged
+    work = nullptr;         // frees what it held before the next one runs
   }
   const std::size_t count = batch.size();
   batch.clear();

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 
 namespace Platform {
@@ -129,15 +130,8 @@ class PendingStateBase {
     std::function<void()> callback;
   };
 
-  static void Run(const std::function<void()>& callback) {
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      Debug::LogException(e.what());
-    } catch (...) {
-      Debug::LogException("unknown exception in a completion callback");
-    }
-  }
+  // Game code: what it throws is logged.
+  static void Run(const std::function<void()>& callback) { Lifecycle::Call(callback); }
 
   Status status_ = Status::Waiting;
   std::string failure_;
