@@ -56,7 +56,8 @@ class Engine {
   static void Shutdown();
 
   // Frees all scenes, objects, routines, systems, tweens and the work queued for
-  // the main thread and restores the clock, with no lifecycle calls. Registered with StaticRegistry.
+  // the main thread and restores the clock, with no lifecycle calls. Registered
+  // with StaticRegistry.
   static void Reset();
 };
 

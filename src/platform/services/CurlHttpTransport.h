@@ -22,9 +22,10 @@ struct HttpLimits {
 
 // IHttpTransport on libcurl: one worker thread runs every request at once through
 // a multi handle, so a slow or hanging server never holds up another request, and
-// never the frame; each `done` runs on that thread. Each request has the limits above; certificates and host names
-// are verified; redirects are not followed; a URL that HttpUrlPolicy refuses is
-// never sent. Nothing of a request or an answer is logged here.
+// never the frame; each `done` runs on that thread. Each request has the limits
+// above; certificates and host names are verified; redirects are not followed; a
+// URL that HttpUrlPolicy refuses is never sent. Nothing of a request or an answer
+// is logged here.
 class CurlHttpTransport final : public IHttpTransport {
  public:
   explicit CurlHttpTransport(HttpLimits limits = {});
