@@ -1,6 +1,10 @@
 #include "core/shell/ShellScenarioCommands.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "core/notifications/InGameNotificationController.h"
+#include "platform/DateTime.h"
 #include "platform/engine/Application.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
@@ -39,6 +43,19 @@ void ShellScenarioCommands::Register(const RegisterCommand& registerCommand) {
                     Platform::Application::NotifyQuit();
                     Platform::Application::Quit();
                   }));
+  registerCommand("advance-clock", [](const Arguments& arguments) {
+    double seconds = 0;
+    if (arguments.size() == 1) {
+      const std::string& text = arguments[0];
+      const auto read = std::from_chars(text.data(), text.data() + text.size(), seconds);
+      if (read.ec != std::errc() || read.ptr != text.data() + text.size()) seconds = NAN;
+    }
+    if (arguments.size() != 1 || !std::isfinite(seconds)) {
+      return std::string("advance-clock needs one number of seconds");
+    }
+    Platform::WallClock::Advance(seconds);
+    return std::string();
+  });
 }
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
