@@ -15,6 +15,7 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
+#include "progression/research/ResearchController.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
 #include "round/RoundObjects.h"
@@ -30,6 +31,7 @@ using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
 using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationController;
 using Assets::Scripts::Controllers::ImageController;
 using Assets::Scripts::Controllers::UIController;
+using Assets::Scripts::Controllers::ResearchController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::CreditUpgradePrefab;
@@ -50,6 +52,7 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   if (ImageController::Instance == nullptr) ImageController::Create();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
+  Platform::GameObject::Create("ResearchController")->AddComponent<ResearchController>();
 
   // MANAGERS-HOOK: until the manager cards' controller rebuilds the game-wide effects
   // when the scene starts, they stand at their bases (no card equipped).

@@ -9,8 +9,9 @@ namespace App {
 // in this order:
 //   1. the toast service (created with the first main scene, kept across reloads);
 //   2. the UI root "MainCanvas";
-//   3. the icon registry ("ImageController", kept across reloads) and the scene's
-//      plutonium rods controller ("PlutoniumRodsController");
+//   3. the icon registry ("ImageController", kept across reloads), the scene's
+//      plutonium rods controller ("PlutoniumRodsController") and its research slots
+//      ("ResearchController");
 //   4. the round's world objects under "Round" (round controller, workers' spawn
 //      point, radiation areas, gem spawner), and the round's screens: the round
 //      controller opens the round view, the round-over panel and the promotion panel
