@@ -15,7 +15,10 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
+#include "progression/menu/_HeaderPrefab.h"
 #include "progression/research/ResearchController.h"
+#include "progression/research/ResearchScreens.h"
+#include "progression/rods/RodsPanelPrefab.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
 #include "round/RoundObjects.h"
@@ -30,8 +33,8 @@ namespace {
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
 using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationController;
 using Assets::Scripts::Controllers::ImageController;
-using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::ResearchController;
+using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::CreditUpgradePrefab;
@@ -69,6 +72,8 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
+  Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
+  mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;

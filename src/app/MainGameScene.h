@@ -18,8 +18,9 @@ namespace App {
 //      through the menu's views and panels;
 //   5. the round view "MainCanvas/RoundView" (in-round screens and the map's
 //      pictures), hidden until a round starts;
-//   6. the main view "MainCanvas/MainMenu" with its header, pages (the credit
-//      upgrade buttons on the upgrades page) and footer;
+//   6. the main view "MainCanvas/MainMenu" with its header (whose rods button opens
+//      the rods panel), pages (the credit upgrade buttons on the upgrades page, the
+//      research slots on the research page) and footer;
 //   7. "UIController", wired to both views;
 //   8. the shell "GameController", whose pop-up root "MainCanvas/safeArea" comes last
 //      under the canvas so that pop-up panels are drawn above both views.
