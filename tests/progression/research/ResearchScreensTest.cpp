@@ -74,6 +74,9 @@ TEST_F(ResearchScreensTest, ChoosingAResearchStartsItInTheSlotOfTheRow) {
   EXPECT_EQ(Slot(1)->ResearchType, ResearchType::Health);
   EXPECT_EQ(Slot(0)->ResearchType, ResearchType::EMPTY);
   EXPECT_EQ(SaveGameController::GetCredits(), 94);
+  // The pop-up closed inside the start; the notification still reached the slot.
+  ASSERT_EQ(notifications->scheduled.size(), 1u);
+  EXPECT_EQ(Slot(1)->NotificationId, notifications->scheduled[0].id);
   EXPECT_TRUE(Free(0));
   ASSERT_TRUE(Running(1));
   EXPECT_EQ(Text(Row(1, "Running/Name")), "Health");
