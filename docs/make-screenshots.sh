@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
-# scripts/test): docs/landing.png, docs/round.png, docs/round-over.png and
-# docs/tier-promotion.png. Each run has its own data folder, a fixed seed and frame time.
+# scripts/test): docs/landing.png, docs/round.png, docs/round-over.png,
+# docs/tier-promotion.png, docs/research.png, docs/research-choice.png and docs/rods.png.
+# Each run has its own data folder, a fixed seed and frame time.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${OVRELUX_BINARY:-$root/build/ovrelux}"
@@ -45,3 +46,24 @@ done
 promotion+=$'\nclick MainMenu/Footer/Landing\nclick MainMenu/Pages/Landing/StartButton'
 promotion+=$'\nrun-until-meltdown 3600\nexpect-round highest-tier 1\nframes 10'
 shoot tier-promotion "$promotion" OVRELUX_CONTENT_DIR="$work/content"
+
+# Research: a second slot bought with gems, Health running in the first, the second
+# free; then the choice pop-up for the free slot. Rods: three bought.
+research='frames 10
+click MainMenu/Pages/Landing/AddCredits
+click MainMenu/Footer/Research
+click MainMenu/Pages/Research/ResearchList/Content/BuySlot/Buy
+click MainMenu/Pages/Research/ResearchList/Content/Slot0/Free/Select
+click safeArea/SelectResearch/Panel/List/Content/Health/Start
+seconds 6'
+shoot research "$research" OVRELUX_CONTENT_DIR="$work/content"
+shoot research-choice "$research
+click MainMenu/Pages/Research/ResearchList/Content/Slot1/Free/Select
+frames 2" OVRELUX_CONTENT_DIR="$work/content"
+shoot rods 'frames 10
+click MainMenu/Pages/Landing/AddCredits
+click MainMenu/Header/Rods
+click safeArea/Rods/Panel/Buy
+click safeArea/Rods/Panel/Buy
+click safeArea/Rods/Panel/Buy
+frames 2' OVRELUX_CONTENT_DIR="$work/content"

@@ -72,8 +72,8 @@ void BuildRodsPanel(GameObject& root) {
   Label* note = Layout::Text(panel, "Note",
                              "Rods build up electricity during rounds. Sell them all to "
                              "bank it for research and auto-play.",
-                             34, Palette::TextDim, HorizontalAlignment::Center);
-  TopLeft(note->gameObject(), 60, 780, 800, 110);
+                             32, Palette::TextDim, HorizontalAlignment::Center);
+  TopLeft(note->gameObject(), 60, 775, 800, 130);
 
   Image* buyLook = Widgets::MakePanel(panel, "Buy", "ui/button", Palette::Green);
   TopLeft(buyLook->gameObject(), 60, 920, 800, 130);
