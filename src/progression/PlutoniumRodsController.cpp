@@ -25,17 +25,20 @@ std::shared_ptr<IRodsBoardService>& BoardServicePointer() {
   return service;
 }
 
+// The service set, or the not-signed-in stand-in from the first use on.
+const std::shared_ptr<IRodsBoardService>& CurrentBoardService() {
+  auto& service = BoardServicePointer();
+  if (!service) service = std::make_shared<NotSignedInRodsBoardService>();
+  return service;
+}
+
 }  // namespace
 
 void PlutoniumRodsController::SetBoardService(std::shared_ptr<IRodsBoardService> service) {
   BoardServicePointer() = std::move(service);
 }
 
-IRodsBoardService& PlutoniumRodsController::BoardService() {
-  auto& service = BoardServicePointer();
-  if (!service) service = std::make_shared<NotSignedInRodsBoardService>();
-  return *service;
-}
+IRodsBoardService& PlutoniumRodsController::BoardService() { return *CurrentBoardService(); }
 
 PlutoniumRodsController::~PlutoniumRodsController() { OnDestroy(); }
 
@@ -94,18 +97,17 @@ void PlutoniumRodsController::SellRods() {
   SaveGameController::ZeroPendingElectricity();
   // The answer may come after this controller and its scene are gone: it touches only
   // the service that made the call and the feature's event hub.
-  BoardService();
-  const std::weak_ptr<IRodsBoardService> caller = BoardServicePointer();
-  BoardServicePointer()->ExecuteBoolFunction(
-      deleteRodFunction, [caller](IRodsBoardService::CallResult result) {
-        if (result.succeeded) {
-          if (const auto service = caller.lock()) service->RemoveOwnRodsEntry();
-        } else {
-          Platform::Debug::LogException(result.error.empty() ? IRodsBoardService::kNotConnected
-                                                             : result.error);
-        }
-        PlutoniumRodsEventsController::RodsSold.Raise();
-      });
+  const std::shared_ptr<IRodsBoardService>& service = CurrentBoardService();
+  const std::weak_ptr<IRodsBoardService> caller = service;
+  service->ExecuteBoolFunction(deleteRodFunction, [caller](IRodsBoardService::CallResult result) {
+    if (result.succeeded) {
+      if (const auto board = caller.lock()) board->RemoveOwnRodsEntry();
+    } else {
+      Platform::Debug::LogException(result.error.empty() ? IRodsBoardService::kNotConnected
+                                                         : result.error);
+    }
+    PlutoniumRodsEventsController::RodsSold.Raise();
+  });
 }
 
 bool PlutoniumRodsController::CanSpendElectricity(double amount) const {
