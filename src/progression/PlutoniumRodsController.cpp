@@ -97,7 +97,7 @@ void PlutoniumRodsController::SellRods() {
   SaveGameController::ZeroPendingElectricity();
   // The answer may come after this controller and its scene are gone: it touches only
   // the service that made the call and the feature's event hub.
-  const std::shared_ptr<IRodsBoardService>& service = CurrentBoardService();
+  const std::shared_ptr<IRodsBoardService> service = CurrentBoardService();
   const std::weak_ptr<IRodsBoardService> caller = service;
   service->ExecuteBoolFunction(deleteRodFunction, [caller](IRodsBoardService::CallResult result) {
     if (result.succeeded) {
