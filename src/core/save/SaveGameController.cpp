@@ -1,6 +1,9 @@
 #include "core/save/SaveGameController.h"
 
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "platform/DateTime.h"
@@ -22,6 +25,8 @@ struct ControllerState {
   std::unique_ptr<EncryptedSaveStore> store;
   std::shared_ptr<ICloudSaveService> cloud;
   bool fullResetPending = false;
+  // Replaced values already logged (RecordText), so that saves repeat no record.
+  std::set<std::string> reportedReplacements;
   // Bumped by ResetStatics so that a backup answer from before it is ignored.
   unsigned generation = 0;
 };
@@ -33,11 +38,20 @@ ControllerState& State() {
 
 const bool registered = Platform::StaticRegistry::Register(&SaveGameController::ResetStatics);
 
-// The record's JSON text, or nothing (logged) when it holds a value that cannot
-// be written, such as NaN.
+// The record's JSON text. A number that cannot be written (NaN, an infinity) is
+// written as its member's constructor value, so that one bad value does not stop
+// every later save; each such member is logged as an error, once a run. Nothing
+// (logged) when the record still cannot be written.
 std::optional<std::string> RecordText(const SaveGameController::SaveFileModel& record) {
   try {
-    return JsonSerializationFunctions::Serialize(record);
+    std::vector<std::string> replaced;
+    std::string text = JsonSerializationFunctions::SerializeReplacingNonFinite(record, replaced);
+    for (std::string& what : replaced) {
+      if (State().reportedReplacements.insert(what).second) {
+        Platform::Debug::LogError("The save record holds a number that cannot be written: " + what);
+      }
+    }
+    return text;
   } catch (const JsonSerializationError& error) {
     Platform::Debug::LogError(std::string("The save record cannot be written: ") + error.what());
     return std::nullopt;
@@ -181,6 +195,7 @@ void SaveGameController::ResetStatics() {
   state.store.reset();
   state.cloud.reset();
   state.fullResetPending = false;
+  state.reportedReplacements.clear();
   ++state.generation;
 }
 

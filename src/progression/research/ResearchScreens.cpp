@@ -1,8 +1,9 @@
 #include "progression/research/ResearchScreens.h"
 
-#include <array>
 #include <string>
 
+#include "calculators/research/ResearchLines.h"
+#include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprites.h"
@@ -14,8 +15,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextSizeGroup.h"
 #include "platform/ui/Widgets.h"
-#include "progression/menu/ScreenLayout.h"
 #include "progression/research/ActiveResearchLineItemPrefab.h"
 #include "progression/research/ActiveResearchLineItemUnlockPrefab.h"
 #include "progression/research/ActiveResearchPrefab.h"
@@ -25,6 +26,7 @@
 namespace Assets::Scripts::UI::Research {
 namespace {
 
+namespace Calc = Controllers::RoundControllers::Calculators::Research;
 using Enums::ResearchType;
 using Layout::TopLeft;
 using Platform::Button;
@@ -36,34 +38,8 @@ using Platform::Label;
 using Platform::Widgets;
 namespace Palette = Platform::Palette;
 
-constexpr std::array<std::string_view, Enums::kResearchTypeLast> kResearchTypeNames = {
-    "RunSpeed",
-    "CoolingAmount",
-    "Health",
-    "HealthRegen",
-    "Defense",
-    "CriticalDamage",
-    "IncreaseMaxReactorHeat",
-    "IncreaseMoneyGrowthRate",
-    "IncreaseCreditGrowthRate",
-    "ResearchSpeed",
-    "UpgradeCreditCost",
-    "UpgradeMoneyCost",
-    "IncreaseElectGeneration",
-    "ReduceRodsCost",
-    "TimeSpeed",
-};
-
-// A single-line label that shrinks to fit its rectangle.
-Label* FittedText(GameObject* parent, const char* name, float size, Color color,
-                  HorizontalAlignment horizontal = HorizontalAlignment::Left, bool bold = false) {
-  Label* label = Layout::Text(parent, name, "", size, color, horizontal, bold);
-  label->wrap = false;
-  label->autoSize = true;
-  label->autoSizeMin = 20;
-  label->autoSizeMax = size;
-  return label;
-}
+constexpr auto kResearchTypeNames =
+    Calc::ResearchLines::Map([]<class Entry>() { return Entry::name; });
 
 // A button whose caption is a fitted label "Cost" (the price it shows).
 Button* PriceButton(GameObject* parent, const char* name, Color color, Label** cost) {
@@ -71,8 +47,8 @@ Button* PriceButton(GameObject* parent, const char* name, Color color, Label** c
   Button* button = look->gameObject()->AddComponent<Button>();
   button->targetGraphic = look;
   button->disabledColor = Color{110, 110, 110, 255};
-  *cost =
-      FittedText(look->gameObject(), "Cost", 40, Palette::Text, HorizontalAlignment::Center, true);
+  *cost = Layout::FittedText(look->gameObject(), "Cost", 40, Palette::Text,
+                             HorizontalAlignment::Center, true);
   return button;
 }
 
@@ -97,11 +73,11 @@ void BuildSlotRow(GameObject& root) {
   plus->preserveAspect = true;
   plus->raycastTarget = false;
   TopLeft(plus->gameObject(), 40, 63, 100, 100);
-  Label* title = FittedText(selectLook->gameObject(), "Title", 50, Palette::Text,
-                            HorizontalAlignment::Left, true);
+  Label* title = Layout::FittedText(selectLook->gameObject(), "Title", 50, Palette::Text,
+                                    HorizontalAlignment::Left, true);
   title->SetText("Free research slot");
   TopLeft(title->gameObject(), 180, 36, 740, 80);
-  Label* hint = FittedText(selectLook->gameObject(), "Hint", 38, Palette::TextDim);
+  Label* hint = Layout::FittedText(selectLook->gameObject(), "Hint", 38, Palette::TextDim);
   hint->SetText("Tap to choose a research");
   TopLeft(hint->gameObject(), 180, 120, 740, 64);
   prefab->selectResearchPanel = free;
@@ -110,11 +86,11 @@ void BuildSlotRow(GameObject& root) {
   // Running: what is researched, its time left and the rush.
   GameObject* running = Widgets::MakeNode(&root, "Running");
   prefab->activeName =
-      FittedText(running, "Name", 48, Palette::Text, HorizontalAlignment::Left, true);
+      Layout::FittedText(running, "Name", 48, Palette::Text, HorizontalAlignment::Left, true);
   TopLeft(prefab->activeName->gameObject(), 32, 20, 640, 66);
-  prefab->activeEffect = FittedText(running, "Effect", 40, Palette::Cyan);
+  prefab->activeEffect = Layout::FittedText(running, "Effect", 40, Palette::Cyan);
   TopLeft(prefab->activeEffect->gameObject(), 32, 88, 640, 56);
-  prefab->activeTimeLeft = FittedText(running, "TimeLeft", 38, Palette::Amber);
+  prefab->activeTimeLeft = Layout::FittedText(running, "TimeLeft", 38, Palette::Amber);
   TopLeft(prefab->activeTimeLeft->gameObject(), 32, 146, 640, 50);
   Platform::Slider* bar = Widgets::MakeSlider(running, "Progress");
   TopLeft(bar->gameObject(), 32, 198, 640, 40);
@@ -130,12 +106,12 @@ void BuildSlotRow(GameObject& root) {
   TopLeft(rushLook->gameObject(), 700, 40, 270, 170);
   Button* rush = rushLook->gameObject()->AddComponent<Button>();
   rush->targetGraphic = rushLook;
-  Label* caption = FittedText(rushLook->gameObject(), "Caption", 40, Palette::Text,
-                              HorizontalAlignment::Center, true);
+  Label* caption = Layout::FittedText(rushLook->gameObject(), "Caption", 40, Palette::Text,
+                                      HorizontalAlignment::Center, true);
   caption->SetText("Rush");
   TopLeft(caption->gameObject(), 10, 18, 250, 60);
-  prefab->activeRushGemCost = FittedText(rushLook->gameObject(), "Cost", 44, Palette::Text,
-                                         HorizontalAlignment::Center, true);
+  prefab->activeRushGemCost = Layout::FittedText(rushLook->gameObject(), "Cost", 44, Palette::Text,
+                                                 HorizontalAlignment::Center, true);
   TopLeft(prefab->activeRushGemCost->gameObject(), 10, 82, 250, 64);
   prefab->activeRushButton = rush;
   prefab->activeResearchPanel = running;
@@ -148,7 +124,8 @@ void BuildBuySlotRow(GameObject& root) {
   row->color = Palette::Panel;
   row->raycastTarget = false;
   Widgets::RectOf(&root)->Place({0.5f, 0}, {0, 0}, {1000, 180});
-  Label* caption = FittedText(&root, "Caption", 44, Palette::Text, HorizontalAlignment::Left, true);
+  Label* caption =
+      Layout::FittedText(&root, "Caption", 44, Palette::Text, HorizontalAlignment::Left, true);
   caption->SetText("New research slot");
   TopLeft(caption->gameObject(), 36, 0, 560, 180);
   auto* prefab = root.AddComponent<ActiveResearchLineItemUnlockPrefab>();
@@ -167,11 +144,12 @@ void BuildChoice(GameObject* content, ResearchType type) {
   row->raycastTarget = false;
   auto* choice = o->AddComponent<SelectResearchLineItem>();
   choice->researchType = type;
-  choice->researchName = FittedText(o, "Name", 44, Palette::Text, HorizontalAlignment::Left, true);
+  choice->researchName =
+      Layout::FittedText(o, "Name", 44, Palette::Text, HorizontalAlignment::Left, true);
   TopLeft(choice->researchName->gameObject(), 28, 18, 540, 64);
-  choice->effect = FittedText(o, "Effect", 38, Palette::Cyan);
+  choice->effect = Layout::FittedText(o, "Effect", 38, Palette::Cyan);
   TopLeft(choice->effect->gameObject(), 28, 92, 300, 56);
-  choice->time = FittedText(o, "Time", 38, Palette::Amber);
+  choice->time = Layout::FittedText(o, "Time", 38, Palette::Amber);
   TopLeft(choice->time->gameObject(), 340, 92, 240, 56);
   choice->selectResearch = PriceButton(o, "Start", Palette::Teal, &choice->cost);
   TopLeft(choice->selectResearch->gameObject(), 600, 35, 256, 120);
@@ -181,7 +159,7 @@ void BuildChoice(GameObject* content, ResearchType type) {
   Image* blocker = Widgets::MakePanel(o, "InProgress", "ui/panel", Color{10, 14, 20, 200});
   Label* running = Layout::Text(blocker->gameObject(), "Text", "In progress", 46, Palette::Amber,
                                 HorizontalAlignment::Center, true);
-  running->wrap = false;
+  running->style.wrap = false;
   choice->inProgressBlocker = blocker->gameObject();
   blocker->gameObject()->SetActive(false);
   o->SetActive(true);
@@ -189,7 +167,7 @@ void BuildChoice(GameObject* content, ResearchType type) {
 
 void BuildSelectResearch(GameObject& root) {
   Widgets::RectOf(&root)->Stretch();
-  root.AddComponent<Platform::InputBlocker>();
+  root.AddComponent<Platform::InputBlocker>();  // the dim is the blocker button's own
   Image* dim =
       Widgets::MakeImage(&root, "Blocker", Platform::Sprites::Get("ui/white"), Color{0, 0, 0, 170});
   Button* blocker = dim->gameObject()->AddComponent<Button>();
@@ -204,7 +182,7 @@ void BuildSelectResearch(GameObject& root) {
   frame->raycastTarget = false;
   Label* title = Layout::Text(p, "Title", "Choose a research", 58, Palette::Cyan,
                               HorizontalAlignment::Left, true);
-  title->wrap = false;
+  title->style.wrap = false;
   TopLeft(title->gameObject(), 50, 36, 700, 100);
   Button* close = Widgets::MakeIconButton(p, "Close", "icon/close", Palette::Slate);
   TopLeft(close->gameObject(), 810, 30, 110, 110);
@@ -220,16 +198,16 @@ void BuildSelectResearch(GameObject& root) {
     layout->paddingRight = 20;
     layout->spacing = 18;
   }
-  for (int value = 1; value <= Enums::kResearchTypeLast; ++value) {
-    BuildChoice(content, static_cast<ResearchType>(value));
-  }
+  // The research lines in their order; the names of one size.
+  content->AddComponent<Platform::TextSizeGroup>()->memberName = "Name";
+  Calc::ResearchLines::ForEach([content]<class Entry>() { BuildChoice(content, Entry::type); });
 }
 
 }  // namespace
 
 std::string_view ResearchTypeName(ResearchType type) {
   const int value = static_cast<int>(type);
-  if (value < 1 || value > Enums::kResearchTypeLast) return {};
+  if (value < 1 || value > static_cast<int>(kResearchTypeNames.size())) return {};
   return kResearchTypeNames[static_cast<std::size_t>(value - 1)];
 }
 

@@ -1,24 +1,9 @@
 #include "progression/research/_ResearchDataController.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 
-#include "calculators/research/ResearchCoolingAmountCalculator.h"
-#include "calculators/research/ResearchCriticalDamageCalculator.h"
-#include "calculators/research/ResearchDefenseCalculator.h"
-#include "calculators/research/ResearchElectricityPerRod.h"
-#include "calculators/research/ResearchHealthCalculator.h"
-#include "calculators/research/ResearchHealthRegenCalculator.h"
-#include "calculators/research/ResearchIncreaseCreditGrowthCalculator.h"
-#include "calculators/research/ResearchIncreaseMoneyGrowthCalculator.h"
-#include "calculators/research/ResearchMaxReactorHeatCalculator.h"
-#include "calculators/research/ResearchResearchSpeedCalculator.h"
-#include "calculators/research/ResearchRunSpeedCalculator.h"
-#include "calculators/research/electric/ResearchIncreaseTimeSpeedCalculator.h"
-#include "calculators/research/electric/ResearchReduceRodCostCalculator.h"
-#include "calculators/research/electric/ResearchUpgradeCashCostCalculator.h"
-#include "calculators/research/electric/ResearchUpgradeCreditCostCalculator.h"
+#include "calculators/research/ResearchLines.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/GameTextController.h"
@@ -47,8 +32,9 @@ struct Route {
   void (*endResearch)();
 };
 
-template <class Line>
-constexpr Route RouteOf() {
+// Indexed by ResearchType - 1 (the list is in its order).
+constexpr auto kRoutes = Research::ResearchLines::Map([]<class Entry>() {
+  using Line = typename Entry::Line;
   return Route{Line::ResearchName,
                Line::Currency == ResearchCurrency::Electricity,
                &Line::ResearchCostForNextLevel,
@@ -56,30 +42,11 @@ constexpr Route RouteOf() {
                &Line::NextLevelResult,
                &Line::StartResearch,
                &Line::EndResearch};
-}
-
-// By ResearchType value - 1.
-constexpr std::array<Route, Enums::kResearchTypeLast> kRoutes = {
-    RouteOf<Research::ResearchRunSpeedCalculator>(),
-    RouteOf<Research::ResearchCoolingAmountCalculator>(),
-    RouteOf<Research::ResearchHealthCalculator>(),
-    RouteOf<Research::ResearchHealthRegenCalculator>(),
-    RouteOf<Research::ResearchDefenseCalculator>(),
-    RouteOf<Research::ResearchCriticalDamageCalculator>(),
-    RouteOf<Research::ResearchMaxReactorHeatCalculator>(),
-    RouteOf<Research::ResearchIncreaseMoneyGrowthCalculator>(),
-    RouteOf<Research::ResearchIncreaseCreditGrowthCalculator>(),
-    RouteOf<Research::ResearchResearchSpeedCalculator>(),
-    RouteOf<Research::Electric::ResearchUpgradeCreditCostCalculator>(),
-    RouteOf<Research::Electric::ResearchUpgradeCashCostCalculator>(),
-    RouteOf<Research::ResearchElectricityPerRod>(),
-    RouteOf<Research::Electric::ResearchReduceRodCostCalculator>(),
-    RouteOf<Research::Electric::ResearchIncreaseTimeSpeedCalculator>(),
-};
+});
 
 const Route* Find(ResearchType type) {
   const int value = static_cast<int>(type);
-  if (value < 1 || value > Enums::kResearchTypeLast) return nullptr;
+  if (value < 1 || value > static_cast<int>(kRoutes.size())) return nullptr;
   return &kRoutes[static_cast<std::size_t>(value - 1)];
 }
 

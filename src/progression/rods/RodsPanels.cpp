@@ -1,18 +1,18 @@
+#include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "progression/menu/ScreenLayout.h"
 #include "progression/rods/RodsPanelPrefab.h"
 
 namespace Assets::Scripts::UI::Rods {
 namespace {
 
+using Layout::ModalPanel;
 using Layout::TopLeft;
 using Platform::Button;
 using Platform::GameObject;
@@ -22,32 +22,19 @@ using Platform::Label;
 using Platform::Widgets;
 namespace Palette = Platform::Palette;
 
-GameObject* ModalPanel(GameObject& root, float width, float height, Platform::Color outline) {
-  Widgets::RectOf(&root)->Stretch();
-  root.AddComponent<Platform::InputBlocker>()->dim = Platform::Color{0, 0, 0, 160};
-  Image* panel = Widgets::MakePanel(&root, "Panel", "ui/panel_light", Platform::Colors::White);
-  Widgets::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {width, height});
-  Image* frame = Widgets::MakePanel(panel->gameObject(), "Frame", "ui/frame", outline);
-  frame->raycastTarget = false;
-  return panel->gameObject();
-}
+constexpr Platform::Color kDim{0, 0, 0, 160};
 
 Label* Readout(GameObject* panel, const char* name, float y) {
   Image* pill = Widgets::MakePanel(panel, name, "ui/pill", Palette::Panel);
   TopLeft(pill->gameObject(), 60, y, 800, 100);
   pill->raycastTarget = false;
-  Label* label =
-      Layout::Text(pill->gameObject(), "Text", "", 42, Palette::Text, HorizontalAlignment::Left);
-  label->wrap = false;
-  label->autoSize = true;
-  label->autoSizeMin = 20;
-  label->autoSizeMax = 42;
+  Label* label = Layout::FittedText(pill->gameObject(), "Text", 42);
   Widgets::RectOf(label->gameObject())->Stretch(40, 0, 40, 4);
   return label;
 }
 
 void BuildRodsPanel(GameObject& root) {
-  GameObject* panel = ModalPanel(root, 920, 1240, Palette::Green.Faded(0.7f));
+  GameObject* panel = ModalPanel(root, 920, 1240, kDim, Palette::Green.Faded(0.7f));
   auto* prefab = root.AddComponent<RodsPanelPrefab>();
   prefab->sellRodsConfirmPrefab = RodsSellConfirmTemplate();
 
@@ -57,7 +44,7 @@ void BuildRodsPanel(GameObject& root) {
   TopLeft(rod->gameObject(), 60, 40, 100, 100);
   Label* title = Layout::Text(panel, "Title", "Plutonium rods", 60, Palette::Green,
                               HorizontalAlignment::Left, true);
-  title->wrap = false;
+  title->style.wrap = false;
   TopLeft(title->gameObject(), 180, 40, 560, 100);
   Button* close = Widgets::MakeIconButton(panel, "Close", "icon/close", Palette::Slate);
   TopLeft(close->gameObject(), 770, 35, 110, 110);
@@ -79,12 +66,8 @@ void BuildRodsPanel(GameObject& root) {
   TopLeft(buyLook->gameObject(), 60, 920, 800, 130);
   Button* buy = buyLook->gameObject()->AddComponent<Button>();
   buy->targetGraphic = buyLook;
-  Label* cost = Layout::Text(buyLook->gameObject(), "Cost", "", 48, Palette::Text,
-                             HorizontalAlignment::Center, true);
-  cost->wrap = false;
-  cost->autoSize = true;
-  cost->autoSizeMin = 20;
-  cost->autoSizeMax = 48;
+  Label* cost = Layout::FittedText(buyLook->gameObject(), "Cost", 48, Palette::Text,
+                                   HorizontalAlignment::Center, true);
   Widgets::RectOf(cost->gameObject())->Stretch(20, 4, 20, 12);
   prefab->buyRodsButton = buy;
   prefab->rodsCost = cost;
@@ -95,7 +78,7 @@ void BuildRodsPanel(GameObject& root) {
 }
 
 void BuildSellConfirm(GameObject& root) {
-  GameObject* panel = ModalPanel(root, 860, 640, Palette::Orange);
+  GameObject* panel = ModalPanel(root, 860, 640, kDim, Palette::Orange);
   auto* prefab = root.AddComponent<RodsSellConfirmPrefab>();
   Label* text = Layout::Text(panel, "Text",
                              "Sell all your rods?\nTheir build-up becomes banked "

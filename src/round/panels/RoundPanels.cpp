@@ -1,15 +1,14 @@
 #include "round/panels/RoundPanels.h"
 
+#include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widgets.h"
-#include "progression/menu/ScreenLayout.h"
 #include "round/panels/RoundOverPrefab.h"
 #include "round/panels/TierPromotionPrefab.h"
 
@@ -17,6 +16,7 @@ namespace Assets::Scripts::UI::RoundOver {
 
 namespace {
 
+using Layout::ModalPanel;
 using Layout::TopLeft;
 using Platform::Button;
 using Platform::GameObject;
@@ -27,22 +27,10 @@ using Platform::Sprites;
 using Platform::Widgets;
 namespace Palette = Platform::Palette;
 
-// A full-screen modal root with a centred, outlined panel; returns the panel.
-GameObject* ModalPanel(GameObject& root, float width, float height, Platform::Color dim,
-                       Platform::Color outline) {
-  Widgets::RectOf(&root)->Stretch();
-  root.AddComponent<Platform::InputBlocker>()->dim = dim;
-  Image* panel = Widgets::MakePanel(&root, "Panel", "ui/panel_light", Platform::Colors::White);
-  Widgets::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {width, height});
-  Image* frame = Widgets::MakePanel(panel->gameObject(), "Frame", "ui/frame", outline);
-  frame->raycastTarget = false;
-  return panel->gameObject();
-}
-
 Label* Line(GameObject* panel, const char* name, float y, float height, float fontSize,
             Platform::Color color, bool bold = false) {
   Label* label = Layout::Text(panel, name, "", fontSize, color, HorizontalAlignment::Center, bold);
-  label->wrap = false;
+  label->style.wrap = false;
   TopLeft(label->gameObject(), 40, y, 840, height);
   return label;
 }
@@ -81,7 +69,7 @@ void BuildRoundOver(GameObject& root) {
   Label* caption =
       Layout::Text(autoRow->gameObject(), "Caption", "Auto-play: 1 <sprite=16> a round", 38,
                    Palette::Text, HorizontalAlignment::Left);
-  caption->wrap = false;
+  caption->style.wrap = false;
   TopLeft(caption->gameObject(), 30, 0, 560, 120);
   Platform::Toggle* toggle = Widgets::MakeToggle(autoRow->gameObject(), "Toggle");
   TopLeft(toggle->gameObject(), 620, 20, 150, 80);
