@@ -57,11 +57,6 @@ std::string_view _ResearchDataController::GetResearchName(ResearchType type) {
   return route ? route->name : std::string_view();
 }
 
-bool _ResearchDataController::IsPaidWithElectricity(ResearchType type) {
-  const Route* route = Find(type);
-  return route != nullptr && route->paidWithElectricity;
-}
-
 void _ResearchDataController::SetupActiveResearch(ResearchType type, Platform::Label* name,
                                                   Platform::Label* effect) {
   const Route* route = Find(type);

@@ -34,8 +34,6 @@ class _ResearchDataController {
 
   // The line's name (rich text; six names hold a currency glyph).
   static std::string_view GetResearchName(Enums::ResearchType type);
-  // True for the lines paid with banked electricity.
-  static bool IsPaidWithElectricity(Enums::ResearchType type);
   // A running research: its name, and its factor now and after the level ("x1 > x1.01").
   // Null labels are skipped.
   static void SetupActiveResearch(Enums::ResearchType type, Platform::Label* name,
