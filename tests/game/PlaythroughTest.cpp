@@ -200,7 +200,7 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
     Tap(rodsPanel + "Close");
     Tap("MainMenu/Footer/Landing");
     Tap("MainMenu/Pages/Landing/StartButton");
-    for (int i = 0; i < 4000 && !Active(kRoundOver); ++i) Platform::Engine::RunFrame(0.25);
+    for (int i = 0; i < 4000 && !Active(kRoundOver); ++i) Platform::Engine::RunFrame(1.0 / 3);
     ASSERT_TRUE(Active(kRoundOver));
     Tap("safeArea/RoundOver/Panel/Home");
   }

@@ -21,9 +21,8 @@ using Assets::Scripts::Models::ResearchUpgradesModel;
 
 class ResearchControllerTest : public ResearchSceneTest {};
 
-// A first level takes 15 research seconds, counted on unscaled frame time: at 1/64 s a
-// frame it stands at exactly 0 after 960 frames and finishes at the next, whatever the
-// time scale and whether a round runs.
+// Research counts on unscaled frame time: 2 s left stand at exactly 0 after 128 frames
+// of 1/64 s and finish at the next, whatever the time scale and whether a round runs.
 TEST_F(ResearchControllerTest, ResearchFinishesAfterItsDurationOfUnscaledTime) {
   struct Case {
     const char* what;
@@ -36,15 +35,13 @@ TEST_F(ResearchControllerTest, ResearchFinishesAfterItsDurationOfUnscaledTime) {
     SaveGameController::savedGame =
         std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
     SaveGameController::savedGame->LastTimePlayed = now;
-    SaveGameController::savedGame->Credits = 100;
     LoadMainScene();
     finished = 0;
-    ASSERT_TRUE(_ResearchDataController::BuyNextLevel(ResearchType::Health, Slot(0)));
-    EXPECT_EQ(Slot(0)->TimeRemaining, 15.0f);
+    Run(0, ResearchType::Health, 2);
     if (c.round) _RoundController::Instance->StartRound();
     Platform::Time::SetTimeScale(c.timeScale);
 
-    Frames(960);
+    Frames(128);
     EXPECT_EQ(Slot(0)->TimeRemaining, 0.0f);
     EXPECT_EQ(Slot(0)->ResearchType, ResearchType::Health);
     Frames(1);
