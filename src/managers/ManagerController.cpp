@@ -270,7 +270,7 @@ bool ManagerController::ManagerSelected_Event(const Card& manager) {
 
 void ManagerController::UpdateManagerGameWideEffects() {
   StopAllCoroutines();
-  rebuild_ = StartCoroutine(GameWideManagerEffects::CalculateGameWideEffects(
+  StartCoroutine(GameWideManagerEffects::CalculateGameWideEffects(
       managerCards ? &managerCards->AssignedCards : nullptr));
 }
 

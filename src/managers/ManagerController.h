@@ -88,7 +88,8 @@ class ManagerController : public Platform::Behaviour {
   // neither list or when every slot is taken.
   bool ManagerSelected_Event(const Card& manager);
   bool CanEquipManager() const;
-  // Stops the running effect rebuild and starts a new one over the equipped cards.
+  // Stops the running effect rebuild (every routine of the controller) and starts a
+  // new one over the equipped cards.
   void UpdateManagerGameWideEffects();
 
   // The price of the next slot: GemCostPerCardSlot x (CurrentCardSlots + 1).
@@ -149,7 +150,6 @@ class ManagerController : public Platform::Behaviour {
   std::int32_t TakeNextId();
 
   Platform::Subscription selectedSubscription_;
-  Platform::Coroutine rebuild_;
 };
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Managers

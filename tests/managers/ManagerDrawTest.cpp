@@ -52,10 +52,12 @@ TEST_F(ManagerDrawTest, RarityThresholdsGiveOneTwoOrThreeDifferentAbilities) {
   using A = AbilityType;
   const Case cases[] = {
       {88.0f, ManagerRarity::Common, {A::IncreaseArmorPercent, A::NONE, A::NONE}},
-      {Above(88.0f), ManagerRarity::Rare, {A::IncreaseArmorPercent, A::IncreaseHealthPercent,
-                                           A::NONE}},
+      {Above(88.0f),
+       ManagerRarity::Rare,
+       {A::IncreaseArmorPercent, A::IncreaseHealthPercent, A::NONE}},
       {97.0f, ManagerRarity::Rare, {A::IncreaseArmorPercent, A::IncreaseHealthPercent, A::NONE}},
-      {Above(97.0f), ManagerRarity::Legendary,
+      {Above(97.0f),
+       ManagerRarity::Legendary,
        {A::IncreaseArmorPercent, A::IncreaseHealthPercent, A::IncreaseHealthRegenPercent}},
   };
   AddCommon(1);
@@ -82,10 +84,8 @@ TEST_F(ManagerDrawTest, FirstCardOfAnEmptyCollectionHasTwoStarsAndIsAtLeastRare)
     ManagerRarity wantRarity;
   };
   const Case cases[] = {
-      {true, 1, 0.0f, 2, ManagerRarity::Rare},
-      {true, 2, 0.0f, 2, ManagerRarity::Rare},
-      {true, 4, 0.0f, 4, ManagerRarity::Rare},
-      {true, 1, 99.0f, 2, ManagerRarity::Legendary},
+      {true, 1, 0.0f, 2, ManagerRarity::Rare},    {true, 2, 0.0f, 2, ManagerRarity::Rare},
+      {true, 4, 0.0f, 4, ManagerRarity::Rare},    {true, 1, 99.0f, 2, ManagerRarity::Legendary},
       {false, 1, 0.0f, 1, ManagerRarity::Common},
   };
   for (const Case& c : cases) {
@@ -126,7 +126,8 @@ TEST_F(ManagerDrawTest, ATierDrawTakesItsDrawsInOrderAndAnnouncesTheCard) {
 
   std::vector<std::string> calls;
   for (const auto& call : random->calls()) {
-    calls.push_back(call.kind + " " + std::to_string(int(call.a)) + ".." + std::to_string(int(call.b)));
+    calls.push_back(call.kind + " " + std::to_string(int(call.a)) + ".." +
+                    std::to_string(int(call.b)));
   }
   EXPECT_THAT(calls, ElementsAre("float 0..1", "float 0..100", "float 0..1", "int 0..32",
                                  "int 1..9", "int 0..18", "int 0..17", "int 0..16"));

@@ -78,7 +78,8 @@ TEST_F(ManagerEffectsTest, OnlyTheCardsAbilitiesCountAndAKindWithoutAValueAddsNo
 // 1 + 0.04 x 3 and 2 x 2 extra levels.
 TEST_F(ManagerEffectsTest, TwoEquippedCardsReachTheCalculatorsValuesExactly) {
   using Calc::Reactor::ReactorMaxHeatCalculator;
-  const float research = Calc::Research::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier();
+  const float research =
+      Calc::Research::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier();
   EXPECT_EQ(ReactorMaxHeatCalculator::MaxHeat(), 50.0f * research);
   const double price = ReactorMaxHeatCalculator::CreditCostForNextLevel();
   Equip(3, A::IncreaseMaxHeatPercent);

@@ -72,7 +72,8 @@ class ManagerFixture : public ::testing::Test {
   void TearDown() override { SaveGameController::savedGame.reset(); }
 
   void StartController(ManagerBaseDataSO data) {
-    controller = Platform::GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+    controller =
+        Platform::GameObject::Create("ManagerController")->AddComponent<ManagerController>();
     controller->managerBaseDataSO = std::move(data);
     Frame();
   }
@@ -118,7 +119,8 @@ class ManagerFixture : public ::testing::Test {
  private:
   void Subscribe() {
     auto card = [this](const char* name) {
-      return [this, name](Card c) { log.push_back(std::string(name) + " " + std::to_string(c->Id)); };
+      return
+          [this, name](Card c) { log.push_back(std::string(name) + " " + std::to_string(c->Id)); };
     };
     auto plain = [this](const char* name) { return [this, name] { log.push_back(name); }; };
     subscriptions.push_back(_ManagerEvents::ManagerPurchased.Subscribe(card("Purchased")));
@@ -128,7 +130,8 @@ class ManagerFixture : public ::testing::Test {
     subscriptions.push_back(_ManagerEvents::ManagerMerged.Subscribe(plain("Merged")));
     subscriptions.push_back(_ManagerEvents::UpdateManagerShown.Subscribe(plain("Shown")));
     subscriptions.push_back(EventsController::GemsChanged.Subscribe([this] {
-      log.push_back("Gems " + std::to_string(static_cast<long long>(SaveGameController::GetGems())));
+      log.push_back("Gems " +
+                    std::to_string(static_cast<long long>(SaveGameController::GetGems())));
     }));
   }
   std::vector<Platform::Subscription> subscriptions;

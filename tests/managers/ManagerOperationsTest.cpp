@@ -38,8 +38,8 @@ TEST_F(ManagerOperationsTest, EquipTapsMoveCardsBetweenTheListsAndRebuildTheEffe
 }
 
 TEST_F(ManagerOperationsTest, RefusedEquipsChangeNothing) {
-  const Card equipped = AddCard(2, ManagerRarity::Common, A::IncreaseArmorPercent, A::NONE,
-                                A::NONE, true);
+  const Card equipped =
+      AddCard(2, ManagerRarity::Common, A::IncreaseArmorPercent, A::NONE, A::NONE, true);
   const Card owned = AddCommon(3);
   controller->UpdateManagerGameWideEffects();
   auto stranger = std::make_shared<ManagerController::ManagerModel>(*owned);  // not in the save

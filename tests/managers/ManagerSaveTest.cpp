@@ -14,20 +14,20 @@
 namespace ManagerTest {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
 using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
 using Managers::Scripts::_ManagerTextController;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using A = AbilityType;
 
 class ManagerSaveTest : public ManagerFixture {
  protected:
   // Loads `managerJson` as the save's collection and starts a controller over it.
   void LoadAndStart(const std::string& managerJson) {
-    SaveGameController::savedGame = std::make_shared<SaveFileModel>(
-        JsonSerializationFunctions::Deserialize<SaveFileModel>(R"({"Manager": )" + managerJson +
-                                                               "}"));
+    SaveGameController::savedGame =
+        std::make_shared<SaveFileModel>(JsonSerializationFunctions::Deserialize<SaveFileModel>(
+            R"({"Manager": )" + managerJson + "}"));
     Platform::GameObject::Destroy(controller->gameObject());
     Frame();
     StartController(TestData());
