@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 bool ScenarioChecks::ParseNumber(std::string_view text, double& value) {
   const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -30,10 +29,8 @@ std::string ScenarioChecks::CheckNumber(std::string_view command, std::string_vi
                      : op == "<"  ? actual < value
                                   : actual == value;
   if (holds) return {};
-  std::ostringstream text;
-  text.precision(9);
-  text << field << " is " << actual << ", expected " << op << " " << wanted;
-  return text.str();
+  return std::string(field) + " is " + std::to_string(actual) + ", expected " + std::string(op) +
+         " " + std::string(wanted);
 }
 
 std::string ScenarioChecks::CheckBool(std::string_view command, std::string_view field, bool actual,
