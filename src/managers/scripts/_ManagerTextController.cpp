@@ -1,5 +1,6 @@
 #include "managers/scripts/_ManagerTextController.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -26,49 +27,32 @@ std::string& _stringBuilder() {
   return builder;
 }
 
+// The format of each ability kind, by its number.
 const std::string* FormatOf(AbilityType abilityType) {
   using T = _ManagerTextController;
-  switch (abilityType) {
-    case AbilityType::IncreaseArmorPercent:
-      return &T::ArmorPercent;
-    case AbilityType::IncreaseHealthPercent:
-      return &T::HealthPercent;
-    case AbilityType::IncreaseHealthRegenPercent:
-      return &T::HealthRegenPercent;
-    case AbilityType::IncreaseCoolingPercent:
-      return &T::CoolingPercent;
-    case AbilityType::IncreaseMaxHeatPercent:
-      return &T::MaxHeatPercent;
-    case AbilityType::IncreaseCreditGrowthPercent:
-      return &T::CreditGrowthPercent;
-    case AbilityType::IncreaseMoneyGrowthPercent:
-      return &T::MoneyGrowthPercent;
-    case AbilityType::IncreaseCriticalCoolingAmount:
-      return &T::CriticalCoolingAmount;
-    case AbilityType::IncreaseDodgeTime:
-      return &T::DodgeTime;
-    case AbilityType::IncreaseSpeedtime:
-      return &T::Speedtime;
-    case AbilityType::PlusArmor:
-      return &T::PlusArmor;
-    case AbilityType::PlusHealth:
-      return &T::PlusHealth;
-    case AbilityType::PlusHealthRegen:
-      return &T::PlusHealthRegen;
-    case AbilityType::PlusCooling:
-      return &T::PlusCooling;
-    case AbilityType::PlusSpeed:
-      return &T::PlusSpeed;
-    case AbilityType::PlusCreditGrowth:
-      return &T::PlusCreditGrowth;
-    case AbilityType::PlusCashGrowth:
-      return &T::PlusCashGrowth;
-    case AbilityType::PlusMaxHeat:
-      return &T::PlusMaxHeat;
-    case AbilityType::NONE:
-      break;
-  }
-  return nullptr;
+  static const std::array<const std::string*, Enums::kAbilityTypeLast + 1> formats = {
+      nullptr,
+      &T::ArmorPercent,
+      &T::HealthPercent,
+      &T::HealthRegenPercent,
+      &T::CoolingPercent,
+      &T::MaxHeatPercent,
+      &T::CreditGrowthPercent,
+      &T::MoneyGrowthPercent,
+      &T::CriticalCoolingAmount,
+      &T::DodgeTime,
+      &T::Speedtime,
+      &T::PlusArmor,
+      &T::PlusHealth,
+      &T::PlusHealthRegen,
+      &T::PlusCooling,
+      &T::PlusSpeed,
+      &T::PlusCreditGrowth,
+      &T::PlusCashGrowth,
+      &T::PlusMaxHeat,
+  };
+  return Enums::IsEffectKind(abilityType) ? formats[static_cast<std::size_t>(abilityType)]
+                                          : nullptr;
 }
 
 // A float in the general form of at most seven significant digits, trailing zeros
