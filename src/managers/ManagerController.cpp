@@ -98,7 +98,6 @@ void ManagerController::OnDestroy() {
 // Draws.
 
 ManagerController::Card ManagerController::TierPurchase(std::int32_t starLevel) {
-  if (!managerCards) return nullptr;
   Card manager = GenerateNewManager(starLevel);
   AddNewManagerToUnEquipped(manager);
   _ManagerEvents::FireManagerPurchased(manager);
@@ -356,38 +355,23 @@ std::int32_t ManagerController::GetValueOfManagersToSell(const CardList& selecte
 
 std::vector<std::string> ManagerController::RepairCollection(ManagerCardsModel& cards) {
   std::vector<std::string> repairs;
-  auto note = [&repairs](std::string text) {
-    if (std::find(repairs.begin(), repairs.end(), text) == repairs.end()) {
-      repairs.push_back(std::move(text));
-    }
-  };
+  auto note = [&repairs](const char* text) { repairs.emplace_back(text); };
+  const auto lists = {&cards.AssignedCards, &cards.UnassignedCards};
 
-  // Empty entries, and a record held twice (only code can share one).
-  std::set<const ManagerModel*> seen;
-  for (auto* list : {&cards.AssignedCards, &cards.UnassignedCards}) {
-    std::erase_if(*list, [&](const Card& card) {
-      if (!card) {
-        note("empty entries dropped");
-        return true;
-      }
-      if (!seen.insert(card.get()).second) {
-        note("a card held twice kept once");
-        return true;
-      }
-      return false;
-    });
-  }
+  std::size_t empty = 0;
+  for (auto* list : lists) empty += std::erase(*list, nullptr);
+  if (empty > 0) note("empty entries dropped");
 
-  for (auto* list : {&cards.AssignedCards, &cards.UnassignedCards}) {
+  bool starsMended = false;
+  for (auto* list : lists) {
     for (const Card& card : *list) {
       const std::int32_t stars =
           std::clamp<std::int32_t>(card->StarLevel, 1, DataAssets::ManagerBaseDataSO::kMostStars);
-      if (stars != card->StarLevel) {
-        note("stars brought into 1 to 5");
-        card->StarLevel = stars;
-      }
+      starsMended = starsMended || stars != card->StarLevel;
+      card->StarLevel = stars;
     }
   }
+  if (starsMended) note("stars brought into 1 to 5");
 
   if (cards.CurrentCardSlots < 1) {
     note("card slots raised to 1");
@@ -401,30 +385,30 @@ std::vector<std::string> ManagerController::RepairCollection(ManagerCardsModel& 
     cards.AssignedCards.erase(cards.AssignedCards.begin() + keep, cards.AssignedCards.end());
   }
 
-  // Ids: unique, and all below the counter.
+  // Ids: unique, and all below the counter, with room for the new Ids.
   std::int64_t largest = 0;
   std::set<std::int32_t> ids;
   bool duplicates = false;
-  for (const auto* list : {&cards.AssignedCards, &cards.UnassignedCards}) {
+  for (const auto* list : lists) {
     for (const Card& card : *list) {
       largest = std::max<std::int64_t>(largest, card->Id);
       duplicates = !ids.insert(card->Id).second || duplicates;
     }
   }
-  const std::int64_t needed = largest + 1;
-  if (needed + (duplicates ? cards.TotalCards() : 0) >= std::numeric_limits<std::int32_t>::max()) {
+  const std::int64_t next = std::max<std::int64_t>(largest + 1, cards.CurrentManagerIdCounter);
+  if (next + (duplicates ? cards.TotalCards() : 0) >= std::numeric_limits<std::int32_t>::max()) {
     note("cards numbered afresh (Ids at the 32-bit limit)");
     Renumber(cards);
     return repairs;
   }
-  if (cards.CurrentManagerIdCounter < needed) {
+  if (cards.CurrentManagerIdCounter < next) {
     note("Id counter moved past the largest Id");
-    cards.CurrentManagerIdCounter = static_cast<std::int32_t>(needed);
+    cards.CurrentManagerIdCounter = static_cast<std::int32_t>(next);
   }
   if (duplicates) {
     note("duplicate Ids replaced by new ones");
     std::set<std::int32_t> taken;
-    for (auto* list : {&cards.AssignedCards, &cards.UnassignedCards}) {
+    for (auto* list : lists) {
       for (const Card& card : *list) {
         if (!taken.insert(card->Id).second) card->Id = cards.CurrentManagerIdCounter++;
       }

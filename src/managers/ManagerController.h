@@ -136,7 +136,7 @@ class ManagerController : public Platform::Behaviour {
   bool IsUnequipped(const Card& manager) const;
 
   // Mends what a damaged or edited save may hold, keeping every card: empty entries
-  // are dropped, a card held twice is kept once, stars are brought into 1..5, the
+  // are dropped, stars are brought into 1..5, the
   // slots to at least 1, equipped cards beyond the slots go to the end of the owned
   // cards, duplicate Ids get new ones and the Id counter is moved past every Id.
   // Returns one line per kind of repair made (empty for a sound collection).
