@@ -49,22 +49,20 @@ std::string DrawManager(const Arguments& arguments) {
   ManagerController* controller = Controller(error);
   if (!controller) return error;
   const std::string& tier = arguments[0];
-  double price = 0;
-  Card (ManagerController::*draw)() = nullptr;
-  if (tier == "low") {
-    price = ManagerController::LowManagerPrice;
-    draw = &ManagerController::LowManagerPurchase;
-  } else if (tier == "mid") {
-    price = ManagerController::MidManagerPrice;
-    draw = &ManagerController::MidManagerPurchase;
-  } else if (tier == "high") {
-    price = ManagerController::HighManagerPrice;
-    draw = &ManagerController::HighManagerPurchase;
-  } else {
+  if (tier != "low" && tier != "mid" && tier != "high") {
     return "draw-manager: unknown tier '" + tier + "' (low, mid or high)";
   }
+  const double price = tier == "low"   ? ManagerController::LowManagerPrice
+                       : tier == "mid" ? ManagerController::MidManagerPrice
+                                       : ManagerController::HighManagerPrice;
   if (!GemController::TakeFromGems(price)) return "draw-manager " + tier + ": too few gems";
-  (controller->*draw)();
+  if (tier == "low") {
+    controller->LowManagerPurchase();
+  } else if (tier == "mid") {
+    controller->MidManagerPurchase();
+  } else {
+    controller->HighManagerPurchase();
+  }
   return {};
 }
 

@@ -16,27 +16,24 @@ class ManagerDrawTest : public ManagerFixture {};
 // The single-precision thresholds: 0.93f and 0.97f widened to double lie above 0.93 and
 // 0.97, so a double comparison would give the upper stars at exactly the threshold.
 TEST_F(ManagerDrawTest, TierStarsSwitchJustAboveEachFloatThreshold) {
+  enum Tier { Low, Mid, High };
   struct Case {
-    Card (ManagerController::*draw)();
+    Tier tier;
     float r;
     int stars;
   };
   const Case cases[] = {
-      {&ManagerController::LowManagerPurchase, 0.0f, 1},
-      {&ManagerController::LowManagerPurchase, 0.88f, 1},
-      {&ManagerController::LowManagerPurchase, Above(0.88f), 2},
-      {&ManagerController::MidManagerPurchase, 0.93f, 3},
-      {&ManagerController::MidManagerPurchase, Above(0.93f), 4},
-      {&ManagerController::HighManagerPurchase, 0.97f, 4},
-      {&ManagerController::HighManagerPurchase, Above(0.97f), 5},
-      {&ManagerController::HighManagerPurchase, 1.0f, 5},
+      {Low, 0.0f, 1},         {Low, 0.88f, 1},  {Low, Above(0.88f), 2},  {Mid, 0.93f, 3},
+      {Mid, Above(0.93f), 4}, {High, 0.97f, 4}, {High, Above(0.97f), 5}, {High, 1.0f, 5},
   };
   AddCommon(1);  // not the first card: no first-card rule
   for (const Case& c : cases) {
     random->Push(c.r);
     random->Push(0.0);  // Common
     QueueBuild(0.0, 0, 1, {0});
-    const Card card = (controller->*c.draw)();
+    const Card card = c.tier == Low   ? controller->LowManagerPurchase()
+                      : c.tier == Mid ? controller->MidManagerPurchase()
+                                      : controller->HighManagerPurchase();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->StarLevel, c.stars) << "r = " << c.r;
   }
