@@ -18,12 +18,9 @@ using ::Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::DecimalTex
 using ::Assets::Scripts::Controllers::StaticControllers::CompositeFormat;
 using Enums::AbilityType;
 
+// The shared builder; it keeps its capacity between texts.
 std::string& _stringBuilder() {
-  static std::string builder = [] {
-    std::string b;
-    b.reserve(128);
-    return b;
-  }();
+  static std::string builder;
   return builder;
 }
 
