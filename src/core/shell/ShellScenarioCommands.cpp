@@ -1,9 +1,7 @@
 #include "core/shell/ShellScenarioCommands.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/notifications/InGameNotificationController.h"
+#include "core/utilities/ScenarioChecks.h"
 #include "platform/DateTime.h"
 #include "platform/engine/Application.h"
 
@@ -45,12 +43,7 @@ void ShellScenarioCommands::Register(const RegisterCommand& registerCommand) {
                   }));
   registerCommand("advance-clock", [](const Arguments& arguments) {
     double seconds = 0;
-    if (arguments.size() == 1) {
-      const std::string& text = arguments[0];
-      const auto read = std::from_chars(text.data(), text.data() + text.size(), seconds);
-      if (read.ec != std::errc() || read.ptr != text.data() + text.size()) seconds = NAN;
-    }
-    if (arguments.size() != 1 || !std::isfinite(seconds)) {
+    if (arguments.size() != 1 || !ScenarioChecks::ParseNumber(arguments[0], seconds)) {
       return std::string("advance-clock needs one number of seconds");
     }
     Platform::WallClock::Advance(seconds);
