@@ -6,7 +6,7 @@
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
-#include "managers/GameWideManagerEffects.h"
+#include "managers/ManagerController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -15,6 +15,10 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
+#include "progression/menu/_HeaderPrefab.h"
+#include "progression/research/ResearchController.h"
+#include "progression/research/ResearchScreens.h"
+#include "progression/rods/RodsPanelPrefab.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
 #include "round/RoundObjects.h"
@@ -28,7 +32,10 @@ namespace {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
 using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationController;
+using Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController;
+using Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO;
 using Assets::Scripts::Controllers::ImageController;
+using Assets::Scripts::Controllers::ResearchController;
 using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
@@ -45,15 +52,19 @@ class PlutoniumRodsObject : public Platform::Behaviour {
   PlutoniumRodsController controller;
 };
 
-void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu) {
+void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu,
+           const ManagerBaseDataSO& managers) {
   InGameNotificationController::EnsureCreated();
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   if (ImageController::Instance == nullptr) ImageController::Create();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
+  Platform::GameObject::Create("ResearchController")->AddComponent<ResearchController>();
 
-  // MANAGERS-HOOK: until the manager cards' controller rebuilds the game-wide effects
-  // when the scene starts, they stand at their bases (no card equipped).
-  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+  // The card controller comes before the round's objects, so that its start (which
+  // adopts the save's cards and rebuilds the game-wide effects) runs first.
+  auto* cards =
+      Platform::GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+  cards->managerBaseDataSO = managers;
 
   const Round::RoundObjects round =
       Round::BuildRoundObjects(Platform::GameObject::Create("Round"), map);
@@ -66,6 +77,8 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
+  Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
+  mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;
@@ -81,10 +94,16 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
 }  // namespace
 
-void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu) {
+void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
+                             ManagerBaseDataSO managers) {
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
-      [map = std::move(map), menu = std::move(menu)](Platform::Scene&) { Build(map, menu); });
+      [map = std::move(map), menu = std::move(menu),
+       managers = std::move(managers)](Platform::Scene&) { Build(map, menu, managers); });
+}
+
+void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu) {
+  Register(std::move(map), std::move(menu), ManagerBaseDataSO::Load());
 }
 
 void MainGameScene::Register() {
