@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/save/ICloudSaveService.h"
 #include "platform/services/BackendClient.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
@@ -13,7 +14,8 @@ namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
 // backend stands in, answering every request with a connection error.
 class PlayFabService {
  public:
-  static constexpr const char* kNotConnected = "Not connected to Playfab";
+  // The failure of every operation that needs a sign-in while there is none.
+  static constexpr const char* kNotConnected = Controllers::ICloudSaveService::kNotConnected;
 
   static void Set(std::shared_ptr<Platform::BackendClient> client);
   static Platform::BackendClient& Client();

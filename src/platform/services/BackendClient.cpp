@@ -1,6 +1,8 @@
 #include "platform/services/BackendClient.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
