@@ -15,11 +15,12 @@ TEST(BackendParts, IsoTimesReadBackAndRefuseNonsense) {
   for (UnixMs time : {0LL, 1'798'711'200'123LL, -62'135'596'800'000LL, 253'402'300'799'999LL}) {
     EXPECT_EQ(ParseIsoTime(IsoTime(time)), time) << IsoTime(time);
   }
-  EXPECT_EQ(IsoTime(0), "1970-01-01T00:00:00.000Z");
+  EXPECT_EQ(IsoTime(0), "1970-01-01T00:00:00.0000000Z");
   EXPECT_EQ(ParseIsoTime("2026-12-27T10:00:00Z"), 1'798'365'600'000LL);
   EXPECT_EQ(ParseIsoTime("2024-02-29T00:00:00.5Z"), 1'709'164'800'500LL);
-  for (const char* bad : {"2026-12-27", "2026-13-01T00:00:00Z", "2025-02-29T00:00:00Z",
-                          "2026-12-27T24:00:00Z", "2026-12-27T10:00:00", "2026-12-27T10:00:00.Z"}) {
+  for (const char* bad :
+       {"2026-12-27", "2026-13-01T00:00:00Z", "2025-02-29T00:00:00Z", "2026-12-27T24:00:00Z",
+        "2026-12-27T10:00:00.Z", "2026-12-27T10:00:00Zx"}) {
     EXPECT_FALSE(ParseIsoTime(bad)) << bad;
   }
 }

@@ -156,7 +156,9 @@ class LoadRun {
     client.set_write_timeout(30);
     std::mt19937 random(static_cast<unsigned>(index) * 7919u + 17u);
     const std::string padding(8000, static_cast<char>('a' + index % 26));
-    const std::string logFile = "[" + std::string(1000, ' ') + "]";
+    std::string logFile(1002, ' ');
+    logFile.front() = '[';
+    logFile.back() = ']';
     long iteration = 0;
     while (!stop_.load()) {
       if (iteration % 25 == 0 && !SignIn(client, player)) {

@@ -37,7 +37,6 @@ inline constexpr ErrorKind InvalidEmailOrPassword{"InvalidEmailOrPassword", 1142
 inline constexpr ErrorKind InvalidContentType{"InvalidContentType", 1144, 400};
 inline constexpr ErrorKind KeyLengthExceeded{"KeyLengthExceeded", 1145, 400};
 inline constexpr ErrorKind DataLengthExceeded{"DataLengthExceeded", 1146, 400};
-inline constexpr ErrorKind TooManyKeys{"TooManyKeys", 1147, 400};
 inline constexpr ErrorKind TradeAcceptingUserNotAllowed{"TradeAcceptingUserNotAllowed", 1156, 400};
 inline constexpr ErrorKind TradeStatusNotValidForCancelling{"TradeStatusNotValidForCancelling",
                                                             1159, 400};
@@ -53,7 +52,6 @@ inline constexpr ErrorKind EntityTokenInvalid{"EntityTokenInvalid", 1335, 401};
 inline constexpr ErrorKind EntityTokenExpired{"EntityTokenExpired", 1336, 401};
 inline constexpr ErrorKind EntityFileOperationPending{"EntityFileOperationPending", 1350, 400};
 inline constexpr ErrorKind NoEntityFileOperationPending{"NoEntityFileOperationPending", 1351, 400};
-inline constexpr ErrorKind UnknownError{"UnkownError", 500, 500};
 }  // namespace Errors
 
 // An error answer: thrown by an operation, turned into the backend's error body.

@@ -1,22 +1,8 @@
 #include "FaultTable.h"
 
-#include <charconv>
+#include "WholeNumber.h"
 
 namespace BackendServer {
-
-namespace {
-
-bool ParseInt(const std::string& text, int min, int max, int& out) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
-    return false;
-  }
-  out = value;
-  return true;
-}
-
-}  // namespace
 
 std::optional<FaultKind> ParseFaultKind(const std::string& text) {
   if (text == "none") return FaultKind::None;
@@ -69,15 +55,19 @@ std::optional<FaultSpec> ParseFaultSpec(const std::string& text, std::string& me
   spec.fault.kind = *parsed;
   if (!argument.empty()) {
     if (spec.fault.kind == FaultKind::Error) {
-      if (!ParseInt(argument, 400, 599, spec.fault.httpCode)) {
+      const auto code = ParseWholeNumber(argument, 400, 599);
+      if (!code) {
         message = "error:CODE needs an HTTP status from 400 to 599";
         return std::nullopt;
       }
+      spec.fault.httpCode = static_cast<int>(*code);
     } else if (spec.fault.kind == FaultKind::Slow) {
-      if (!ParseInt(argument, 0, 600000, spec.fault.delayMs)) {
+      const auto delay = ParseWholeNumber(argument, 0, 600000);
+      if (!delay) {
         message = "slow:MS needs milliseconds from 0 to 600000";
         return std::nullopt;
       }
+      spec.fault.delayMs = static_cast<int>(*delay);
     } else {
       message =
           std::string("the fault kind ") + FaultKindName(spec.fault.kind) + " takes no argument";

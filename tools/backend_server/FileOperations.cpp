@@ -29,7 +29,9 @@ json InitiateFileUploads(OperationContext& context, const json& request) {
   return json{{"Entity", entity}, {"ProfileVersion", version}, {"UploadDetails", details}};
 }
 
-json Metadata(const OperationContext& context, const std::vector<StoredFile>& files) {
+// {Entity, Metadata, ProfileVersion}: the entity's files as they now stand.
+json FilesAnswer(const OperationContext& context, const json& entity) {
+  const auto [files, version] = context.store.ListFiles(context.Signed().playfabId);
   json metadata = json::object();
   for (const auto& file : files) {
     metadata[file.name] = {
@@ -39,7 +41,7 @@ json Metadata(const OperationContext& context, const std::vector<StoredFile>& fi
         {"LastModified", IsoTime(file.modified)},
         {"DownloadUrl", context.baseUrl + "/FileStore/Download/" + file.downloadToken}};
   }
-  return metadata;
+  return json{{"Entity", entity}, {"Metadata", std::move(metadata)}, {"ProfileVersion", version}};
 }
 
 json FinalizeFileUploads(OperationContext& context, const json& request) {
@@ -48,9 +50,7 @@ json FinalizeFileUploads(OperationContext& context, const json& request) {
   const auto names = FileNames(body);
   (void)body.OptionalInteger("ProfileVersion", 0, INT32_MAX);
   context.store.FinalizeUploads(context.Signed().playfabId, names, context.clock.Now());
-  const auto [files, version] = context.store.ListFiles(context.Signed().playfabId);
-  return json{
-      {"Entity", entity}, {"Metadata", Metadata(context, files)}, {"ProfileVersion", version}};
+  return FilesAnswer(context, entity);
 }
 
 json AbortFileUploads(OperationContext& context, const json& request) {
@@ -62,10 +62,7 @@ json AbortFileUploads(OperationContext& context, const json& request) {
 
 json GetFiles(OperationContext& context, const json& request) {
   const RequestReader body(request);
-  const json entity = CheckOwnEntity(body, context, true);
-  const auto [files, version] = context.store.ListFiles(context.Signed().playfabId);
-  return json{
-      {"Entity", entity}, {"Metadata", Metadata(context, files)}, {"ProfileVersion", version}};
+  return FilesAnswer(context, CheckOwnEntity(body, context, true));
 }
 
 json DeleteFiles(OperationContext& context, const json& request) {

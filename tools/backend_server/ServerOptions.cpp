@@ -1,23 +1,10 @@
 #include "ServerOptions.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "WholeNumber.h"
+
 namespace BackendServer {
-
-namespace {
-
-bool ParseNumber(const std::string& text, long long min, long long max, long long& out) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
-    return false;
-  }
-  out = value;
-  return true;
-}
-
-}  // namespace
 
 std::string DefaultDatabasePath() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -94,7 +81,6 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       return true;
     };
     std::string text;
-    long long number = 0;
     if (option == "--help" || option == "-h") {
       out.help = true;
     } else if (option == "--admin") {
@@ -103,11 +89,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       out.config.verbose = true;
     } else if (option == "--port") {
       if (!value(text)) return false;
-      if (!ParseNumber(text, 0, 65535, number)) {
+      const auto port = ParseWholeNumber(text, 0, 65535);
+      if (!port) {
         error = "--port needs a number from 0 to 65535, not '" + text + "'";
         return false;
       }
-      out.config.port = static_cast<int>(number);
+      out.config.port = static_cast<int>(*port);
       havePort = true;
     } else if (option == "--bind") {
       if (!value(out.config.bindAddress)) return false;
@@ -132,11 +119,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       }
     } else if (option == "--value-size-limit") {
       if (!value(text)) return false;
-      if (!ParseNumber(text, 1, 64LL << 20, number)) {
+      const auto limit = ParseWholeNumber(text, 1, 64LL << 20);
+      if (!limit) {
         error = "--value-size-limit needs a number of bytes from 1 to 67108864, not '" + text + "'";
         return false;
       }
-      out.config.valueSizeLimit = static_cast<size_t>(number);
+      out.config.valueSizeLimit = static_cast<size_t>(*limit);
     } else if (option == "--fault") {
       if (!value(text)) return false;
       std::string message;

@@ -76,7 +76,6 @@ class Connection {
   Statement& Prepare(const char* sql);
   // Rewinds every cached statement, so that none keeps a read snapshot open.
   void ResetAll();
-  std::int64_t LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
   int Changes() const { return sqlite3_changes(db_); }
 
  private:

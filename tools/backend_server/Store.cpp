@@ -224,10 +224,6 @@ std::optional<Caller> Store::CheckSession(SessionKind kind, const std::string& t
   });
 }
 
-std::optional<Account> Store::FindAccount(const std::string& playfabId) {
-  return database_.Read([&](Connection& connection) { return AccountById(connection, playfabId); });
-}
-
 std::optional<std::pair<Account, std::string>> Store::FindByEmail(const std::string& email) {
   return database_.Read(
       [&](Connection& connection) -> std::optional<std::pair<Account, std::string>> {

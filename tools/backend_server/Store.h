@@ -115,7 +115,6 @@ class Store {
   std::optional<Caller> CheckSession(SessionKind kind, const std::string& token, UnixMs realNow,
                                      SessionState& state);
 
-  std::optional<Account> FindAccount(const std::string& playfabId);
   // The account and its password hash, by e-mail address in any letter case.
   std::optional<std::pair<Account, std::string>> FindByEmail(const std::string& email);
   std::optional<Account> FindByIdentity(IdentityKind kind, const std::string& id);
