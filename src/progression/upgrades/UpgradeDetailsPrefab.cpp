@@ -9,7 +9,6 @@
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -52,13 +51,8 @@ void SetText(Label* label, std::string_view text) {
 }
 
 void BuildWindow(GameObject& root) {
-  Widgets::RectOf(&root)->Stretch();
-  root.AddComponent<Platform::InputBlocker>()->dim = Platform::Color{0, 0, 0, 150};
-  Image* panelImage = Widgets::MakePanel(&root, "Panel", "ui/panel_light", Platform::Colors::White);
-  GameObject* panel = panelImage->gameObject();
-  Widgets::RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
-  Image* frame = Widgets::MakePanel(panel, "Frame", "ui/frame", Palette::Cyan.Faded(0.6f));
-  frame->raycastTarget = false;
+  GameObject* panel = Layout::ModalPanel(root, kPanelWidth, kPanelHeight,
+                                         Platform::Color{0, 0, 0, 150}, Palette::Cyan.Faded(0.6f));
   auto* window = root.AddComponent<UpgradeDetailsPrefab>();
 
   Image* icon = Widgets::MakeImage(panel, "Icon", Platform::Sprites::Get("FallBack"));
