@@ -37,11 +37,7 @@ constexpr float kInnerWidth = 840;
 // A line of the body's column: `height` high, across the column.
 Label* BodyLine(GameObject* body, const char* name, float height, float fontSize,
                 Platform::Color color) {
-  Label* label = Layout::Text(body, name, "", fontSize, color);
-  label->style.wrap = false;
-  label->style.autoSize = true;
-  label->style.autoSizeMin = fontSize * 0.6f;
-  label->style.autoSizeMax = fontSize;
+  Label* label = Layout::FittedText(body, name, fontSize, color, HorizontalAlignment::Center);
   Widgets::RectOf(label->gameObject())->sizeDelta = {kInnerWidth, height};
   return label;
 }
@@ -62,11 +58,7 @@ void BuildWindow(GameObject& root) {
   window->upgradeImage = icon;
 
   Label* name =
-      Layout::Text(panel, "Name", "", 68, Palette::Text, HorizontalAlignment::Center, true);
-  name->style.wrap = false;
-  name->style.autoSize = true;
-  name->style.autoSizeMin = 40;
-  name->style.autoSizeMax = 68;
+      Layout::FittedText(panel, "Name", 68, Palette::Text, HorizontalAlignment::Center, true);
   TopLeft(name->gameObject(), 40, 230, kInnerWidth, 100);
   window->upgradeName = name;
 
