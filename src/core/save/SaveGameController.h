@@ -44,12 +44,20 @@ class SaveGameController {
   static void Setup();
   static void Setup(Platform::Storage::SaveStoreSettings settings);
   // Reads the local file, or makes a new record when there is none. A file that
-  // cannot be read (nor its backup) is moved aside and logged, and the game starts
-  // as for a first start.
+  // cannot be decoded (nor its backup) is moved aside and logged, and the game
+  // starts as for a first start. One that cannot be opened (no permission, a
+  // folder, a named pipe) is left alone: the game plays from the backup or a new
+  // record and saves nothing in this run (SaveProblem says why).
   static void LoadLocalGame();
   // Stamps the record, starts its cloud copy and writes the local file before it
   // returns. A failed write is logged and leaves the previous file in place.
   static void SaveGame();
+  // Why the game's progress is not being saved (the data folder cannot take the
+  // file, a save file could not be opened, the last write failed), or empty. A
+  // write that goes through clears it.
+  static const std::string& SaveProblem();
+  // True once a write of this run has failed.
+  static bool SaveFailedThisRun();
   static void LoadCloudGame(std::shared_ptr<SaveFileModel> saveFileModel);
   // Backs the record up to the backend and, once that has been answered, replaces
   // it with a fresh one. Nothing changes when the backup cannot be sent (not

@@ -1,17 +1,18 @@
 #include "platform/storage/EncryptedSaveStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/DataFolder.h"
 
@@ -19,7 +20,11 @@ namespace Platform::Storage {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
+
+// The largest file worth reading: the largest payload the limits allow, encrypted.
+constexpr std::size_t kMaxFileBytes =
+    kSaveJsonLimits.maxBytes + SaveFileCipher::kHeaderSize + SaveFileCipher::kTagSize;
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
@@ -32,6 +37,14 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 bool PathExists(const fs::path& path) {
   std::error_code error;
   return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
 }
 
 // "2026-12-26T071131.0000000Z": the time stamp of a moved-aside file.
@@ -61,8 +74,49 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-std::string Dump(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+// Opens a file for reading without ever blocking (a named pipe would wait for a
+// writer) and only when it is a regular file. Returns the descriptor, or -1 with
+// the reason.
+int OpenRegularFile(const fs::path& path, std::string& reason, struct stat& info) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = "it cannot be opened (" + ErrnoText(errno) + ")";
+    return -1;
+  }
+  if (::fstat(fd, &info) != 0) {
+    reason = "its type cannot be found (" + ErrnoText(errno) + ")";
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = "it is " + KindOf(info.st_mode) + ", not a file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+enum class ReadOutcome { Ok, TooLarge, Failed };
+
+ReadOutcome ReadAll(int fd, std::size_t sizeHint, std::vector<std::uint8_t>& bytes,
+                    std::string& reason) {
+  bytes.clear();
+  bytes.reserve(std::min(sizeHint, kMaxFileBytes) + 1);
+  std::uint8_t buffer[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      reason = "reading it failed (" + ErrnoText(errno) + ")";
+      return ReadOutcome::Failed;
+    }
+    if (n == 0) return ReadOutcome::Ok;
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+      reason = "it is larger than any save file (over " + std::to_string(kMaxFileBytes) + " bytes)";
+      return ReadOutcome::TooLarge;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
 }
 
 }  // namespace
@@ -78,41 +132,92 @@ bool EncryptedSaveStore::Exists() const {
   return PathExists(FilePath()) || PathExists(BackupPath());
 }
 
-EncryptedSaveStore::Copy EncryptedSaveStore::ReadCopy(const fs::path& path) const {
-  Copy copy;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    copy.reason = "it cannot be opened (" + ErrnoText(errno) + ")";
-    return copy;
+std::string EncryptedSaveStore::FolderProblem() const {
+  const fs::path& folder = settings_.folder;
+  const std::string name = "the data folder \"" + folder.string() + "\"";
+  if (!DataFolder::CreatePrivateFolder(folder)) {
+    const int error = errno;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+      return name + " is not a folder";
+    }
+    return name + " cannot be made (" + ErrnoText(error) + ")";
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    copy.reason = "reading it failed";
-    return copy;
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return name + " cannot be written (" + ErrnoText(errno) + ")";
   }
+  return {};
+}
+
+std::uint32_t EncryptedSaveStore::AcceptedIterations() const {
+  // Files keep the count they were written with: the configured one, or the
+  // default of earlier runs.
+  return std::max(settings_.iterations, SaveStoreSettings::kDefaultIterations);
+}
+
+EncryptedSaveStore::Decoded EncryptedSaveStore::Decode(std::span<const std::uint8_t> bytes,
+                                                       std::string_view password,
+                                                       std::uint32_t maxIterations, bool build) {
+  Decoded result;
   SaveFileCipher::Decrypted decrypted;
   try {
-    decrypted = SaveFileCipher::Decrypt(bytes, settings_.password);
+    decrypted = SaveFileCipher::Decrypt(bytes, password, maxIterations);
   } catch (const std::exception& error) {
-    copy.reason = error.what();
-    return copy;
+    result.reason = error.what();
+    return result;
   }
   if (!decrypted.ok) {
-    copy.reason = decrypted.reason;
+    result.reason = decrypted.reason;
+    return result;
+  }
+  const auto isObject = [&] {
+    const auto first = decrypted.plaintext.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && decrypted.plaintext[first] == '{';
+  };
+  if (build) {
+    try {
+      result.payload = ParseJsonInput(decrypted.plaintext, kSaveJsonLimits);
+    } catch (const JsonInputError& error) {
+      result.reason = std::string("its content cannot be read: ") + error.what();
+      return result;
+    }
+    if (!result.payload.is_object()) {
+      result.reason = "its content is not a JSON object";
+      return result;
+    }
+  } else if (std::string error = CheckJsonInput(decrypted.plaintext, kSaveJsonLimits);
+             !error.empty()) {
+    result.reason = "its content cannot be read: " + error;
+    return result;
+  } else if (!isObject()) {
+    result.reason = "its content is not a JSON object";
+    return result;
+  }
+  result.salt = decrypted.salt;
+  result.ok = true;
+  return result;
+}
+
+EncryptedSaveStore::Copy EncryptedSaveStore::ReadCopy(const fs::path& path, bool build) const {
+  Copy copy;
+  struct stat info {};
+  const int fd = OpenRegularFile(path, copy.reason, info);
+  if (fd < 0) {
+    copy.state = Copy::State::Inaccessible;
     return copy;
   }
-  copy.payload = Json::parse(decrypted.plaintext, nullptr, false);
-  if (copy.payload.is_discarded()) {
-    copy.reason = "its content is not valid JSON";
+  std::vector<std::uint8_t> bytes;
+  const ReadOutcome outcome =
+      ReadAll(fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), bytes, copy.reason);
+  ::close(fd);
+  if (outcome == ReadOutcome::Failed) {
+    copy.state = Copy::State::Inaccessible;
     return copy;
   }
-  if (!copy.payload.is_object()) {
-    copy.reason = "its content is not a JSON object";
-    return copy;
-  }
-  copy.salt = decrypted.salt;
-  copy.ok = true;
+  if (outcome == ReadOutcome::TooLarge) return copy;
+  copy.decoded = Decode(bytes, settings_.password, AcceptedIterations(), build);
+  copy.reason = copy.decoded.reason;
+  if (copy.decoded.ok) copy.state = Copy::State::Ok;
   return copy;
 }
 
@@ -129,38 +234,108 @@ bool EncryptedSaveStore::MoveAside(const fs::path& path, const std::string& reas
   }
   Debug::LogError("The save file \"" + path.string() + "\" cannot be read: " + reason +
                   ". It was moved to \"" + target.string() + "\".");
+  PruneMovedAside();
   return true;
 }
 
+void EncryptedSaveStore::PruneMovedAside() const {
+  const std::string prefixes[] = {settings_.fileName + ".unreadable-",
+                                  settings_.fileName + ".bak.unreadable-"};
+  struct Aside {
+    std::string stamp;
+    fs::path path;
+    std::uintmax_t size = 0;
+  };
+  std::vector<Aside> found;
+  std::error_code error;
+  for (fs::directory_iterator it(settings_.folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    for (const std::string& prefix : prefixes) {
+      if (!name.starts_with(prefix)) continue;
+      std::error_code statError;
+      if (!it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+      found.push_back({name.substr(prefix.size()), it->path(), it->file_size(statError)});
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Aside& a, const Aside& b) { return a.stamp > b.stamp; });
+  std::uintmax_t bytes = 0;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    bytes += found[i].size;
+    if (i == 0 || (i < kKeptAside && bytes <= kKeptAsideBytes)) continue;
+    if (::unlink(found[i].path.c_str()) == 0) {
+      Debug::LogWarning("An old unreadable save file was removed: \"" + found[i].path.string() +
+                        "\".");
+    }
+  }
+}
+
+void EncryptedSaveStore::RemoveStaleTemporaries() const {
+  for (const fs::path& temporary :
+       {WithSuffix(FilePath(), ".tmp"), WithSuffix(BackupPath(), ".tmp")}) {
+    struct stat info {};
+    if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::unlink(temporary.c_str());
+    }
+  }
+}
+
+void EncryptedSaveStore::BlockWrites(const fs::path& path, const std::string& reason) {
+  const std::string message = "the save file \"" + path.string() + "\" cannot be read: " + reason;
+  if (writeBlocked_.empty()) {
+    writeBlocked_ = message + "; it is left as it is and nothing is saved in this run";
+  }
+  Debug::LogError("The save file \"" + path.string() + "\" cannot be read: " + reason +
+                  ". It is left as it is, and the game saves nothing in this run.");
+}
+
 SaveStoreLoadResult EncryptedSaveStore::Load(std::string_view key, const EntryCheck& check) {
+  RemoveStaleTemporaries();
+  PruneMovedAside();
   bool tried = false;
+  bool inaccessible = false;
   for (const fs::path& path : {FilePath(), BackupPath()}) {
     if (!PathExists(path)) continue;
     tried = true;
-    Copy copy = ReadCopy(path);
+    Copy copy = ReadCopy(path, true);
+    if (copy.state == Copy::State::Inaccessible) {
+      inaccessible = true;
+      BlockWrites(path, copy.reason);
+      continue;
+    }
     std::string reason = copy.reason;
-    std::string text;
-    if (copy.ok) {
-      const auto entry = copy.payload.find(key);
-      if (entry == copy.payload.end()) {
+    const Json& payload = copy.decoded.payload;
+    Json::const_iterator entry = payload.end();
+    if (copy.state == Copy::State::Ok) {
+      entry = payload.find(key);
+      if (entry == payload.end()) {
         reason = "it has no entry \"" + std::string(key) + "\"";
-      } else {
-        text = Dump(*entry);
-        if (check) reason = check(text);
+      } else if (check) {
+        reason = check(*entry);
       }
     }
-    if (copy.ok && reason.empty()) {
-      salt_ = copy.salt;
-      entries_ = std::move(copy.payload);
+    if (copy.state == Copy::State::Ok && reason.empty()) {
+      SaveStoreLoadResult result;
+      entries_.clear();
+      for (const auto& [name, value] : payload.items()) {
+        entries_.emplace_back(name, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        if (name == key) result.text = entries_.back().second;
+      }
+      result.entry = *entry;
+      salt_ = copy.decoded.salt;
       entriesKnown_ = true;
-      return {std::move(text), SaveStoreError::Ok()};
+      return result;
     }
     MoveAside(path, reason);
   }
   if (!tried) {
-    return {{}, {SaveStoreError::Code::NotFound, "there is no save file " + FilePath().string()}};
+    return {
+        {}, {}, {SaveStoreError::Code::NotFound, "there is no save file " + FilePath().string()}};
   }
+  if (inaccessible) return {{}, {}, {SaveStoreError::Code::Inaccessible, writeBlocked_}};
   return {{},
+          {},
           {SaveStoreError::Code::Unreadable,
            "no copy of the save file " + FilePath().string() + " could be read"}};
 }
@@ -175,9 +350,31 @@ void EncryptedSaveStore::Phase(SaveWritePhase phase) const {
   if (settings_.faultInjection) settings_.faultInjection(phase);
 }
 
+std::string EncryptedSaveStore::PayloadText(std::string_view key,
+                                            std::string_view entryJson) const {
+  std::string payload = "{";
+  bool replaced = false;
+  auto add = [&](std::string_view name, std::string_view text) {
+    if (payload.size() > 1) payload += ',';
+    payload += Json(std::string(name)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    payload += ':';
+    payload += text;
+  };
+  for (const auto& [name, text] : entries_) {
+    if (name == key) {
+      add(name, entryJson);
+      replaced = true;
+    } else {
+      add(name, text);
+    }
+  }
+  if (!replaced) add(key, entryJson);
+  payload += '}';
+  return payload;
+}
+
 SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view entryJson) {
-  Json entry = Json::parse(entryJson, nullptr, false);
-  if (entry.is_discarded()) return WriteFailed("the entry is not valid JSON");
+  if (!writeBlocked_.empty()) return WriteFailed(writeBlocked_);
   if (!DataFolder::CreatePrivateFolder(settings_.folder)) {
     return WriteFailed("its folder cannot be created");
   }
@@ -185,15 +382,23 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
   const fs::path temporary = WithSuffix(file, ".tmp");
 
   // A readable current file becomes the backup; an unreadable one is moved aside
-  // first, so that it is neither overwritten nor rotated into the backup.
+  // first, so that it is neither overwritten nor rotated into the backup. One that
+  // cannot be opened at all is left alone, and so is everything else.
   bool keepCurrentAsBackup = false;
   if (PathExists(file)) {
-    Copy current = ReadCopy(file);
-    if (current.ok) {
+    Copy current = ReadCopy(file, !entriesKnown_);
+    if (current.state == Copy::State::Inaccessible) {
+      BlockWrites(file, current.reason);
+      return WriteFailed(writeBlocked_);
+    }
+    if (current.state == Copy::State::Ok) {
       keepCurrentAsBackup = true;
-      if (!salt_) salt_ = current.salt;
+      if (!salt_) salt_ = current.decoded.salt;
       if (!entriesKnown_) {
-        entries_ = std::move(current.payload);
+        entries_.clear();
+        for (const auto& [name, value] : current.decoded.payload.items()) {
+          entries_.emplace_back(name, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        }
         entriesKnown_ = true;
       }
     } else if (!MoveAside(file, current.reason)) {
@@ -201,18 +406,26 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
     }
   }
 
-  Json payload = entries_;
-  payload[std::string(key)] = std::move(entry);
+  // What could not be read back is not written.
+  std::string payload = PayloadText(key, entryJson);
+  if (std::string error = CheckJsonInput(payload, kSaveJsonLimits); !error.empty()) {
+    return WriteFailed("the entry could not be read back (" + error + ")");
+  }
   std::vector<std::uint8_t> bytes;
   try {
     if (!salt_) salt_ = SaveFileCipher::RandomSalt();
-    bytes =
-        SaveFileCipher::Encrypt(Dump(payload), settings_.password, *salt_, settings_.iterations);
+    bytes = SaveFileCipher::Encrypt(payload, settings_.password, *salt_, settings_.iterations);
   } catch (const std::exception& error) {
     return WriteFailed(error.what());
   }
 
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // The temporary name is made afresh, so that nothing found there (a file left by
+  // a killed write, a named pipe) is written through.
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    return WriteFailed("\"" + temporary.string() + "\" is in the way: " + ErrnoText(errno));
+  }
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0)
     return WriteFailed("cannot create \"" + temporary.string() + "\": " + ErrnoText(errno));
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -226,17 +439,30 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
   Phase(SaveWritePhase::TemporaryWritten);
 
   if (keepCurrentAsBackup) {
-    // The backup is swapped in by rename too, so some readable copy is always in place.
+    // The backup is swapped in by rename too, so some readable copy is always in
+    // place. Something at the backup's name that is not a readable file is kept.
     const fs::path backup = BackupPath();
-    const fs::path backupTemporary = WithSuffix(backup, ".tmp");
-    ::unlink(backupTemporary.c_str());
-    std::error_code error;
-    if (::link(file.c_str(), backupTemporary.c_str()) != 0) {
-      fs::copy_file(file, backupTemporary, fs::copy_options::overwrite_existing, error);
+    std::string backupProblem;
+    struct stat info {};
+    if (PathExists(backup)) {
+      const int backupFd = OpenRegularFile(backup, backupProblem, info);
+      if (backupFd >= 0) ::close(backupFd);
     }
-    if (error || ::rename(backupTemporary.c_str(), backup.c_str()) != 0) {
+    if (!backupProblem.empty()) {
+      Debug::LogWarning("The previous save file is not kept as \"" + backup.string() +
+                        "\": " + backupProblem + ".");
+    } else {
+      const fs::path backupTemporary = WithSuffix(backup, ".tmp");
       ::unlink(backupTemporary.c_str());
-      Debug::LogWarning("The previous save file could not be kept as \"" + backup.string() + "\".");
+      std::error_code error;
+      if (::link(file.c_str(), backupTemporary.c_str()) != 0) {
+        fs::copy_file(file, backupTemporary, fs::copy_options::overwrite_existing, error);
+      }
+      if (error || ::rename(backupTemporary.c_str(), backup.c_str()) != 0) {
+        ::unlink(backupTemporary.c_str());
+        Debug::LogWarning("The previous save file could not be kept as \"" + backup.string() +
+                          "\".");
+      }
     }
     Phase(SaveWritePhase::BackupKept);
   }
@@ -247,7 +473,14 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
     return WriteFailed("renaming the new file into place failed: " + ErrnoText(renameError));
   }
   SyncFolder(settings_.folder);
-  entries_ = std::move(payload);
+  bool replaced = false;
+  for (auto& [name, text] : entries_) {
+    if (name == key) {
+      text = std::string(entryJson);
+      replaced = true;
+    }
+  }
+  if (!replaced) entries_.emplace_back(std::string(key), std::string(entryJson));
   entriesKnown_ = true;
   return SaveStoreError::Ok();
 }

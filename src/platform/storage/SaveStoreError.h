@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Platform::Storage {
@@ -8,9 +9,13 @@ namespace Platform::Storage {
 // the password or the key.
 struct SaveStoreError {
   enum class Code {
-    None,         // success
-    NotFound,     // neither the file nor its backup exists
-    Unreadable,   // a file exists but no copy could be read; the copies were moved aside
+    None,        // success
+    NotFound,    // neither the file nor its backup exists
+    Unreadable,  // a file exists but no copy could be read; the copies were moved aside
+    // A copy exists that cannot be opened or read, or is not a regular file (no
+    // permission, a folder, a named pipe). It is left as it is, and the store
+    // writes nothing for the rest of the run.
+    Inaccessible,
     WriteFailed,  // the new file could not be written; the previous one is untouched
   };
 
@@ -22,7 +27,8 @@ struct SaveStoreError {
 };
 
 struct SaveStoreLoadResult {
-  std::string text;  // the entry's JSON text on success
+  nlohmann::json entry;  // the entry on success
+  std::string text;      // the same as compact JSON text
   SaveStoreError error;
 
   bool Ok() const { return !error.Failed(); }

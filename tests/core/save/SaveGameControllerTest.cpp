@@ -217,7 +217,7 @@ TEST_F(SaveGameControllerTest, AnUnreadableFileIsMovedAsideAndTheGameStillStarts
   const std::vector<std::pair<const char*, Damage>> damages = {
       {"another password",
        [&](const std::filesystem::path& path) {
-         const auto plain = SaveFileCipher::Decrypt(ReadBytes(path), kPassword);
+         const auto plain = SaveFileCipher::Decrypt(ReadBytes(path), kPassword, SaveFileCipher::kMaxIterations);
          TestSupport::WriteBytes(path, SaveFileCipher::Encrypt(plain.plaintext, wrongPassword,
                                                                SaveFileCipher::RandomSalt(), 1000));
        }},
@@ -234,7 +234,7 @@ TEST_F(SaveGameControllerTest, AnUnreadableFileIsMovedAsideAndTheGameStillStarts
        }},
       {"record of another type",
        [](const std::filesystem::path& path) {
-         const auto salt = SaveFileCipher::Decrypt(ReadBytes(path), kPassword).salt;
+         const auto salt = SaveFileCipher::Decrypt(ReadBytes(path), kPassword, SaveFileCipher::kMaxIterations).salt;
          const std::string payload =
              R"({"QuorvaneStandardSaveFile":{"$type":"Assets.Scripts.Models.StatsModel"}})";
          TestSupport::WriteBytes(path, SaveFileCipher::Encrypt(payload, kPassword, salt, 1000));

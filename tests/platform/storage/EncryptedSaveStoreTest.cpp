@@ -129,11 +129,11 @@ TEST(SaveFileCipher, RefusesHeadersThatWouldStallOrMislead) {
   for (const Case& testCase : cases) {
     auto changed = bytes;
     changed[testCase.offset] = testCase.value;
-    const auto result = SaveFileCipher::Decrypt(changed, kPassword);
+    const auto result = SaveFileCipher::Decrypt(changed, kPassword, SaveFileCipher::kMaxIterations);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason.find(testCase.reason), std::string::npos) << result.reason;
   }
-  EXPECT_TRUE(SaveFileCipher::Decrypt(bytes, kPassword).ok);
+  EXPECT_TRUE(SaveFileCipher::Decrypt(bytes, kPassword, SaveFileCipher::kMaxIterations).ok);
 }
 
 }  // namespace
