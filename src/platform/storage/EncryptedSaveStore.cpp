@@ -134,7 +134,7 @@ bool EncryptedSaveStore::Exists() const {
 
 std::string EncryptedSaveStore::FolderProblem() const {
   const fs::path& folder = settings_.folder;
-  const std::string name = "the data folder \"" + folder.string() + "\"";
+  const std::string name = "The data folder \"" + folder.string() + "\"";
   if (!DataFolder::CreatePrivateFolder(folder)) {
     const int error = errno;
     struct stat info {};
@@ -282,12 +282,10 @@ void EncryptedSaveStore::RemoveStaleTemporaries() const {
 }
 
 void EncryptedSaveStore::BlockWrites(const fs::path& path, const std::string& reason) {
-  const std::string message = "the save file \"" + path.string() + "\" cannot be read: " + reason;
-  if (writeBlocked_.empty()) {
-    writeBlocked_ = message + "; it is left as it is and nothing is saved in this run";
-  }
-  Debug::LogError("The save file \"" + path.string() + "\" cannot be read: " + reason +
-                  ". It is left as it is, and the game saves nothing in this run.");
+  const std::string message = "The save file \"" + path.string() + "\" cannot be read: " + reason +
+                              ". It is left as it is, and the game saves nothing in this run";
+  if (writeBlocked_.empty()) writeBlocked_ = message;
+  Debug::LogError(message + ".");
 }
 
 SaveStoreLoadResult EncryptedSaveStore::Load(std::string_view key, const EntryCheck& check) {
@@ -374,7 +372,7 @@ std::string EncryptedSaveStore::PayloadText(std::string_view key,
 }
 
 SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view entryJson) {
-  if (!writeBlocked_.empty()) return WriteFailed(writeBlocked_);
+  if (!writeBlocked_.empty()) return {SaveStoreError::Code::WriteFailed, writeBlocked_ + "."};
   if (!DataFolder::CreatePrivateFolder(settings_.folder)) {
     return WriteFailed("its folder cannot be created");
   }
@@ -389,7 +387,7 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
     Copy current = ReadCopy(file, !entriesKnown_);
     if (current.state == Copy::State::Inaccessible) {
       BlockWrites(file, current.reason);
-      return WriteFailed(writeBlocked_);
+      return {SaveStoreError::Code::WriteFailed, writeBlocked_ + "."};
     }
     if (current.state == Copy::State::Ok) {
       keepCurrentAsBackup = true;
