@@ -401,8 +401,8 @@ TEST_F(SaveGameControllerTest, AccessorsStoreWhatTheyAreGiven) {
 }
 
 TEST_F(SaveGameControllerTest, SetupRefusesAnInvalidPasswordWithoutShowingIt) {
-  Platform::Settings::Set("savePassword", "too-short-secret");
   try {
+    Platform::Settings::LoadFromText(R"({"savePassword": "too-short-secret"})", "settings.json");
     SaveGameController::Setup();
     FAIL() << "no error";
   } catch (const Platform::SettingsError& error) {

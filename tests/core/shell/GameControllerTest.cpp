@@ -168,7 +168,7 @@ TEST_F(ShellTest, AutosavesOnTheFirstFramePastTheCooldownAndCountsPlayTimeOnlyAt
   }
 }
 
-TEST_F(ShellTest, TheSaveCooldownSettingReplacesSixtySecondsAndABadOneIsLogged) {
+TEST_F(ShellTest, TheSaveCooldownSettingReplacesSixtySecondsAndABadOneIsRefused) {
   Platform::Settings::Set("saveCooldown", 2);
   LoadMainScene();
   Frames(128);
@@ -176,12 +176,11 @@ TEST_F(ShellTest, TheSaveCooldownSettingReplacesSixtySecondsAndABadOneIsLogged) 
   Frames(1);
   EXPECT_EQ(Saves(), 1);
 
-  for (auto bad : {nlohmann::json(0), nlohmann::json(-5), nlohmann::json("soon")}) {
+  for (auto bad : {nlohmann::json(0), nlohmann::json(-5), nlohmann::json(1e30),
+                   nlohmann::json("soon")}) {
     SCOPED_TRACE(bad.dump());
-    TestSupport::LogCapture log;
-    Platform::Settings::Set("saveCooldown", bad);
-    EXPECT_EQ(GameController::SaveCooldownSetting(), 60.0f);
-    EXPECT_TRUE(log.AnyContains("saveCooldown"));
+    EXPECT_THROW(Platform::Settings::Set("saveCooldown", bad), Platform::SettingsError);
+    EXPECT_EQ(GameController::SaveCooldownSetting(), 2.0f);
   }
 }
 
