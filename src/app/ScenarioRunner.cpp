@@ -1,13 +1,16 @@
 #include "app/ScenarioRunner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "app/QuitSignal.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticRegistry.h"
@@ -27,10 +30,23 @@ State& state() {
   return instance;
 }
 
+// The largest scenario file read: far beyond any script, small enough to hold.
+constexpr std::size_t kMaxScenarioBytes = 16u << 20;
+
 bool ParseCount(const std::string& text, std::int64_t& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && ptr == end && out >= 0;
+  return !text.empty() && ec == std::errc() && ptr == end && out >= 0 &&
+         out <= Platform::Time::kMaxFrames;
+}
+
+// One frame of the run, unless it is to end: a quit signal (SIGINT, SIGTERM) asks
+// the application to quit first. False when no frame was run.
+bool RunFrameUnlessQuitting() {
+  if (QuitSignalReceived()) Platform::Application::Quit();
+  if (Platform::Application::quitRequested()) return false;
+  Platform::Engine::RunFrame(state().frameTime);
+  return true;
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -43,17 +59,23 @@ void AddBuiltIns() {
   State& s = state();
   s.commands["frames"] = [](const std::vector<std::string>& args) -> std::string {
     std::int64_t n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "frames needs one whole number >= 0";
+    if (args.size() != 1 || !ParseCount(args[0], n)) {
+      return "frames needs one whole number from 0 to " +
+             std::to_string(Platform::Time::kMaxFrames);
+    }
     ScenarioRunner::StepFrames(n);
     return {};
   };
   s.commands["seconds"] = [](const std::vector<std::string>& args) -> std::string {
     double seconds = 0;
-    if (args.size() != 1 || !ParseSeconds(args[0], seconds)) return "seconds needs one number >= 0";
+    if (args.size() != 1 || !ParseSeconds(args[0], seconds) ||
+        Platform::Time::FramesCovering(seconds, state().frameTime) < 0) {
+      return "seconds needs one number >= 0 of at most " +
+             std::to_string(Platform::Time::kMaxFrames) + " frames";
+    }
     const double end = Platform::Time::unscaledTime() + seconds;
     // A small allowance so that, for example, 1 s at 1/60 s is 60 frames.
-    while (Platform::Time::unscaledTime() + 1e-9 < end && !Platform::Application::quitRequested()) {
-      Platform::Engine::RunFrame(state().frameTime);
+    while (Platform::Time::unscaledTime() + 1e-9 < end && RunFrameUnlessQuitting()) {
     }
     return {};
   };
@@ -143,6 +165,10 @@ std::string ScenarioRunner::Run(std::string_view text, const std::string& source
       if (end == text.size()) break;
       continue;
     }
+    if (QuitSignalReceived()) {
+      Platform::Application::Quit();
+      break;
+    }
     auto it = state().commands.find(words.front());
     if (it == state().commands.end()) return where() + "unknown command '" + words.front() + "'";
     const Handler handler = it->second;  // a command may register commands
@@ -159,12 +185,34 @@ std::string ScenarioRunner::Run(std::string_view text, const std::string& source
 }
 
 std::string ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot read the scenario: " + std::strerror(errno);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return path + ": cannot read the scenario";
-  return Run(text.str(), path);
+  // A pipe is fine (a scenario fed from another program); a folder is not.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return path + ": cannot read the scenario: " + std::strerror(errno);
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return path + ": cannot read the scenario: it is a folder";
+  }
+  std::string text;
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      return path + ": cannot read the scenario: " + std::strerror(error);
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<std::size_t>(n) > kMaxScenarioBytes) {
+      ::close(fd);
+      return path + ": cannot read the scenario: it is larger than " +
+             std::to_string(kMaxScenarioBytes) + " bytes";
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return Run(text, path);
 }
 
 void ScenarioRunner::SetFrameTime(double seconds) { state().frameTime = seconds; }
@@ -172,8 +220,7 @@ void ScenarioRunner::SetFrameTime(double seconds) { state().frameTime = seconds;
 double ScenarioRunner::frameTime() { return state().frameTime; }
 
 void ScenarioRunner::StepFrames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count && !Platform::Application::quitRequested(); ++i) {
-    Platform::Engine::RunFrame(state().frameTime);
+  for (std::int64_t i = 0; i < count && RunFrameUnlessQuitting(); ++i) {
   }
 }
 
