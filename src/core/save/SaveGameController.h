@@ -7,6 +7,7 @@
 
 #include "core/models/SaveFileModel.h"
 #include "core/save/ICloudSaveService.h"
+#include "core/utilities/FiniteSum.h"
 #include "platform/storage/SaveStoreSettings.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
@@ -135,22 +136,42 @@ class SaveGameController {
   static double GetCurrentTierSelected() { return savedGame->CurrentTierSelected; }
   static void SetCurrentSelectedTier(double tier) { savedGame->CurrentTierSelected = tier; }
 
-  // Wallets. No checks and no events here; the spending wallets check first.
+  // Wallets. No checks and no events here; the spending wallets check first. The
+  // sums stay finite (FiniteSum), so an overflow at extreme levels stops at the
+  // largest number rather than making the record one that cannot be written.
   static double GetGems() { return savedGame->Gems; }
   static bool CanAffordGems(double gems) { return gems <= savedGame->Gems; }
-  static void AddToGems(double gems) { savedGame->Gems += gems; }
-  static void SubtractFromGems(double gems) { savedGame->Gems -= gems; }
+  static void AddToGems(double gems) {
+    savedGame->Gems = Scripts::GenericFunctions::FiniteSum(savedGame->Gems, gems);
+  }
+  static void SubtractFromGems(double gems) {
+    savedGame->Gems = Scripts::GenericFunctions::FiniteSum(savedGame->Gems, -gems);
+  }
   static double GetCredits() { return savedGame->Credits; }
-  static void AddCredits(double amount) { savedGame->Credits += amount; }
-  static void SpendCredits(double amount) { savedGame->Credits -= amount; }
+  static void AddCredits(double amount) {
+    savedGame->Credits = Scripts::GenericFunctions::FiniteSum(savedGame->Credits, amount);
+  }
+  static void SpendCredits(double amount) {
+    savedGame->Credits = Scripts::GenericFunctions::FiniteSum(savedGame->Credits, -amount);
+  }
   static double GetElectricity() { return savedGame->Electricity; }
-  static void AddElectricity(double amount) { savedGame->Electricity += amount; }
-  static void SpendElectricity(double amount) { savedGame->Electricity -= amount; }
+  static void AddElectricity(double amount) {
+    savedGame->Electricity = Scripts::GenericFunctions::FiniteSum(savedGame->Electricity, amount);
+  }
+  static void SpendElectricity(double amount) {
+    savedGame->Electricity = Scripts::GenericFunctions::FiniteSum(savedGame->Electricity, -amount);
+  }
   static double GetPendingElectricity() { return savedGame->PendingElectricity; }
-  static void AddPendingElectricity(double amount) { savedGame->PendingElectricity += amount; }
+  static void AddPendingElectricity(double amount) {
+    savedGame->PendingElectricity =
+        Scripts::GenericFunctions::FiniteSum(savedGame->PendingElectricity, amount);
+  }
   static void ZeroPendingElectricity() { savedGame->PendingElectricity = 0; }
   static double GetRod() { return savedGame->PlutoniumRods; }
-  static void AddToRods(double amount) { savedGame->PlutoniumRods += amount; }
+  static void AddToRods(double amount) {
+    savedGame->PlutoniumRods =
+        Scripts::GenericFunctions::FiniteSum(savedGame->PlutoniumRods, amount);
+  }
   static void ZeroPlutoniumRods() { savedGame->PlutoniumRods = 0; }
 };
 
