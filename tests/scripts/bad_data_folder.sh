@@ -11,10 +11,16 @@ save
 frames 5
 SCENARIO
 
+# The window shows why nothing is saved: the picture differs from a run that saves.
+shot=(--headless --frames 200 --frame-time 0.015625 --seed 4)
+expect_exit 0 "a data folder that works" -- \
+  "$BIN" "${shot[@]}" --data-dir "$WORK/fine" --screenshot "$WORK/fine.png"
 expect_exit 1 "data folder under a file" -- \
-  "$BIN" --headless --frames 30 --data-dir "$WORK/not-a-folder/ovrelux" &&
+  "$BIN" "${shot[@]}" --data-dir "$WORK/not-a-folder/ovrelux" --screenshot "$WORK/notice.png" &&
   expect_stderr "data folder under a file" "cannot be created" &&
   expect_stderr "data folder under a file" "progress could not be saved"
+cmp -s "$WORK/fine.png" "$WORK/notice.png" && fail "the screenshot shows no notice"
+if [ -n "${OVRELUX_BUILD_DIR:-}" ]; then cp "$WORK/notice.png" "$OVRELUX_BUILD_DIR/save-problem-notice.png"; fi
 
 expect_exit 1 "saving into a data folder under a file" -- \
   "$BIN" --headless --scenario "$WORK/save.scenario" --data-dir "$WORK/not-a-folder/ovrelux" &&

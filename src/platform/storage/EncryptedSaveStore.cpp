@@ -339,8 +339,8 @@ SaveStoreLoadResult EncryptedSaveStore::Load(std::string_view key, const EntryCh
 }
 
 SaveStoreError EncryptedSaveStore::WriteFailed(const std::string& what) const {
-  const std::string message = "The save file \"" + FilePath().string() +
-                              "\" was not written: " + what + ". The previous file is unchanged.";
+  const std::string message =
+      "The save file \"" + FilePath().string() + "\" was not written: " + what + ".";
   return {SaveStoreError::Code::WriteFailed, message};
 }
 
@@ -374,7 +374,7 @@ std::string EncryptedSaveStore::PayloadText(std::string_view key,
 SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view entryJson) {
   if (!writeBlocked_.empty()) return {SaveStoreError::Code::WriteFailed, writeBlocked_ + "."};
   if (!DataFolder::CreatePrivateFolder(settings_.folder)) {
-    return WriteFailed("its folder cannot be created");
+    return WriteFailed("its folder cannot be made (" + ErrnoText(errno) + ")");
   }
   const fs::path file = FilePath();
   const fs::path temporary = WithSuffix(file, ".tmp");
@@ -420,19 +420,18 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
   // The temporary name is made afresh, so that nothing found there (a file left by
   // a killed write, a named pipe) is written through.
   if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-    return WriteFailed("\"" + temporary.string() + "\" is in the way: " + ErrnoText(errno));
+    return WriteFailed("something is in the way of its temporary file (" + ErrnoText(errno) + ")");
   }
   const int fd =
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0)
-    return WriteFailed("cannot create \"" + temporary.string() + "\": " + ErrnoText(errno));
+  if (fd < 0) return WriteFailed("its temporary file cannot be made (" + ErrnoText(errno) + ")");
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     ::unlink(temporary.c_str());
-    return WriteFailed("writing \"" + temporary.string() +
-                       "\" failed: " + ErrnoText(written ? errno : writeError));
+    return WriteFailed("writing its temporary file failed (" +
+                       ErrnoText(written ? errno : writeError) + ")");
   }
   Phase(SaveWritePhase::TemporaryWritten);
 
@@ -468,7 +467,7 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     const int renameError = errno;
     ::unlink(temporary.c_str());
-    return WriteFailed("renaming the new file into place failed: " + ErrnoText(renameError));
+    return WriteFailed("the new file cannot be put in place (" + ErrnoText(renameError) + ")");
   }
   SyncFolder(settings_.folder);
   bool replaced = false;
