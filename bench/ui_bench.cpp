@@ -49,8 +49,8 @@ Screen BuildScreen() {
                                "<sprite=5> 98.7K", "+.0123/<size=75%>s</size>",
                                "<sprite=14> 4.2",  "<sprite=0> 250"};
   for (int i = 0; i < 6; ++i) {
-    Label* l =
-        Widgets::MakeLabel(header->gameObject(), "H" + std::to_string(i), headerTexts[i], 44);
+    Label* l = Widgets::MakeLabel(header->gameObject(), std::string("H").append(std::to_string(i)),
+                                  headerTexts[i], 44);
     Widgets::RectOf(l->gameObject())
         ->Place({0, 0}, {60.0f + (i % 3) * 340, 40.0f + (i / 3) * 110}, {320, 90});
     Widgets::RectOf(l->gameObject())->pivot = {0, 0};
@@ -182,8 +182,8 @@ Round BuildRound() {
                                "<sprite=5> 98.7K", "+.0123/<size=75%>s</size>",
                                "<sprite=0> 250",   "Round 12"};
   for (int i = 0; i < 6; ++i) {
-    Label* l =
-        Widgets::MakeLabel(header->gameObject(), "H" + std::to_string(i), headerTexts[i], 44);
+    Label* l = Widgets::MakeLabel(header->gameObject(), std::string("H").append(std::to_string(i)),
+                                  headerTexts[i], 44);
     Widgets::RectOf(l->gameObject())
         ->Place({0, 0}, {40.0f + (i % 3) * 340, 30.0f + (i / 3) * 100}, {320, 90});
     Widgets::RectOf(l->gameObject())->pivot = {0, 0};
@@ -195,7 +195,7 @@ Round BuildRound() {
   Widgets::RectOf(readoutPanel->gameObject())->Place({0.5f, 0}, {0, 300}, {600, 90});
   Label* readout = Widgets::MakeLabel(readoutPanel->gameObject(), "Text",
                                       "<sprite=20> 37.5% <sprite=16> 1.2K/s", 40);
-  readout->horizontal = HorizontalAlignment::Center;
+  readout->style.horizontal = HorizontalAlignment::Center;
   round.all.push_back(readout);
   round.changing.push_back(readout);
 
@@ -227,14 +227,14 @@ Round BuildRound() {
     Widgets::RectOf(icon->gameObject())->Place({0, 0.5f}, {70, 0}, {110, 110});
     Label* name = up->GetComponentInChildren<Label>();
     name->SetText(std::string("<b>") + names[i] + "</b> <size=75%>Lv 12</size>");
-    name->horizontal = HorizontalAlignment::Left;
+    name->style.horizontal = HorizontalAlignment::Left;
     Widgets::RectOf(name->gameObject())->Stretch(140, 10, 10, 105);
     Label* effect =
         Widgets::MakeLabel(up->gameObject(), "Effect",
                            "<color=#A9B8C8>12.5</color> > <color=#4CD07D>13.1</color>", 30);
     Widgets::RectOf(effect->gameObject())->Stretch(140, 60, 10, 60);
     Label* cost = Widgets::MakeLabel(up->gameObject(), "Cost", "<sprite=2> 1.5K", 34);
-    cost->bold = true;
+    cost->style.bold = true;
     Widgets::RectOf(cost->gameObject())->Stretch(140, 105, 10, 10);
     round.all.push_back(name);
     round.all.push_back(effect);

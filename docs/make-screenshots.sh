@@ -1,31 +1,45 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
-# scripts/test): docs/landing.png, docs/round.png, docs/round-over.png and
-# docs/tier-promotion.png. Each run has its own data folder, a fixed seed and frame time.
+# scripts/test): landing.png, round.png, round-over.png and tier-promotion.png at
+# the default window size (540x960), and the same four at the smallest window
+# (270x480) as *-270x480.png. They go into docs/, or into the folder given:
+#   docs/make-screenshots.sh [FOLDER]
+# Every run gives the same pictures: a fixed seed and frame time, a data folder of
+# its own, and an environment of its own (no $HOME, locale, display or game
+# settings of the caller's). The game is $OVRELUX_BINARY, or build/ovrelux.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${OVRELUX_BINARY:-$root/build/ovrelux}"
+out="$(realpath -m "${1:-$root/docs}")"
+mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-
-shoot() {  # NAME SCENARIO-TEXT [ENV...]
-  local name="$1" scenario="$2"
-  shift 2
-  printf '%s\n' "$scenario" >"$work/$name.txt"
-  env "$@" "$game" --headless --seed 7 --frame-time 0.015625 --data-dir "$work/data-$name" \
-    --scenario "$work/$name.txt" --screenshot "$root/docs/$name.png" 2>/dev/null
-}
-
-shoot landing 'frames 30'
-shoot round-over 'frames 10
-click MainMenu/Pages/Landing/StartButton
-run-until-meltdown
-frames 40'
 
 # The developer buttons' credits buy permanent upgrades: more workers for the round,
 # and for a promotion a round of more than 600 s in the highest tier.
 cp -r "$root/content" "$work/content"
 sed -i 's/^{/{\n  "developerButtons": true,/' "$work/content/settings.json"
+
+pids=()
+shoot() {  # NAME SIZE SCENARIO-TEXT [VARIABLE=VALUE...]
+  local name="$1" size="$2" scenario="$3"
+  shift 3
+  local file="$name.png"
+  [ "$size" = 540x960 ] || file="$name-$size.png"
+  printf 'window-size %s\n%s\n' "${size/x/ }" "$scenario" >"$work/$file.txt"
+  mkdir "$work/home-$file"
+  env -i PATH="$PATH" HOME="$work/home-$file" LC_ALL=C.UTF-8 TZ=UTC "$@" \
+    "$game" --headless --seed 7 --frame-time 0.015625 --data-dir "$work/data-$file" \
+    --scenario "$work/$file.txt" --screenshot "$out/$file" >"$work/$file.log" 2>&1 ||
+    { echo "make-screenshots: $file failed:" >&2; cat "$work/$file.log" >&2; exit 1; } &
+  pids+=($!)
+}
+
+round_over='frames 10
+click MainMenu/Pages/Landing/StartButton
+run-until-meltdown
+frames 40'
+
 workers='frames 10
 click MainMenu/Pages/Landing/AddCredits
 click MainMenu/Footer/Upgrades'
@@ -33,7 +47,7 @@ for _ in $(seq 5); do
   workers+=$'\nclick MainMenu/Pages/Upgrades/UpgradeList/Content/PersonnelCount/Buy'
 done
 workers+=$'\nclick MainMenu/Footer/Landing\nclick MainMenu/Pages/Landing/StartButton\nseconds 12'
-shoot round "$workers" OVRELUX_CONTENT_DIR="$work/content"
+
 promotion='frames 10
 click MainMenu/Pages/Landing/AddCredits
 click MainMenu/Footer/Upgrades'
@@ -44,4 +58,14 @@ for line in CoolingAmount PersonnelCount Health Defense RunSpeed HealthRegen; do
 done
 promotion+=$'\nclick MainMenu/Footer/Landing\nclick MainMenu/Pages/Landing/StartButton'
 promotion+=$'\nrun-until-meltdown 3600\nexpect-round highest-tier 1\nframes 10'
-shoot tier-promotion "$promotion" OVRELUX_CONTENT_DIR="$work/content"
+
+for size in 540x960 270x480; do
+  shoot landing "$size" 'frames 30'
+  shoot round-over "$size" "$round_over"
+  shoot round "$size" "$workers" OVRELUX_CONTENT_DIR="$work/content"
+  shoot tier-promotion "$size" "$promotion" OVRELUX_CONTENT_DIR="$work/content"
+done
+
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit "$failed"

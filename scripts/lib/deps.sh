@@ -31,10 +31,17 @@ ovrelux_install_deps() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds one build tree: ovrelux_build DIR [cmake options...]
-ovrelux_build() {
+# Configures one build tree: a Release build with warnings as errors, unless the
+# options say otherwise: ovrelux_configure DIR [cmake options...]
+ovrelux_configure() {
   local dir="$1"
   shift
-  cmake -S "$OVRELUX_ROOT" -B "$OVRELUX_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$OVRELUX_ROOT/$dir" --parallel "$(nproc)"
+  cmake -S "$OVRELUX_ROOT" -B "$OVRELUX_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DOVRELUX_WERROR=ON "$@" >/dev/null
+}
+
+# Configures and builds one build tree: ovrelux_build DIR [cmake options...]
+ovrelux_build() {
+  ovrelux_configure "$@"
+  cmake --build "$OVRELUX_ROOT/$1" --parallel "$(nproc)"
 }

@@ -1,7 +1,9 @@
 #include "app/HeadlessDriver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/Bootstrap.h"
 #include "app/QuitSignal.h"
@@ -41,6 +43,24 @@ int FinishRun(const Options& options, int code) {
   return code;
 }
 
+void HeadlessDriver::RunUntilQuit() {
+  // Paced to the clock, one frame time per frame, so that an open-ended run keeps
+  // real time and leaves the processor idle between frames.
+  using Clock = std::chrono::steady_clock;
+  const auto frameTime = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(options_.frameTime));
+  auto next = Clock::now();
+  for (;;) {
+    if (QuitSignalReceived()) Platform::Application::Quit();
+    if (Platform::Application::quitRequested()) break;
+    Platform::Engine::RunFrame(options_.frameTime);
+    next += frameTime;
+    const auto now = Clock::now();
+    if (next < now) next = now;  // fell behind: no catching up in a burst
+    std::this_thread::sleep_until(next);
+  }
+}
+
 int HeadlessDriver::Run() {
   Platform::Input::SetWindowSize(540, 960);
   ScenarioRunner::SetFrameTime(options_.frameTime);
@@ -55,6 +75,8 @@ int HeadlessDriver::Run() {
       std::fprintf(stderr, "%s\n", error.c_str());
       code = 1;
     }
+  } else if (!options_.frames && !options_.seconds) {
+    RunUntilQuit();
   } else {
     std::int64_t frames = options_.frames.value_or(0);
     if (options_.seconds) {

@@ -6,7 +6,8 @@ namespace App {
 
 // Runs the game with no window: each frame takes exactly the frame time, as fast as
 // the machine allows; the frame-rate cap is ignored. Runs the scenario, or the given
-// frames or seconds, then takes the screenshot (if asked) and ends the run.
+// frames or seconds, then takes the screenshot (if asked) and ends the run. Given
+// none of them, it runs in real time until SIGINT or SIGTERM.
 class HeadlessDriver {
  public:
   explicit HeadlessDriver(const Options& options) : options_(options) {}
@@ -14,6 +15,8 @@ class HeadlessDriver {
   int Run();
 
  private:
+  void RunUntilQuit();
+
   const Options& options_;
 };
 

@@ -42,7 +42,9 @@ bool EndsWithPng(const std::string& path) {
 std::string UsageText() {
   return "Usage: ovrelux [options]\n"
          "\n"
-         "  --headless          run without a window, frame by frame at a fixed frame time\n"
+         "  --headless          run without a window, frame by frame at a fixed frame time;\n"
+         "                      with no --frames, --seconds or --scenario, in real time\n"
+         "                      until SIGINT or SIGTERM\n"
          "  --frames N          stop after N frames\n"
          "  --seconds S         stop after S seconds (headless: of frame time)\n"
          "  --frame-time S      frame time of a headless run in seconds (default 1/60)\n"
@@ -153,9 +155,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     return fail("--scenario is for headless runs (add --headless)");
   if (!o.scenario.empty() && (o.frames || o.seconds)) {
     return fail("--scenario decides the frames itself; drop --frames/--seconds");
-  }
-  if (o.headless && o.scenario.empty() && !o.frames && !o.seconds) {
-    return fail("a headless run needs --frames, --seconds or --scenario");
   }
   return result;
 }

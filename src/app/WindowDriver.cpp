@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "app/Bootstrap.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Window.h"
+#include "platform/render/RenderSystem.h"
 
 namespace App {
 
@@ -149,12 +152,40 @@ void ClearToDark(SDL_Window* window) {
   }
 }
 
+// SDL's stand-in video drivers show nothing: a window there would run unseen.
+bool ShowsNothing(const char* videoDriver) {
+  return videoDriver == nullptr || std::strcmp(videoDriver, "offscreen") == 0 ||
+         std::strcmp(videoDriver, "dummy") == 0;
+}
+
+bool DisplayNamed() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+void NoDisplay() {
+  std::fputs(
+      "ovrelux: no display found; use --headless to run without a window "
+      "(see ovrelux --help)\n",
+      stderr);
+}
+
 }  // namespace
 
 int WindowDriver::Run() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours quit cleanly
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "ovrelux: cannot start the video system: %s\n", SDL_GetError());
+    if (DisplayNamed()) {
+      std::fprintf(stderr, "ovrelux: cannot start the video system: %s\n", SDL_GetError());
+    } else {
+      NoDisplay();
+    }
+    return 1;
+  }
+  if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    NoDisplay();
+    SDL_Quit();
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("Ovrelux", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -164,6 +195,8 @@ int WindowDriver::Run() {
     SDL_Quit();
     return 1;
   }
+  SDL_SetWindowMinimumSize(window, Platform::Window::kMinimumWidth,
+                           Platform::Window::kMinimumHeight);
   Platform::Window::SetNative(window);
   int width = 0;
   int height = 0;
@@ -202,6 +235,7 @@ int WindowDriver::Run() {
   }
 
   const int code = FinishRun(options_, 0);
+  Platform::RenderSystem::ReleaseTarget();
   Platform::Window::SetNative(nullptr);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -7,25 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculators/general/IncreaseCreditGrowthCalculator.h"
-#include "calculators/general/IncreaseMoneyGrowthCalculator.h"
-#include "calculators/personnel/MaxPersonnelCalculator.h"
-#include "calculators/personnel/PersonnelArmorCalculator.h"
-#include "calculators/personnel/PersonnelCoolingCalculator.h"
-#include "calculators/personnel/PersonnelHealthCalculator.h"
-#include "calculators/personnel/PersonnelHealthRegenCalculator.h"
-#include "calculators/personnel/PersonnelSpeedCalculator.h"
-#include "calculators/personnel/critical_cooling/CriticalCoolingAmountCalculator.h"
-#include "calculators/personnel/critical_cooling/CriticalCoolingChanceCalculator.h"
-#include "calculators/personnel/dodge/DodgeChanceCalculator.h"
-#include "calculators/personnel/dodge/DodgeCoolDownCalculator.h"
-#include "calculators/personnel/dodge/DodgeTimeCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostChanceCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostCoolDownCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostTimeCalculator.h"
-#include "calculators/reactor/ReactorHeatReductionCalculator.h"
-#include "calculators/reactor/ReactorMaxHeatCalculator.h"
-#include "calculators/reactor/ReactorRadReductionCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Time.h"
 #include "round/CreditsController.h"
@@ -45,40 +27,15 @@ using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using Assets::Scripts::Enums::RoundUpgradeType;
 using Arguments = std::vector<std::string>;
 
-template <class Line>
-struct Buy {
-  static bool Cash() { return Line::BuyNextLevel(); }
-};
-
 struct UpgradeEntry {
   std::string_view name;
   bool (*buy)();
 };
 
 // The 19 lines by their UpgradeType names.
-const UpgradeEntry kUpgrades[] = {
-    {"PersonnelCount", &Buy<Calc::Personnel::MaxPersonnelCalculator>::Cash},
-    {"RunSpeed", &Buy<Calc::Personnel::PersonnelSpeedCalculator>::Cash},
-    {"CoolingAmount", &Buy<Calc::Personnel::PersonnelCoolingCalculator>::Cash},
-    {"Health", &Buy<Calc::Personnel::PersonnelHealthCalculator>::Cash},
-    {"HealthRegen", &Buy<Calc::Personnel::PersonnelHealthRegenCalculator>::Cash},
-    {"Defense", &Buy<Calc::Personnel::PersonnelArmorCalculator>::Cash},
-    {"DodgeChance", &Buy<Calc::Personnel::Dodge::DodgeChanceCalculator>::Cash},
-    {"DodgeCoolDown", &Buy<Calc::Personnel::Dodge::DodgeCoolDownCalculator>::Cash},
-    {"DodgeTime", &Buy<Calc::Personnel::Dodge::DodgeTimeCalculator>::Cash},
-    {"SpeedChance", &Buy<Calc::Personnel::SpeedBoost::SpeedBoostChanceCalculator>::Cash},
-    {"SpeedCoolDown", &Buy<Calc::Personnel::SpeedBoost::SpeedBoostCoolDownCalculator>::Cash},
-    {"SpeedTime", &Buy<Calc::Personnel::SpeedBoost::SpeedBoostTimeCalculator>::Cash},
-    {"CriticalChance",
-     &Buy<Calc::Personnel::CriticalCooling::CriticalCoolingChanceCalculator>::Cash},
-    {"CriticalDamage",
-     &Buy<Calc::Personnel::CriticalCooling::CriticalCoolingAmountCalculator>::Cash},
-    {"SlowRadGrowthRate", &Buy<Calc::Reactor::ReactorRadReductionCalculator>::Cash},
-    {"SlowHeatGrowthRate", &Buy<Calc::Reactor::ReactorHeatReductionCalculator>::Cash},
-    {"IncreaseMaxReactorHeat", &Buy<Calc::Reactor::ReactorMaxHeatCalculator>::Cash},
-    {"IncreaseMoneyGrowthRate", &Buy<Calc::General::IncreaseMoneyGrowthCalculator>::Cash},
-    {"IncreaseCreditGrowthRate", &Buy<Calc::General::IncreaseCreditGrowthCalculator>::Cash},
-};
+constexpr auto kUpgrades = Calc::UpgradeLines::Map([]<class Entry>() {
+  return UpgradeEntry{Entry::name, &Entry::Line::BuyNextLevel};
+});
 
 struct PowerUpEntry {
   std::string_view name;

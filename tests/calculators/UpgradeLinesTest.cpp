@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "AllCalculators.h"
@@ -29,38 +30,45 @@ using Names = std::vector<std::string>;
 
 class UpgradeLinesTest : public CalculatorTest {};
 
+// A line's calculator is found from its type at compile time.
+static_assert(std::is_same_v<Calc::UpgradeLineOf<Assets::Scripts::Enums::UpgradeType::DodgeTime>,
+                             DodgeTimeCalculator>);
+static_assert(
+    std::is_same_v<Res::ResearchLineOf<Assets::Scripts::Enums::ResearchType::ReduceRodsCost>,
+                   Elec::ResearchReduceRodCostCalculator>);
+
 TEST_F(UpgradeLinesTest, FreshSaveValuesAndNames) {
   struct Case {
     std::string_view name;
-    float value;
     float expected;
   };
+  // In UpgradeType order.
   const Case cases[] = {
-      {"Personnel", MaxPersonnelCalculator::TotalPersonnel(), 1},
-      {"Speed", PersonnelSpeedCalculator::TotalSpeed(), 3},
-      {"Cooling", PersonnelCoolingCalculator::TotalCooling(), 1},
-      {"Health", PersonnelHealthCalculator::TotalHealth(), 10},
-      {"Regen", PersonnelHealthRegenCalculator::TotalRegen(), 0},
-      {"Armor", PersonnelArmorCalculator::TotalArmor(), 0},
-      {"Dodge Chance", DodgeChanceCalculator::DodgeDamagePercentChance(), 1},
-      {"Dodge Cooldown", DodgeCoolDownCalculator::DodgeCooldown(), 10},
-      {"Dodge Time", DodgeTimeCalculator::DodgeTime(), 1},
-      {"Speed Chance", SpeedBoostChanceCalculator::SpeedBoostPercentChance(), 1},
-      {"Speed Cooldown", SpeedBoostCoolDownCalculator::SpeedCooldown(), 10},
-      {"Speed Time", SpeedBoostTimeCalculator::SpeedTime(), 1},
-      {"Critical Cooling", CriticalCoolingChanceCalculator::CriticalDamagePercentChance(), 1},
-      {"Critical Amount", CriticalCoolingAmountCalculator::CriticalAmount(), 1},
-      {"Rad Reduction", ReactorRadReductionCalculator::TotalReduction(), 0},
-      {"Heat Reduction", ReactorHeatReductionCalculator::TotalReduction(), 0},
-      {"Max Heat", ReactorMaxHeatCalculator::MaxHeat(), 50},
-      {"Money Growth", IncreaseMoneyGrowthCalculator::TotalGrowth(), 2.75f},
-      {"Credit Growth", IncreaseCreditGrowthCalculator::TotalGrowth(), 1.875f},
+      {"Personnel", 1},
+      {"Speed", 3},
+      {"Cooling", 1},
+      {"Health", 10},
+      {"Regen", 0},
+      {"Armor", 0},
+      {"Dodge Chance", 1},
+      {"Dodge Cooldown", 10},
+      {"Dodge Time", 1},
+      {"Speed Chance", 1},
+      {"Speed Cooldown", 10},
+      {"Speed Time", 1},
+      {"Critical Cooling", 1},
+      {"Critical Amount", 1},
+      {"Rad Reduction", 0},
+      {"Heat Reduction", 0},
+      {"Max Heat", 50},
+      {"Money Growth", 2.75f},
+      {"Credit Growth", 1.875f},
   };
   const auto lines = AllUpgradeLines();
   for (int i = 0; i < 19; ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(lines[i].name, cases[i].name);
-    EXPECT_EQ(cases[i].value, cases[i].expected);
+    EXPECT_EQ(lines[i].Effect(), cases[i].expected);
   }
   EXPECT_EQ(SpeedBoostTimeCalculator::DoubleSpeedAmount, 2.0f);
 }

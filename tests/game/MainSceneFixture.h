@@ -8,19 +8,12 @@
 #include <string_view>
 
 #include "app/MainGameScene.h"
-#include "core/loading/SceneController.h"
-#include "core/save/SaveGameController.h"
-#include "platform/Settings.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/storage/SaveStoreSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UI.h"
 #include "round/RoundContent.h"
-#include "support/TemporaryFolder.h"
+#include "support/MainSceneBase.h"
 
 namespace GameTests {
 
@@ -28,23 +21,13 @@ using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 
 // The game's main scene as the program builds it, over a live save record in a
 // temporary folder, driven at 1/64 s frames. Widgets are found by name.
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public TestSupport::MainSceneBase {
  protected:
-  static constexpr double kFrame = 1.0 / 64.0;
+  // A fifth of the reference frame.
+  MainSceneTest() : MainSceneBase(216, 384) {}
 
   void SetUp() override {
-    // A fifth of the reference frame: every frame is drawn offscreen, cheaply.
-    Platform::Input::SetWindowSize(216, 384);
-    Platform::Settings::LoadFromText("{}");
-    Platform::Storage::SaveStoreSettings store;
-    store.folder = folder.Path();
-    store.fileName = SaveGameController::saveFilePath;
-    store.password = std::string(66, 'k');
-    store.iterations = 1;
-    SaveGameController::Setup(store);
-    SaveGameController::savedGame =
-        std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
-    SaveGameController::IsNewSave = false;
+    MainSceneBase::SetUp();
     RegisterMainScene();
   }
 
@@ -55,12 +38,9 @@ class MainSceneTest : public ::testing::Test {
   }
 
   static void LoadMainScene() {
-    Platform::SceneManager::LoadScene(
-        Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+    MainSceneBase::LoadMainScene();
     Frames(1);
   }
-
-  static void Frames(int count) { Platform::Engine::RunFrames(count, kFrame); }
 
   // Taps the widget through the input queue and runs the frame that delivers it.
   static bool Tap(std::string_view path) {
@@ -96,8 +76,6 @@ class MainSceneTest : public ::testing::Test {
     Platform::GameObject* object = Platform::UI::Find(path);
     return object ? object->GetComponent<T>() : nullptr;
   }
-
-  TestSupport::TemporaryFolder folder;
 };
 
 }  // namespace GameTests

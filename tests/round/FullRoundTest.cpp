@@ -39,11 +39,11 @@ class FullRoundTest : public RoundFixture {
     Trace trace;
     std::int64_t frame = 0;
     auto died = EventsController::PersonnelDied.Subscribe([&] {
-      trace.events.push_back("x" + std::to_string(frame));
+      trace.events.push_back(std::string("x").append(std::to_string(frame)));
       if (trace.deathFrame < 0) trace.deathFrame = frame;
     });
     auto meltdown = EventsController::ReactorDead.Subscribe([&] {
-      trace.events.push_back("m" + std::to_string(frame));
+      trace.events.push_back(std::string("m").append(std::to_string(frame)));
       trace.meltdownFrame = frame;
       trace.timeSurvived = SaveGameController::GetStatsModel()->LastTimePlayed;
     });
@@ -54,7 +54,7 @@ class FullRoundTest : public RoundFixture {
       const bool wasRushing = round->IsRushing();
       Frames(1);
       if (!wasRushing && round->IsRushing() && RC::_RoundController::roundInProgress) {
-        trace.events.push_back("r" + std::to_string(frame));
+        trace.events.push_back(std::string("r").append(std::to_string(frame)));
         if (trace.rushFrame < 0) trace.rushFrame = frame;
       }
       carrying.resize(round->spawnedPersonnel.size(), true);
@@ -63,7 +63,8 @@ class FullRoundTest : public RoundFixture {
         // A delivery turns a carrying worker (walking to the drop-off) back to a pickup.
         if (!carrying[i] && toPickup) {
           ++trace.deliveries;
-          trace.events.push_back("d" + std::to_string(frame) + ":" + std::to_string(i));
+          trace.events.push_back(
+              std::string("d").append(std::to_string(frame)).append(":").append(std::to_string(i)));
         }
         carrying[i] = !toPickup;
       }

@@ -10,7 +10,6 @@ while IFS='|' read -r args pattern; do
   fi
 done <<'TABLE'
 --bogus|unknown option '--bogus'
---headless|needs --frames, --seconds or --scenario
 --headless --frames|--frames needs a value
 --headless --frames -1|--frames needs a whole number
 --headless --frames 1.5|--frames needs a whole number

@@ -34,7 +34,7 @@ class IncreaseCreditGrowthCalculator : public UpgradeLine<IncreaseCreditGrowthCa
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::CreditGrowth;
   static constexpr float EffectPerLevel = CreditGrowthPerLevel;
-  static float ExtraLevels() { return Effects::PlusCreditGrowth; }
+  static float& ExtraLevels() { return Effects::PlusCreditGrowth; }
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General

@@ -34,7 +34,7 @@ class IncreaseMoneyGrowthCalculator : public UpgradeLine<IncreaseMoneyGrowthCalc
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::MoneyGrowth;
   static constexpr float EffectPerLevel = MoneyGrowthPerLevel;
-  static float ExtraLevels() { return Effects::PlusCashGrowth; }
+  static float& ExtraLevels() { return Effects::PlusCashGrowth; }
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General

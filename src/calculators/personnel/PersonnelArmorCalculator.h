@@ -33,7 +33,7 @@ class PersonnelArmorCalculator : public UpgradeLine<PersonnelArmorCalculator> {
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::DefenseLevel;
   static constexpr float EffectPerLevel = ArmorPerLevel;
-  static float ExtraLevels() { return Effects::PlusArmor; }
+  static float& ExtraLevels() { return Effects::PlusArmor; }
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel

@@ -36,7 +36,7 @@ class PersonnelCoolingCalculator : public UpgradeLine<PersonnelCoolingCalculator
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::CoolingLevel;
   static constexpr float EffectPerLevel = CoolingPerLevel;
-  static float ExtraLevels() { return Effects::PlusCooling; }
+  static float& ExtraLevels() { return Effects::PlusCooling; }
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel

@@ -34,7 +34,7 @@ class PersonnelHealthCalculator : public UpgradeLine<PersonnelHealthCalculator> 
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::HealthLevel;
   static constexpr float EffectPerLevel = HealthPerLevel;
-  static float ExtraLevels() { return Effects::PlusHealth; }
+  static float& ExtraLevels() { return Effects::PlusHealth; }
   static void RaiseCashBuyEvents() { StaticControllers::EventsController::FireHealthIncreased(); }
 };
 

@@ -41,7 +41,7 @@ class PersonnelHealthRegenCalculator : public UpgradeLine<PersonnelHealthRegenCa
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::HealthRegenLevel;
   static constexpr float EffectPerLevel = RegenPerLevel;
-  static float ExtraLevels() { return Effects::PlusHealthRegen; }
+  static float& ExtraLevels() { return Effects::PlusHealthRegen; }
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel

@@ -34,7 +34,7 @@ class PersonnelSpeedCalculator : public UpgradeLine<PersonnelSpeedCalculator> {
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::SpeedLevel;
   static constexpr float EffectPerLevel = SpeedPerLevel;
-  static float ExtraLevels() { return Effects::PlusSpeed; }
+  static float& ExtraLevels() { return Effects::PlusSpeed; }
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel

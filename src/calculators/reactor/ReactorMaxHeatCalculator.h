@@ -34,7 +34,7 @@ class ReactorMaxHeatCalculator : public UpgradeLine<ReactorMaxHeatCalculator> {
   static constexpr float Models::CreditUpgradesModel::*LevelField =
       &Models::CreditUpgradesModel::MaxHeat;
   static constexpr float EffectPerLevel = MaxHeatPerLevel;
-  static float ExtraLevels() { return Effects::PlusMaxHeat; }
+  static float& ExtraLevels() { return Effects::PlusMaxHeat; }
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor

@@ -55,14 +55,24 @@ std::string PathText(const Path* path) {
   if (!path) return "value";
   std::string text = path->parent ? PathText(path->parent) : std::string();
   if (path->index >= 0) {
-    text += "[" + std::to_string(path->index) + "]";
+    text.append("[").append(std::to_string(path->index)).append("]");
   } else if (path->isKey) {
-    text += "[\"" + std::string(path->name) + "\"]";
+    text.append("[\"").append(path->name).append("\"]");
   } else {
     if (!text.empty()) text += ".";
     text += path->name;
   }
   return text;
+}
+
+std::vector<std::string>* ReplacedOf(const Path* path) {
+  while (path && path->parent) path = path->parent;
+  return path ? path->replaced : nullptr;
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "infinity" : "minus infinity";
 }
 
 void Fail(const Path* path, const std::string& what) {

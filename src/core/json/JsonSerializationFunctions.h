@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -44,9 +45,15 @@ struct Path {
   std::string_view name;      // member name, or the root's type name
   std::ptrdiff_t index = -1;  // list position
   bool isKey = false;         // name is a map key
+  // On the root of a writing that replaces values it cannot write (see
+  // SerializeReplacingNonFinite): what was replaced, one text each.
+  std::vector<std::string>* replaced = nullptr;
 };
 
 std::string PathText(const Path* path);
+// The root's list of replaced values, or null when such values are refused.
+std::vector<std::string>* ReplacedOf(const Path* path);
+std::string NonFiniteText(double value);
 [[noreturn]] void Fail(const Path* path, const std::string& what);
 std::string KindName(const ReadJson& value);
 
@@ -127,6 +134,20 @@ std::string RootName() {
   return outer.substr(outer.rfind('.') == std::string::npos ? 0 : outer.rfind('.') + 1);
 }
 
+// The value a record's constructor gives its member `name` (0 where that is not
+// finite either).
+template <class T, class Field>
+Field ConstructorValue(std::string_view name) {
+  const T fresh{};
+  Field value{};
+  T::VisitFields(fresh, [&](const char* member, const auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Field>) {
+      if (member == name) value = field;
+    }
+  });
+  return std::isfinite(value) ? value : Field{};
+}
+
 template <class T>
 Json Write(const T& value, const Path* path) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -162,6 +183,11 @@ Json Write(const T& value, const Path* path) {
     Json out = Json::object();
     Append(out, kTypeMember, TypeNameOf<T>());
     for (const auto& [key, entry] : value) {
+      if (std::vector<std::string>* replaced = std::isfinite(key) ? nullptr : ReplacedOf(path)) {
+        replaced->push_back(PathText(path) + ": the entry with the key " + NonFiniteText(key) +
+                            " is left out");
+        continue;
+      }
       std::string keyText = MapKeyText(key, path);
       const Path member{path, keyText, -1, true};
       Json written = Write(entry, &member);
@@ -175,6 +201,18 @@ Json Write(const T& value, const Path* path) {
     Append(out, kTypeMember, T::kTypeName);
     T::VisitFields(value, [&](const char* name, const auto& field) {
       const Path member{path, name};
+      using Field = std::decay_t<decltype(field)>;
+      if constexpr (std::is_floating_point_v<Field>) {
+        if (std::vector<std::string>* replaced =
+                std::isfinite(field) ? nullptr : ReplacedOf(path)) {
+          const Field fallback = ConstructorValue<T, Field>(name);
+          Json written = Write(fallback, &member);
+          replaced->push_back(PathText(&member) + ": " + NonFiniteText(field) + ", written as " +
+                              Dump(written));
+          Append(out, name, std::move(written));
+          return;
+        }
+      }
       Append(out, name, Write(field, &member));
     });
     return out;
@@ -290,7 +328,8 @@ void Read(const ReadJson& json, T& out, const Path* path) {
 // - members follow in declaration order; numbers are plain JSON numbers that read
 //   back bit for bit (a float as its shortest float text), enumerations their
 //   numbers, flags booleans, date-times ISO 8601 text in UTC;
-// - NaN and infinities are refused on writing (JsonSerializationError);
+// - NaN and infinities are refused on writing (JsonSerializationError), or
+//   replaced (SerializeReplacingNonFinite);
 // - reading makes each record with its constructor and replaces the members the
 //   text has, so a constructor's default list entry is never doubled; members the
 //   text lacks keep the constructor's value and unknown members are ignored;
@@ -312,6 +351,19 @@ class JsonSerializationFunctions {
   static std::string Serialize(const T& item) {
     const std::string root = JsonDetail::RootName<T>();
     const JsonDetail::Path path{nullptr, root};
+    return JsonDetail::Dump(JsonDetail::Write(item, &path));
+  }
+
+  // Serialize for a record that must be written whatever it holds: a NaN or infinite
+  // member of a record is written as the value the record's constructor gives it,
+  // and an entry of a map whose key is NaN or infinite is left out. Each is
+  // described in `replaced`, naming the member ("SaveFileModel.Credits: infinity,
+  // written as 0").
+  template <class T>
+  static std::string SerializeReplacingNonFinite(const T& item,
+                                                 std::vector<std::string>& replaced) {
+    const std::string root = JsonDetail::RootName<T>();
+    const JsonDetail::Path path{nullptr, root, -1, false, &replaced};
     return JsonDetail::Dump(JsonDetail::Write(item, &path));
   }
 

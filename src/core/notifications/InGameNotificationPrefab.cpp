@@ -23,11 +23,11 @@ Platform::Prefab InGameNotificationPrefab::MakePrefab() {
     panel->raycastTarget = false;  // a toast never takes a tap meant for the game
 
     Platform::Label* label = Widgets::MakeLabel(&root, "Text", "", 46, Platform::Palette::Text);
-    label->horizontal = Platform::HorizontalAlignment::Center;
-    label->vertical = Platform::VerticalAlignment::Middle;
-    label->autoSize = true;
-    label->autoSizeMin = 24;
-    label->autoSizeMax = 46;
+    label->style.horizontal = Platform::HorizontalAlignment::Center;
+    label->style.vertical = Platform::VerticalAlignment::Middle;
+    label->style.autoSize = true;
+    label->style.autoSizeMin = 24;
+    label->style.autoSizeMax = 46;
     Widgets::RectOf(label->gameObject())->Stretch(36, 18, 36, 18);
 
     auto* toast = root.AddComponent<InGameNotificationPrefab>();

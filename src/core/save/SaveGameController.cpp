@@ -1,6 +1,9 @@
 #include "core/save/SaveGameController.h"
 
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "platform/DateTime.h"
@@ -24,6 +27,8 @@ struct ControllerState {
   bool fullResetPending = false;
   std::string saveProblem;
   bool saveFailed = false;
+  // Replaced values already logged (RecordText), so that saves repeat no record.
+  std::set<std::string> reportedReplacements;
   // Bumped by ResetStatics so that a backup answer from before it is ignored.
   unsigned generation = 0;
 };
@@ -40,11 +45,20 @@ void SaveFailed(const std::string& why) {
   State().saveFailed = true;
 }
 
-// The record's JSON text, or nothing (logged) when it holds a value that cannot
-// be written, such as NaN.
+// The record's JSON text. A number that cannot be written (NaN, an infinity) is
+// written as its member's constructor value, so that one bad value does not stop
+// every later save; each such member is logged as an error, once a run. Nothing
+// (logged) when the record still cannot be written.
 std::optional<std::string> RecordText(const SaveGameController::SaveFileModel& record) {
   try {
-    return JsonSerializationFunctions::Serialize(record);
+    std::vector<std::string> replaced;
+    std::string text = JsonSerializationFunctions::SerializeReplacingNonFinite(record, replaced);
+    for (std::string& what : replaced) {
+      if (State().reportedReplacements.insert(what).second) {
+        Platform::Debug::LogError("The save record holds a number that cannot be written: " + what);
+      }
+    }
+    return text;
   } catch (const JsonSerializationError& error) {
     Platform::Debug::LogError(std::string("The save record cannot be written: ") + error.what());
     SaveFailed(std::string("The save record cannot be written: ") + error.what());
@@ -212,6 +226,7 @@ void SaveGameController::ResetStatics() {
   state.fullResetPending = false;
   state.saveProblem.clear();
   state.saveFailed = false;
+  state.reportedReplacements.clear();
   ++state.generation;
 }
 

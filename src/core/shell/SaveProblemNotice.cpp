@@ -19,11 +19,11 @@ SaveProblemNotice* SaveProblemNotice::Build(Platform::GameObject* canvas) {
   panel->raycastTarget = false;
   Widgets::RectOf(panel->gameObject())->SetEdges({0, 0}, {1, 0}, {20, 188}, {-150, 288});
   Platform::Label* label = Widgets::MakeLabel(panel->gameObject(), "Text", "", 30);
-  label->horizontal = Platform::HorizontalAlignment::Center;
-  label->vertical = Platform::VerticalAlignment::Middle;
-  label->autoSize = true;
-  label->autoSizeMin = 18;
-  label->autoSizeMax = 30;
+  label->style.horizontal = Platform::HorizontalAlignment::Center;
+  label->style.vertical = Platform::VerticalAlignment::Middle;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 18;
+  label->style.autoSizeMax = 30;
   Widgets::RectOf(label->gameObject())->Stretch(20, 8, 20, 8);
   notice->panel = panel->gameObject();
   notice->text = label;

@@ -8,6 +8,11 @@ namespace Platform {
 // draws into it in the Render phase.
 class Window {
  public:
+  // The smallest window: the 1080x1920 reference frame at a quarter, below which
+  // labels no longer fit their cards.
+  static constexpr int kMinimumWidth = 270;
+  static constexpr int kMinimumHeight = 480;
+
   static SDL_Window* Native();
   static void SetNative(SDL_Window* window);
   static bool headless() { return Native() == nullptr; }

@@ -102,6 +102,12 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
   return canvas.SavePng(path);
 }
 
+void RenderSystem::ReleaseTarget() {
+  State& s = S();
+  s.canvas.reset();
+  s.window = nullptr;
+}
+
 void RenderSystem::Reset() {
   State& s = S();
   if (s.system != 0) Engine::RemoveSystem(s.system);

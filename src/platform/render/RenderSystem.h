@@ -33,6 +33,10 @@ class RenderSystem {
   // Draws the current state and writes it as a PNG; false (logged) on failure.
   static bool SaveScreenshot(const std::string& path);
 
+  // Drops the canvas and its textures; the window driver calls it before it closes
+  // the window, whose renderer they belong to.
+  static void ReleaseTarget();
+
   // Drops drawers and the canvas (tests). Registered with StaticRegistry.
   static void Reset();
 };

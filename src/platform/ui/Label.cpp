@@ -14,22 +14,37 @@ void Label::SetText(std::string_view text) {
 
 std::string Label::PlainText() const { return PlainTextOf(text_); }
 
+TextStyle Label::PixelStyle(float scale) const {
+  TextStyle pixels = style;
+  pixels.fontSize = style.fontSize * scale;
+  pixels.color = DrawColor();
+  pixels.autoSizeMin = style.autoSizeMin * scale;
+  pixels.autoSizeMax = style.autoSizeMax * scale;
+  return pixels;
+}
+
+float Label::FittedFontSize(const RectF& rect, float scale) {
+  if (!style.autoSize || scale <= 0) return style.fontSize;
+  TextStyle pixels = PixelStyle(scale);
+  pixels.color = Colors::White;  // the size does not depend on it
+  if (fitKey_.text != text_ || !(fitKey_.style == pixels) || fitKey_.w != rect.w ||
+      fitKey_.h != rect.h) {
+    fitKey_ = CacheKey{text_, pixels, rect.w, rect.h};
+    fitSize_ = TextLayout::Build(text_, pixels, rect.w, rect.h).FontSizeUsed() / scale;
+  }
+  return fitSize_;
+}
+
 const TextLayout& Label::LayoutFor(const RectF& rect, float scale) {
-  TextStyle style;
-  style.fontSize = fontSize * scale;
-  style.color = DrawColor();
-  style.bold = bold;
-  style.horizontal = horizontal;
-  style.vertical = vertical;
-  style.wrap = wrap;
-  style.lineSpacing = lineSpacing;
-  style.autoSize = autoSize;
-  style.autoSizeMin = autoSizeMin * scale;
-  style.autoSizeMax = autoSizeMax * scale;
+  TextStyle pixels = PixelStyle(scale);
+  if (sharedFontSize_) {
+    pixels.autoSize = false;
+    pixels.fontSize = *sharedFontSize_ * scale;
+  }
   lastRect_ = rect;
-  if (key_.text != text_ || !(key_.style == style) || key_.w != rect.w || key_.h != rect.h) {
-    key_ = CacheKey{text_, style, rect.w, rect.h};
-    layout_ = TextLayout::Build(text_, style, rect.w, rect.h);
+  if (key_.text != text_ || !(key_.style == pixels) || key_.w != rect.w || key_.h != rect.h) {
+    key_ = CacheKey{text_, pixels, rect.w, rect.h};
+    layout_ = TextLayout::Build(text_, pixels, rect.w, rect.h);
   }
   return layout_;
 }

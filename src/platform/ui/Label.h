@@ -10,26 +10,28 @@
 
 namespace Platform {
 
-// Rich text in the object's rectangle (see RichTextDocument for the tags). Sizes are in
-// reference units. Outside text must go through EscapeRichText before it is set here.
+// Rich text in the object's rectangle (see RichTextDocument for the tags). Outside text
+// must go through EscapeRichText before it is set here.
 class Label : public Graphic {
  public:
   Label() { raycastTarget = false; }
 
-  float fontSize = 40;
-  bool bold = false;
-  HorizontalAlignment horizontal = HorizontalAlignment::Left;
-  VerticalAlignment vertical = VerticalAlignment::Middle;
-  bool wrap = true;
-  float lineSpacing = 1.0f;
-  bool autoSize = false;
-  float autoSizeMin = 18;
-  float autoSizeMax = 72;
+  // How the text is set, with sizes in reference units. The colour is the graphic's
+  // (color, tinted by a control's state), not style.color.
+  TextStyle style{.fontSize = 40, .vertical = VerticalAlignment::Middle, .autoSizeMin = 18};
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
   // The visible characters, tags removed.
   std::string PlainText() const;
+
+  // The size the text is set at in `rect` at `scale`, in reference units, with
+  // auto-sizing but without a size shared by a TextSizeGroup.
+  float FittedFontSize(const RectF& rect, float scale);
+  // A size in reference units that replaces the label's own (TextSizeGroup sets it);
+  // nullopt for the label's own.
+  void SetSharedFontSize(std::optional<float> size) { sharedFontSize_ = size; }
+  std::optional<float> sharedFontSize() const { return sharedFontSize_; }
 
   // The link id under a point in window pixels, using the last drawn or laid-out text.
   std::optional<std::string> FindLinkAt(Vector2 windowPoint);
@@ -45,9 +47,14 @@ class Label : public Graphic {
     float w = -1, h = -1;
     bool operator==(const CacheKey&) const = default;
   };
+  TextStyle PixelStyle(float scale) const;
+
   std::string text_;
+  std::optional<float> sharedFontSize_;
   CacheKey key_;
   TextLayout layout_;
+  CacheKey fitKey_;
+  float fitSize_ = 0;
   RectF lastRect_;
 };
 

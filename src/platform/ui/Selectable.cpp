@@ -43,8 +43,27 @@ void Selectable::OnDisable() {
   UpdateVisual();
 }
 
+namespace {
+
+// Tints the graphics of `object` and its subtree, except `target` and the subtrees of
+// other controls, which show their own state.
+void TintContent(GameObject* object, const Selectable* owner, const Graphic* target, Color tint) {
+  if (const Selectable* own = object->GetComponent<Selectable>(); own != nullptr && own != owner) {
+    return;
+  }
+  for (Graphic* graphic : object->GetComponents<Graphic>()) {
+    if (graphic != target) graphic->SetStateTint(tint);
+  }
+  for (std::size_t i = 0; i < object->childCount(); ++i) {
+    TintContent(object->child(i), owner, target, tint);
+  }
+}
+
+}  // namespace
+
 void Selectable::UpdateVisual() {
   Graphic* g = targetGraphic != nullptr ? targetGraphic : GetComponent<Graphic>();
+  TintContent(gameObject(), this, g, interactable_ ? Colors::White : disabledColor);
   if (g == nullptr) return;
   Color tint = normalColor;
   if (!interactable_) {

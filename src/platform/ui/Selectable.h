@@ -10,6 +10,9 @@ class Graphic;
 
 // A control that can be made non-interactable and shows its state by tinting a graphic:
 // normal, highlighted (pointer over it), pressed (held down while over it) or disabled.
+// Disabled, it also tints what it shows (the other graphics on its object and below
+// it, such as its icon and caption) with disabledColor, leaving alone controls of their
+// own below it.
 class Selectable : public Behaviour, public PointerHandler {
  public:
   // The graphic tinted by the state; the first graphic on the object when unset.

@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextSizeGroup.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace Platform {
@@ -38,6 +39,13 @@ void UIRoot::Layout(int windowWidth, int windowHeight) {
   nodes_.push_back(node);
   for (std::size_t i = 0; i < root->childCount(); ++i) {
     Visit(root->child(i), reference, scale_, scale_, ox, oy, window);
+  }
+  // Shared text sizes need every member's rectangle.
+  for (const Node& n : nodes_) {
+    if (auto* group = n.object->GetComponent<TextSizeGroup>();
+        group != nullptr && group->enabled()) {
+      group->Resolve();
+    }
   }
 }
 

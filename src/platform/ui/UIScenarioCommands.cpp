@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Window.h"
 #include "platform/ui/UI.h"
 
 namespace Platform {
@@ -71,6 +72,28 @@ void UIScenarioCommands::Register(const Runner& runner) {
   r.registerCommand("expect-visible", [](const std::vector<std::string>& args) -> std::string {
     if (auto e = NeedArguments(args, 1, "expect-visible NAME"); !e.empty()) return e;
     if (!UI::IsVisible(args[0])) return args[0] + " is not visible";
+    return {};
+  });
+  r.registerCommand("window-size", [r](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 2, "window-size W H"); !e.empty()) return e;
+    int size[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      const std::string& text = args[static_cast<std::size_t>(i)];
+      auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), size[i]);
+      if (ec != std::errc() || ptr != text.data() + text.size()) {
+        return "bad window size " + Quoted(text);
+      }
+    }
+    if (size[0] < Window::kMinimumWidth || size[1] < Window::kMinimumHeight || size[0] > 8192 ||
+        size[1] > 8192) {
+      return std::string("the window size must be from ")
+          .append(std::to_string(Window::kMinimumWidth))
+          .append("x")
+          .append(std::to_string(Window::kMinimumHeight))
+          .append(" to 8192x8192");
+    }
+    Input::SetWindowSize(size[0], size[1]);
+    r.stepFrames(1);
     return {};
   });
   r.registerCommand("screenshot", [](const std::vector<std::string>& args) -> std::string {

@@ -16,6 +16,8 @@ namespace Platform {
 //   expect NAME "TEXT"      the widget's label shows TEXT (tags removed)
 //   expect-visible NAME     the widget is active, on screen and draws something
 //   screenshot FILE         write the current frame as a PNG
+//   window-size W H         resize the (headless) window to W x H pixels, at least
+//                           the smallest window, then run one frame
 // NAME is a widget path as UI::Find takes it. The scenario runner lives with the
 // program, so it hands its registration and frame stepping in.
 class UIScenarioCommands {

@@ -52,7 +52,7 @@ Label* Widgets::MakeLabel(GameObject* parent, std::string name, std::string_view
   GameObject* o = MakeNode(parent, std::move(name));
   Label* label = o->AddComponent<Label>();
   label->SetText(text);
-  label->fontSize = fontSize;
+  label->style.fontSize = fontSize;
   label->color = color;
   return label;
 }
@@ -63,10 +63,10 @@ Button* Widgets::MakeButton(GameObject* parent, std::string name, std::string_vi
   GameObject* o = background->gameObject();
   RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {360, 120});
   Label* label = MakeLabel(o, "Text", caption, fontSize);
-  label->bold = true;
-  label->horizontal = HorizontalAlignment::Center;
-  label->vertical = VerticalAlignment::Middle;
-  label->wrap = false;
+  label->style.bold = true;
+  label->style.horizontal = HorizontalAlignment::Center;
+  label->style.vertical = VerticalAlignment::Middle;
+  label->style.wrap = false;
   RectOf(label->gameObject())->Stretch(16, 6, 16, 12);
   Button* button = o->AddComponent<Button>();
   button->targetGraphic = background;
@@ -158,10 +158,10 @@ TextInput* Widgets::MakeTextInput(GameObject* parent, std::string name,
   GameObject* o = background->gameObject();
   RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {700, 110});
   Label* hint = MakeLabel(o, "Placeholder", placeholder, 40, Palette::TextDim);
-  hint->wrap = false;
+  hint->style.wrap = false;
   RectOf(hint->gameObject())->Stretch(32, 0, 32, 0);
   Label* text = MakeLabel(o, "Text", "", 40);
-  text->wrap = false;
+  text->style.wrap = false;
   RectOf(text->gameObject())->Stretch(32, 0, 32, 0);
   o->AddComponent<RectMask>();
   TextInput* input = o->AddComponent<TextInput>();

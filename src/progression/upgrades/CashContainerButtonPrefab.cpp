@@ -31,18 +31,18 @@ void BuildContainer(Platform::GameObject& root) {
   Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {10, 8}, {88, 86});
 
   Platform::Label* name = Widgets::MakeLabel(&root, "Name", "", 32, Text);
-  name->bold = true;
-  name->wrap = false;
-  name->autoSize = true;
-  name->autoSizeMin = 16;
-  name->autoSizeMax = 32;
+  name->style.bold = true;
+  name->style.wrap = false;
+  name->style.autoSize = true;
+  name->style.autoSizeMin = 16;
+  name->style.autoSizeMax = 32;
   Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {98, 6}, {-10, 46});
 
   Platform::Label* effect = Widgets::MakeLabel(&root, "Effect", "", 32, Platform::Palette::Cyan);
-  effect->wrap = false;
-  effect->autoSize = true;
-  effect->autoSizeMin = 16;
-  effect->autoSizeMax = 32;
+  effect->style.wrap = false;
+  effect->style.autoSize = true;
+  effect->style.autoSizeMin = 16;
+  effect->style.autoSizeMax = 32;
   Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {98, 46}, {-10, 88});
 
   // The buy button is only the look of the press: the place itself takes the pointer.
@@ -54,12 +54,12 @@ void BuildContainer(Platform::GameObject& root) {
   // Not affordable: a dark, clearly switched-off look.
   buy->disabledColor = Platform::Color{110, 110, 110, 255};
   Platform::Label* cost = Widgets::MakeLabel(buyLook->gameObject(), "Cost", "", 34, Text);
-  cost->bold = true;
-  cost->wrap = false;
-  cost->autoSize = true;
-  cost->autoSizeMin = 16;
-  cost->autoSizeMax = 34;
-  cost->horizontal = Platform::HorizontalAlignment::Center;
+  cost->style.bold = true;
+  cost->style.wrap = false;
+  cost->style.autoSize = true;
+  cost->style.autoSizeMin = 16;
+  cost->style.autoSizeMax = 34;
+  cost->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(cost->gameObject())->Stretch(8, 0, 8, 4);
 
   Platform::Image* canBuy = Widgets::MakeImage(&root, "CanBuy", Platform::Sprites::Get("ui/circle"),

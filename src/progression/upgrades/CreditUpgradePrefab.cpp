@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/ui/TextSizeGroup.h"
 #include "platform/ui/Widgets.h"
 #include "progression/upgrades/ImageController.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
@@ -30,10 +31,10 @@ using Platform::Widgets;
 Platform::Label* MakeFittedLabel(Platform::GameObject* parent, std::string name, float size,
                                  Platform::Color color) {
   Platform::Label* label = Widgets::MakeLabel(parent, std::move(name), "", size, color);
-  label->wrap = false;
-  label->autoSize = true;
-  label->autoSizeMin = 20;
-  label->autoSizeMax = size;
+  label->style.wrap = false;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 20;
+  label->style.autoSizeMax = size;
   return label;
 }
 
@@ -81,7 +82,7 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
   Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {24, 25}, {174, 175});
 
   Platform::Label* name = MakeFittedLabel(o, "Name", 46, Platform::Palette::Text);
-  name->bold = true;
+  name->style.bold = true;
   Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {196, 30}, {-400, 100});
   Platform::Label* effect = MakeFittedLabel(o, "Effect", 40, Platform::Palette::Cyan);
   Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {196, 104}, {-400, 170});
@@ -98,8 +99,8 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
   buy->disabledColor = Platform::Color{110, 110, 110, 255};
   Platform::Label* cost =
       MakeFittedLabel(buyLook->gameObject(), "Cost", 40, Platform::Palette::Text);
-  cost->bold = true;
-  cost->horizontal = Platform::HorizontalAlignment::Center;
+  cost->style.bold = true;
+  cost->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(cost->gameObject())->Stretch(12, 4, 12, 10);
 
   Platform::Image* canBuy = Widgets::MakeImage(o, "CanBuy", Platform::Sprites::Get("ui/circle"),
@@ -123,6 +124,8 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
 std::vector<CreditUpgradePrefab*> CreditUpgradePrefab::BuildPage(Platform::GameObject* parent) {
   Platform::ScrollList* list = Widgets::MakeScrollList(parent, "UpgradeList");
   Platform::GameObject* content = list->content->gameObject();
+  // Every upgrade name of the page at one size.
+  content->AddComponent<Platform::TextSizeGroup>()->memberName = "Name";
   if (auto* layout = content->GetComponent<Platform::LayoutGroup>()) {
     layout->paddingTop = 20;
     layout->paddingBottom = 20;

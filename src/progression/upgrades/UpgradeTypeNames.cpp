@@ -3,30 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "calculators/UpgradeLines.h"
+
 namespace Assets::Scripts::UI {
 namespace {
 
-constexpr std::array<std::string_view, Enums::kUpgradeTypeCount> kUpgradeTypeNames = {
-    "PersonnelCount",
-    "RunSpeed",
-    "CoolingAmount",
-    "Health",
-    "HealthRegen",
-    "Defense",
-    "DodgeChance",
-    "DodgeCoolDown",
-    "DodgeTime",
-    "SpeedChance",
-    "SpeedCoolDown",
-    "SpeedTime",
-    "CriticalChance",
-    "CriticalDamage",
-    "SlowRadGrowthRate",
-    "SlowHeatGrowthRate",
-    "IncreaseMaxReactorHeat",
-    "IncreaseMoneyGrowthRate",
-    "IncreaseCreditGrowthRate",
-};
+// Indexed by UpgradeType (the list is in its order).
+constexpr auto kUpgradeTypeNames = Controllers::RoundControllers::Calculators::UpgradeLines::Map(
+    []<class Entry>() { return Entry::name; });
 
 constexpr std::array<std::string_view, 4> kRoundUpgradeTypeNames = {
     "RegenUpgrade", "CoolingUpgrade", "HeatUpgrade", "Revive"};

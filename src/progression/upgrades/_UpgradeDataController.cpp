@@ -3,25 +3,7 @@
 #include <array>
 #include <string>
 
-#include "calculators/general/IncreaseCreditGrowthCalculator.h"
-#include "calculators/general/IncreaseMoneyGrowthCalculator.h"
-#include "calculators/personnel/MaxPersonnelCalculator.h"
-#include "calculators/personnel/PersonnelArmorCalculator.h"
-#include "calculators/personnel/PersonnelCoolingCalculator.h"
-#include "calculators/personnel/PersonnelHealthCalculator.h"
-#include "calculators/personnel/PersonnelHealthRegenCalculator.h"
-#include "calculators/personnel/PersonnelSpeedCalculator.h"
-#include "calculators/personnel/critical_cooling/CriticalCoolingAmountCalculator.h"
-#include "calculators/personnel/critical_cooling/CriticalCoolingChanceCalculator.h"
-#include "calculators/personnel/dodge/DodgeChanceCalculator.h"
-#include "calculators/personnel/dodge/DodgeCoolDownCalculator.h"
-#include "calculators/personnel/dodge/DodgeTimeCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostChanceCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostCoolDownCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostTimeCalculator.h"
-#include "calculators/reactor/ReactorHeatReductionCalculator.h"
-#include "calculators/reactor/ReactorMaxHeatCalculator.h"
-#include "calculators/reactor/ReactorRadReductionCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "core/text/GameTextController.h"
 #include "core/text/NumberCache.h"
 #include "platform/engine/GameObject.h"
@@ -39,8 +21,7 @@ using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
 using RoundControllers::CreditsController;
 using RoundControllers::MoneyController;
 
-// How a line writes its effect value.
-enum class EffectFormat { Number, PerSecond, Percent, Multiple };
+using Calc::UpgradeEffectKind;
 
 // One line's operations.
 struct Route {
@@ -53,86 +34,37 @@ struct Route {
   bool (*buyCreditNextLevel)();
 };
 
-template <float (*Effect)(), EffectFormat Format>
+template <float (*Effect)(), UpgradeEffectKind Kind>
 void WriteEffect(Platform::Label& label) {
   const float effect = Effect();
   const double value = static_cast<double>(effect);
-  switch (Format) {
-    case EffectFormat::Number:
+  switch (Kind) {
+    case UpgradeEffectKind::Number:
       label.SetText(NumberCache::GetTwoDecimalNumberFormatStringBuilder(effect));
       break;
-    case EffectFormat::PerSecond:
+    case UpgradeEffectKind::PerSecond:
       label.SetText(GameTextController::GetSecAmount(value));
       break;
-    case EffectFormat::Percent:
+    case UpgradeEffectKind::Percent:
       label.SetText(GameTextController::GetPercentChance(value));
       break;
-    case EffectFormat::Multiple:
+    case UpgradeEffectKind::Multiple:
       label.SetText(GameTextController::GetMultipleAmount(value));
       break;
   }
 }
 
-template <class Line, float (*Effect)(), EffectFormat Format = EffectFormat::Number>
-constexpr Route RouteOf() {
+// Indexed by UpgradeType (the list is in its order).
+constexpr auto kRoutes = Calc::UpgradeLines::Map([]<class Entry>() {
+  using Line = typename Entry::Line;
   return Route{Line::Name,
                &Line::IsMaxLevel,
-               &WriteEffect<Effect, Format>,
+               &WriteEffect<Entry::Effect, Entry::effectKind>,
                &Line::CostForNextLevel,
                &Line::CreditCostForNextLevel,
                &Line::BuyNextLevel,
                &Line::BuyCreditNextLevel};
-}
-
-using F = EffectFormat;
-using Calc::General::IncreaseCreditGrowthCalculator;
-using Calc::General::IncreaseMoneyGrowthCalculator;
-using Calc::Personnel::MaxPersonnelCalculator;
-using Calc::Personnel::PersonnelArmorCalculator;
-using Calc::Personnel::PersonnelCoolingCalculator;
-using Calc::Personnel::PersonnelHealthCalculator;
-using Calc::Personnel::PersonnelHealthRegenCalculator;
-using Calc::Personnel::PersonnelSpeedCalculator;
-using Calc::Personnel::CriticalCooling::CriticalCoolingAmountCalculator;
-using Calc::Personnel::CriticalCooling::CriticalCoolingChanceCalculator;
-using Calc::Personnel::Dodge::DodgeChanceCalculator;
-using Calc::Personnel::Dodge::DodgeCoolDownCalculator;
-using Calc::Personnel::Dodge::DodgeTimeCalculator;
-using Calc::Personnel::SpeedBoost::SpeedBoostChanceCalculator;
-using Calc::Personnel::SpeedBoost::SpeedBoostCoolDownCalculator;
-using Calc::Personnel::SpeedBoost::SpeedBoostTimeCalculator;
-using Calc::Reactor::ReactorHeatReductionCalculator;
-using Calc::Reactor::ReactorMaxHeatCalculator;
-using Calc::Reactor::ReactorRadReductionCalculator;
-
-// Indexed by UpgradeType.
-constexpr std::array<Route, Enums::kUpgradeTypeCount> kRoutes = {
-    RouteOf<MaxPersonnelCalculator, &MaxPersonnelCalculator::TotalPersonnel>(),
-    RouteOf<PersonnelSpeedCalculator, &PersonnelSpeedCalculator::TotalSpeed>(),
-    RouteOf<PersonnelCoolingCalculator, &PersonnelCoolingCalculator::TotalCooling>(),
-    RouteOf<PersonnelHealthCalculator, &PersonnelHealthCalculator::TotalHealth>(),
-    RouteOf<PersonnelHealthRegenCalculator, &PersonnelHealthRegenCalculator::TotalRegen,
-            F::PerSecond>(),
-    RouteOf<PersonnelArmorCalculator, &PersonnelArmorCalculator::TotalArmor>(),
-    RouteOf<DodgeChanceCalculator, &DodgeChanceCalculator::DodgeDamagePercentChance, F::Percent>(),
-    RouteOf<DodgeCoolDownCalculator, &DodgeCoolDownCalculator::DodgeCooldown>(),
-    RouteOf<DodgeTimeCalculator, &DodgeTimeCalculator::DodgeTime>(),
-    RouteOf<SpeedBoostChanceCalculator, &SpeedBoostChanceCalculator::SpeedBoostPercentChance,
-            F::Percent>(),
-    RouteOf<SpeedBoostCoolDownCalculator, &SpeedBoostCoolDownCalculator::SpeedCooldown>(),
-    RouteOf<SpeedBoostTimeCalculator, &SpeedBoostTimeCalculator::SpeedTime>(),
-    RouteOf<CriticalCoolingChanceCalculator,
-            &CriticalCoolingChanceCalculator::CriticalDamagePercentChance, F::Percent>(),
-    RouteOf<CriticalCoolingAmountCalculator, &CriticalCoolingAmountCalculator::CriticalAmount,
-            F::Multiple>(),
-    RouteOf<ReactorRadReductionCalculator, &ReactorRadReductionCalculator::TotalReduction>(),
-    RouteOf<ReactorHeatReductionCalculator, &ReactorHeatReductionCalculator::TotalReduction>(),
-    RouteOf<ReactorMaxHeatCalculator, &ReactorMaxHeatCalculator::MaxHeat>(),
-    RouteOf<IncreaseMoneyGrowthCalculator, &IncreaseMoneyGrowthCalculator::TotalGrowth,
-            F::Multiple>(),
-    RouteOf<IncreaseCreditGrowthCalculator, &IncreaseCreditGrowthCalculator::TotalGrowth,
-            F::Multiple>(),
-};
+});
 
 // The line's route, or null outside the enumeration.
 const Route* Find(UpgradeType upgradeType) {

@@ -1,5 +1,6 @@
 #include "round/panels/RoundPanels.h"
 
+#include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widgets.h"
-#include "progression/menu/ScreenLayout.h"
 #include "round/panels/RoundOverPrefab.h"
 #include "round/panels/TierPromotionPrefab.h"
 
@@ -42,7 +42,7 @@ GameObject* ModalPanel(GameObject& root, float width, float height, Platform::Co
 Label* Line(GameObject* panel, const char* name, float y, float height, float fontSize,
             Platform::Color color, bool bold = false) {
   Label* label = Layout::Text(panel, name, "", fontSize, color, HorizontalAlignment::Center, bold);
-  label->wrap = false;
+  label->style.wrap = false;
   TopLeft(label->gameObject(), 40, y, 840, height);
   return label;
 }
@@ -81,7 +81,7 @@ void BuildRoundOver(GameObject& root) {
   Label* caption =
       Layout::Text(autoRow->gameObject(), "Caption", "Auto-play: 1 <sprite=16> a round", 38,
                    Palette::Text, HorizontalAlignment::Left);
-  caption->wrap = false;
+  caption->style.wrap = false;
   TopLeft(caption->gameObject(), 30, 0, 560, 120);
   Platform::Toggle* toggle = Widgets::MakeToggle(autoRow->gameObject(), "Toggle");
   TopLeft(toggle->gameObject(), 620, 20, 150, 80);

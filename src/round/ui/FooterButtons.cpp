@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextSizeGroup.h"
 #include "platform/ui/Widgets.h"
 #include "progression/upgrades/CashContainerButtonPrefab.h"
 #include "progression/upgrades/CashUpgradePrefab.h"
@@ -56,11 +57,11 @@ Platform::Button* MakeTab(Platform::GameObject* tabs, const char* name, int inde
   iconImage->raycastTarget = false;
   Widgets::RectOf(iconImage->gameObject())->SetEdges({0, 0}, {0, 1}, {18, 22}, {78, -26});
   Platform::Label* caption = Widgets::MakeLabel(o, "Text", name, 34, Platform::Palette::Text);
-  caption->bold = true;
-  caption->wrap = false;
-  caption->autoSize = true;
-  caption->autoSizeMin = 20;
-  caption->autoSizeMax = 34;
+  caption->style.bold = true;
+  caption->style.wrap = false;
+  caption->style.autoSize = true;
+  caption->style.autoSizeMin = 20;
+  caption->style.autoSizeMax = 34;
   Widgets::RectOf(caption->gameObject())->Stretch(86, 10, 12, 14);
   Platform::Button* button = o->AddComponent<Platform::Button>();
   button->targetGraphic = background;
@@ -109,6 +110,7 @@ FooterButtons* FooterButtons::Build(Platform::GameObject* parent) {
   Widgets::RectOf(background->gameObject())->Stretch(0, 0, 0, -40);
 
   Platform::GameObject* tabs = Widgets::MakeNode(footer, "Tabs");
+  tabs->AddComponent<Platform::TextSizeGroup>()->memberName = "Text";
   Platform::Button* personnel =
       MakeTab(tabs, "Personnel", 0, InRoundFooterButtonEnum::Personnel, "tab/personnel");
   Platform::Button* abilities =
@@ -120,6 +122,8 @@ FooterButtons* FooterButtons::Build(Platform::GameObject* parent) {
 
   Platform::GameObject* list = Widgets::MakeNode(footer, "List");
   Widgets::RectOf(list)->Stretch(0, kListTop, 0, 0);
+  // The upgrade names of a tab at one size.
+  list->AddComponent<Platform::TextSizeGroup>()->memberName = "Name";
   Platform::LayoutGroup* grid = list->AddComponent<Platform::LayoutGroup>();
   grid->direction = Platform::LayoutGroup::Direction::Grid;
   grid->columns = 3;

@@ -20,11 +20,11 @@ Platform::Label* MakeValue(
     Platform::Vector2 topLeft, Platform::Vector2 bottomRight,
     Platform::HorizontalAlignment align = Platform::HorizontalAlignment::Left) {
   Platform::Label* label = Widgets::MakeLabel(parent, name, "", size, color);
-  label->wrap = false;
-  label->autoSize = true;
-  label->autoSizeMin = 18;
-  label->autoSizeMax = size;
-  label->horizontal = align;
+  label->style.wrap = false;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 18;
+  label->style.autoSizeMax = size;
+  label->style.horizontal = align;
   Widgets::RectOf(label->gameObject())->SetEdges({0, 0}, {0, 0}, topLeft, bottomRight);
   return label;
 }

@@ -32,11 +32,11 @@ constexpr float kCardGap = 12;
 Platform::Label* MakeCentred(Platform::GameObject* parent, const char* name, float size,
                              Platform::Color color, float top, float bottom) {
   Platform::Label* label = Widgets::MakeLabel(parent, name, "", size, color);
-  label->wrap = false;
-  label->autoSize = true;
-  label->autoSizeMin = 16;
-  label->autoSizeMax = size;
-  label->horizontal = Platform::HorizontalAlignment::Center;
+  label->style.wrap = false;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 16;
+  label->style.autoSizeMax = size;
+  label->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(label->gameObject())->SetEdges({0, 0}, {1, 0}, {8, top}, {-8, bottom});
   return label;
 }
@@ -61,7 +61,7 @@ std::vector<GemPowerupPrefab*> GemPowerupPrefab::BuildColumn(Platform::GameObjec
     Widgets::RectOf(icon->gameObject())->SetEdges({0.5f, 0}, {0.5f, 0}, {-48, 10}, {48, 106});
     Platform::Label* text = MakeCentred(o, "Description", 28, Platform::Palette::Text, 106, 142);
     Platform::Label* price = MakeCentred(o, "Cost", 34, Platform::Palette::Text, 140, 180);
-    price->bold = true;
+    price->style.bold = true;
     Platform::Button* button = o->AddComponent<Platform::Button>();
     button->targetGraphic = card;
     // Bought: clearly dimmed until the next round.

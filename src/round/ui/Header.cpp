@@ -30,12 +30,12 @@ constexpr float kPillGap = 10;
 Platform::Label* MakeText(Platform::GameObject* parent, const char* name, float size,
                           Platform::Color color, float top, float bottom) {
   Platform::Label* label = Widgets::MakeLabel(parent, name, "", size, color);
-  label->bold = size > 30;
-  label->wrap = false;
-  label->autoSize = true;
-  label->autoSizeMin = 18;
-  label->autoSizeMax = size;
-  label->horizontal = Platform::HorizontalAlignment::Center;
+  label->style.bold = size > 30;
+  label->style.wrap = false;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 18;
+  label->style.autoSizeMax = size;
+  label->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(label->gameObject())->SetEdges({0, 0}, {1, 0}, {10, top}, {-10, bottom});
   return label;
 }
@@ -86,8 +86,8 @@ Header* Header::Build(Platform::GameObject* parent) {
   Widgets::RectOf(rushing->gameObject())->SetEdges({0.5f, 0}, {0.5f, 0}, {-150, 200}, {150, 262});
   Platform::Label* rushingLabel =
       Widgets::MakeLabel(rushing->gameObject(), "Text", "RUSHING", 38, Text);
-  rushingLabel->bold = true;
-  rushingLabel->horizontal = Platform::HorizontalAlignment::Center;
+  rushingLabel->style.bold = true;
+  rushingLabel->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(rushingLabel->gameObject())->Stretch(0, 2, 0, 8);
 
   Header* header = o->AddComponent<Header>();

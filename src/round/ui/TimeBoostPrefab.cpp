@@ -26,11 +26,11 @@ using QuorvaneStudioBoilerPlate::Controllers::TextController;
 Platform::Label* MakeCentred(Platform::GameObject* parent, const char* name, const char* text,
                              float size, Platform::Color color, float top, float bottom) {
   Platform::Label* label = Widgets::MakeLabel(parent, name, text, size, color);
-  label->wrap = false;
-  label->autoSize = true;
-  label->autoSizeMin = 18;
-  label->autoSizeMax = size;
-  label->horizontal = Platform::HorizontalAlignment::Center;
+  label->style.wrap = false;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 18;
+  label->style.autoSizeMax = size;
+  label->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(label->gameObject())->SetEdges({0, 0}, {1, 0}, {8, top}, {-8, bottom});
   return label;
 }
@@ -55,10 +55,10 @@ TimeBoostPrefab* TimeBoostPrefab::Build(Platform::GameObject* parent, float top)
   // The caption is part of the panel's content; the time is the screen's.
   MakeCentred(o, "TimeCaption", "Survived", 28, Platform::Palette::TextDim, 10, 44);
   Platform::Label* alive = MakeCentred(o, "TimeAlive", "", 38, Platform::Palette::Text, 44, 100);
-  alive->bold = true;
+  alive->style.bold = true;
   Platform::Button* plus = MakeStep(o, "Plus", "icon/plus", 112);
   Platform::Label* speed = MakeCentred(o, "Speed", "", 42, Platform::Palette::Amber, 214, 270);
-  speed->bold = true;
+  speed->style.bold = true;
   Platform::Button* minus = MakeStep(o, "Minus", "icon/minus", 276);
 
   TimeBoostPrefab* panel = o->AddComponent<TimeBoostPrefab>();

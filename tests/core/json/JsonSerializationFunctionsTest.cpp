@@ -264,22 +264,39 @@ TEST(JsonSerializationFunctions, RefusesTextItCannotRead) {
                JsonSerializationError);
 }
 
-TEST(JsonSerializationFunctions, RefusesToWriteNaNAndInfinities) {
+TEST(JsonSerializationFunctions, RefusesNaNAndInfinitiesOrWritesTheConstructorValue) {
   struct Case {
     const char* name;
     std::function<void(SaveFileModel&)> change;
     const char* message;
+    const char* replaced;  // the description SerializeReplacingNonFinite gives
+    std::function<bool(const SaveFileModel&)> readBack;
   };
   const Case cases[] = {
       {"NaN double", [](SaveFileModel& r) { r.Gems = std::nan(""); },
-       "SaveFileModel.Gems: NaN cannot be written"},
+       "SaveFileModel.Gems: NaN cannot be written", "SaveFileModel.Gems: NaN, written as 100",
+       [](const SaveFileModel& r) { return r.Gems == 100; }},
       {"infinite double", [](SaveFileModel& r) { r.Credits = -HUGE_VAL; },
-       "SaveFileModel.Credits: an infinite number cannot be written"},
+       "SaveFileModel.Credits: an infinite number cannot be written",
+       "SaveFileModel.Credits: minus infinity, written as 0",
+       [](const SaveFileModel& r) { return r.Credits == 0; }},
       {"infinite float in a list",
        [](SaveFileModel& r) { r.Research->ResearchLineItemProgress[0]->TimeRemaining = HUGE_VALF; },
-       "SaveFileModel.Research.ResearchLineItemProgress[0].TimeRemaining: an infinite number"},
-      {"NaN map key", [](SaveFileModel& r) { r.TierStats_Fixed[std::nan("")] = Stats(0, 0, 0); },
-       "SaveFileModel.TierStats_Fixed: a map key that is NaN or infinite cannot be written"},
+       "SaveFileModel.Research.ResearchLineItemProgress[0].TimeRemaining: an infinite number",
+       "SaveFileModel.Research.ResearchLineItemProgress[0].TimeRemaining: infinity, written as 0",
+       [](const SaveFileModel& r) {
+         return r.Research->ResearchLineItemProgress[0]->TimeRemaining == 0;
+       }},
+      {"infinite map key",
+       [](SaveFileModel& r) {
+         r.TierStats_Fixed[HUGE_VAL] = Stats(0, 0, 0);
+         r.TierStats_Fixed[2] = Stats(1, 2, 3);
+       },
+       "SaveFileModel.TierStats_Fixed: a map key that is NaN or infinite cannot be written",
+       "SaveFileModel.TierStats_Fixed: the entry with the key infinity is left out",
+       [](const SaveFileModel& r) {
+         return r.TierStats_Fixed.size() == 1 && r.TierStats_Fixed.count(2) == 1;
+       }},
   };
   for (const Case& testCase : cases) {
     SaveFileModel record;
@@ -291,6 +308,12 @@ TEST(JsonSerializationFunctions, RefusesToWriteNaNAndInfinities) {
       EXPECT_NE(std::string(error.what()).find(testCase.message), std::string::npos)
           << testCase.name << ": " << error.what();
     }
+    std::vector<std::string> replaced;
+    const std::string text =
+        JsonSerializationFunctions::SerializeReplacingNonFinite(record, replaced);
+    EXPECT_EQ(replaced, std::vector<std::string>{testCase.replaced}) << testCase.name;
+    EXPECT_TRUE(testCase.readBack(JsonSerializationFunctions::Deserialize<SaveFileModel>(text)))
+        << testCase.name << ": " << text;
   }
 }
 

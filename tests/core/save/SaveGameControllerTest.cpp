@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
@@ -211,6 +212,46 @@ void FlipByte(const std::filesystem::path& path, std::size_t offset) {
   auto bytes = ReadBytes(path);
   bytes[offset] ^= 0x20;
   TestSupport::WriteBytes(path, bytes);
+}
+
+TEST_F(SaveGameControllerTest, ANumberThatCannotBeWrittenIsSavedAsItsConstructorValue) {
+  auto cloud = std::make_shared<FakeCloud>();
+  SaveGameController::SetCloudSaveService(cloud);
+  SaveGameController::LoadLocalGame();
+  auto& record = *SaveGameController::savedGame;
+  auto slot = std::make_shared<Assets::Scripts::Models::ResearchLineItemProgressPrefab>();
+  slot->TotalResearchTime = 50;
+  slot->TimeRemaining = std::nanf("");
+  record.Research->ResearchLineItemProgress.push_back(slot);
+  record.Credits = HUGE_VAL;
+  record.Gems = 42;
+
+  TestSupport::LogCapture log;
+  SaveGameController::SaveGame();
+  SaveGameController::SaveGame();
+  ASSERT_EQ(cloud->uploads.size(), 2u);
+  const char* fields[] = {"SaveFileModel.Research.ResearchLineItemProgress[1].TimeRemaining",
+                          "SaveFileModel.Credits"};
+  for (const char* field : fields) {
+    // Named once, however often the record is saved.
+    EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
+                            [&](const auto& e) {
+                              return e.type == Platform::LogType::Error &&
+                                     e.message.find(field) != std::string::npos;
+                            }),
+              1)
+        << field;
+  }
+  SaveGameController::FullReset();
+  EXPECT_EQ(cloud->backups.size(), 1u);
+
+  Restart();
+  const auto& loaded = *SaveGameController::savedGame;
+  ASSERT_EQ(loaded.Research->ResearchLineItemProgress.size(), 2u);
+  EXPECT_EQ(loaded.Research->ResearchLineItemProgress[1]->TimeRemaining, 0.0f);
+  EXPECT_EQ(loaded.Research->ResearchLineItemProgress[1]->TotalResearchTime, 50.0f);
+  EXPECT_EQ(loaded.Credits, 0);
+  EXPECT_EQ(loaded.Gems, 42);
 }
 
 TEST_F(SaveGameControllerTest, AnUnreadableFileIsMovedAsideAndTheGameStillStarts) {

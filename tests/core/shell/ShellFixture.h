@@ -5,17 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/loading/SceneController.h"
 #include "core/save/ICloudSaveService.h"
 #include "core/save/SaveGameController.h"
 #include "core/shell/GameController.h"
 #include "core/shell/MainGameScene.h"
-#include "platform/Settings.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/storage/SaveStoreSettings.h"
-#include "support/TemporaryFolder.h"
+#include "support/MainSceneBase.h"
 
 namespace ShellTests {
 
@@ -36,39 +30,25 @@ class CountingCloud : public Assets::QuorvaneStudioBoilerPlate::Controllers::ICl
   }
 };
 
-// A live save record (not new), a save store in a temporary folder and the main
-// scene registered; LoadMainScene builds it with its shell.
-class ShellTest : public ::testing::Test {
+// The main scene with the shell alone, over a live save record; LoadMainScene
+// builds it and gives its shell. Every save is counted (Saves).
+class ShellTest : public TestSupport::MainSceneBase {
  protected:
-  static constexpr double kFrame = 1.0 / 64.0;
+  ShellTest() : MainSceneBase(108, 192) {}
 
   void SetUp() override {
-    // A small window: every frame is drawn offscreen, and these tests look at no pixel.
-    Platform::Input::SetWindowSize(108, 192);
-    Platform::Settings::LoadFromText("{}");
-    Platform::Storage::SaveStoreSettings store;
-    store.folder = folder.Path();
-    store.fileName = "QuorvaneStandardSaveFile.qv";
-    store.password = std::string(66, 'k');
-    store.iterations = 1;
-    SaveGameController::Setup(store);
+    MainSceneBase::SetUp();
     SaveGameController::SetCloudSaveService(cloud);
-    SaveGameController::savedGame =
-        std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
-    SaveGameController::IsNewSave = false;
     Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene::Register();
   }
 
   GameController* LoadMainScene() {
-    Platform::SceneManager::LoadScene(
-        Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+    MainSceneBase::LoadMainScene();
     return GameController::Instance;
   }
 
   int Saves() const { return cloud->uploads; }
-  static void Frames(int count) { Platform::Engine::RunFrames(count, kFrame); }
 
-  TestSupport::TemporaryFolder folder;
   std::shared_ptr<CountingCloud> cloud = std::make_shared<CountingCloud>();
 };
 

@@ -122,7 +122,7 @@ TEST(StudioHelpersTest, AverageEarningsOverAFullRingAndTargetsByDistance) {
 
   namespace GF = Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions;
   for (float x : {3.0f, 1.0f, 2.0f, 9.0f}) {
-    GameObject* o = GameObject::Create("T" + std::to_string(int(x)));
+    GameObject* o = GameObject::Create(std::string("T").append(std::to_string(int(x))));
     o->transform()->localPosition = {x, 0};
     o->AddComponent<Platform::CircleCollider2D>(0.1f);
   }

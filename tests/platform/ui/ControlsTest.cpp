@@ -135,7 +135,7 @@ TEST_F(ControlsTest, AHeadlessScreenshotOfAWidgetTreeIsAPngWithContent) {
   blocker->dim = Color{0, 0, 0, 120};
   Label* title =
       Widgets::MakeLabel(panel->gameObject(), "Title", "<b>Round over</b> <sprite=5> 1.5K", 64);
-  title->horizontal = HorizontalAlignment::Center;
+  title->style.horizontal = HorizontalAlignment::Center;
   Widgets::RectOf(title->gameObject())->Stretch(40, 40, 40, 900);
   Widgets::MakeButton(panel->gameObject(), "Retry", "Retry");
   Widgets::MakeToggle(panel->gameObject(), "AutoPlay");

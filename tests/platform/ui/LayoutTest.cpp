@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/TextSizeGroup.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UITestFixture.h"
 
@@ -92,6 +94,42 @@ TEST_F(LayoutTest, LayoutGroupsStackActiveChildrenAndFitTheirContent) {
       Widgets::RectOf(rows[1])->ScreenRect().x - Widgets::RectOf(rows[0])->ScreenRect().x, 310);
   EXPECT_FLOAT_EQ(Widgets::RectOf(rows[2])->ScreenRect().y, 100 + 5 + 210);
   EXPECT_FLOAT_EQ(Widgets::RectOf(list)->ScreenRect().h, 5 + 200 + 10 + 200);
+}
+
+TEST_F(LayoutTest, LabelsOfATextSizeGroupShareTheSizeTheLongestFitsAt) {
+  GameObject* list = Widgets::MakeNode(root, "Names");
+  list->AddComponent<TextSizeGroup>()->memberName = "Name";
+  auto fitted = [&](const char* row, const char* name, const char* text) {
+    GameObject* o = Widgets::MakeNode(list, row);
+    Label* label = Widgets::MakeLabel(o, name, text, 40);
+    label->style.wrap = false;
+    label->style.autoSize = true;
+    label->style.autoSizeMin = 10;
+    label->style.autoSizeMax = 40;
+    Widgets::RectOf(label->gameObject())->SetEdges({0, 0}, {0, 0}, {0, 0}, {300, 60});
+    return label;
+  };
+  Label* shortName = fitted("A", "Name", "Health");
+  Label* longName = fitted("B", "Name", "Critical Cooling Amount");
+  Label* other = fitted("C", "Effect", "A much longer effect text");
+  UIEventSystem::LayoutAll();
+
+  const RectTransform* rt = longName->rectTransform();
+  const float longest = longName->FittedFontSize(rt->ScreenRect(), rt->ScreenScale().y);
+  ASSERT_LT(longest, 40);
+  EXPECT_EQ(shortName->sharedFontSize(), longest);
+  EXPECT_EQ(longName->sharedFontSize(), longest);
+  EXPECT_EQ(other->sharedFontSize(), std::nullopt);
+  const RectTransform* shortRect = shortName->rectTransform();
+  EXPECT_EQ(
+      shortName->LayoutFor(shortRect->ScreenRect(), shortRect->ScreenScale().y).FontSizeUsed(),
+      longest * shortRect->ScreenScale().y);
+
+  // A member that is hidden no longer counts, and keeps no shared size.
+  longName->gameObject()->parent()->SetActive(false);
+  UIEventSystem::LayoutAll();
+  EXPECT_EQ(shortName->sharedFontSize(), 40);
+  EXPECT_EQ(longName->sharedFontSize(), std::nullopt);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputBlocker.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UIEventSystem.h"
@@ -100,6 +101,25 @@ TEST_F(PointerTest, PressedLookFollowsThePointerAndNonInteractableButtonsDoNotCl
   // Pointer events still arrive (for code that follows the finger), the click does not.
   EXPECT_EQ(r.log, (std::vector<std::string>{"A:down", "A:up"}));
   EXPECT_FALSE(a->isPressed());
+}
+
+TEST_F(PointerTest, ADisabledButtonDimsWhatItShowsButNotTheControlsInsideIt) {
+  Button* tier = Widgets::MakeIconButton(root, "NextTier", "icon/info", Colors::White);
+  Label* caption = Widgets::MakeLabel(tier->gameObject(), "Caption", "Next", 30);
+  Button* inner = PlaceButton(tier->gameObject(), "Inner", 0, 0);
+  Image* icon = tier->gameObject()->Find("Icon")->GetComponent<Image>();
+  Image* innerLook = inner->GetComponent<Image>();
+  Label* innerCaption = inner->gameObject()->Find("Text")->GetComponent<Label>();
+
+  tier->SetInteractable(false);
+  EXPECT_EQ(icon->StateTint(), tier->disabledColor);
+  EXPECT_EQ(caption->StateTint(), tier->disabledColor);
+  EXPECT_EQ(innerLook->StateTint(), Colors::White);
+  EXPECT_EQ(innerCaption->StateTint(), Colors::White);
+
+  tier->SetInteractable(true);
+  EXPECT_EQ(icon->StateTint(), Colors::White);
+  EXPECT_EQ(caption->StateTint(), Colors::White);
 }
 
 struct HitCase {

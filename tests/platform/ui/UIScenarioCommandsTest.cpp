@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -78,6 +79,20 @@ TEST_F(UIScenarioCommandsTest, ScrollTurnsTheWheelOverAList) {
   EXPECT_EQ(Run("scroll", {"List", "down"}), "bad number of wheel steps \"down\"");
   EXPECT_EQ(Run("scroll", {"Nowhere", "1"}), "no active widget Nowhere");
   EXPECT_EQ(Run("scroll", {"List"}), "usage: scroll NAME STEPS");
+}
+
+TEST_F(UIScenarioCommandsTest, WindowSizeResizesTheWindowButNotBelowTheSmallest) {
+  Button* wide = PlaceButton(root, "Wide", 0, 0, 1080, 100);
+  EXPECT_EQ(Run("window-size", {"270", "480"}), "");
+  EXPECT_EQ(Input::windowWidth(), 270);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(wide->gameObject())->ScreenRect().w, 270);
+
+  for (const auto& [w, h] : {std::pair{"269", "480"}, {"270", "479"}, {"9000", "9000"}}) {
+    EXPECT_EQ(Run("window-size", {w, h}), "the window size must be from 270x480 to 8192x8192");
+  }
+  EXPECT_EQ(Run("window-size", {"wide", "480"}), "bad window size \"wide\"");
+  EXPECT_EQ(Run("window-size", {"540"}), "usage: window-size W H");
+  EXPECT_EQ(Input::windowWidth(), 270);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ inline Platform::Label* Text(
     bool bold = false) {
   Platform::Label* label =
       Platform::Widgets::MakeLabel(parent, std::move(name), text, fontSize, color);
-  label->horizontal = horizontal;
-  label->vertical = Platform::VerticalAlignment::Middle;
-  label->bold = bold;
+  label->style.horizontal = horizontal;
+  label->style.vertical = Platform::VerticalAlignment::Middle;
+  label->style.bold = bold;
   return label;
 }
 
