@@ -33,7 +33,7 @@ class BoundedReader {
 
   bool key(Json::string_t& name) {
     Level& level = levels_.back();
-    if (!level.names.insert(name).second) {
+    if (build_ ? level.container->contains(name) : !level.Remember(name)) {
       return Fail("the member \"" + Shown(name) + "\" appears twice in one object");
     }
     if (build_) pendingKey_ = std::move(name);
@@ -56,7 +56,24 @@ class BoundedReader {
   struct Level {
     Json* container = nullptr;
     std::size_t count = 0;
-    std::unordered_set<std::string> names;  // objects only
+    // The member names seen so far, when nothing is built: a few in a list, many in
+    // a set.
+    std::vector<std::string> few;
+    std::unordered_set<std::string> many;
+
+    // False when the name was seen before.
+    bool Remember(std::string& name) {
+      constexpr std::size_t kFew = 16;
+      if (few.size() < kFew) {
+        for (const std::string& seen : few) {
+          if (seen == name) return false;
+        }
+        few.push_back(std::move(name));
+        return true;
+      }
+      if (many.empty()) many.insert(few.begin(), few.end());
+      return many.insert(std::move(name)).second;
+    }
   };
 
   static std::string Shown(const std::string& name) {

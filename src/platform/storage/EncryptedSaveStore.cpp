@@ -67,6 +67,10 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+std::string Dump(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -94,6 +98,21 @@ int OpenRegularFile(const fs::path& path, std::string& reason, struct stat& info
     return -1;
   }
   return fd;
+}
+
+// What tells one version of a file from another without reading it.
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileIdentity{
+      static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+      static_cast<std::int64_t>(info.st_size),
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+bool SameFile(const fs::path& path, const FileIdentity& known) {
+  const auto now = IdentityOf(path);
+  return now && *now == known;
 }
 
 enum class ReadOutcome { Ok, TooLarge, Failed };
@@ -281,6 +300,14 @@ void EncryptedSaveStore::RemoveStaleTemporaries() const {
   }
 }
 
+void EncryptedSaveStore::KeepEntries(Json payload) {
+  entries_.clear();
+  for (auto& [name, value] : payload.items()) {
+    entries_.push_back({name, {}, std::move(value)});
+  }
+  entriesKnown_ = true;
+}
+
 void EncryptedSaveStore::BlockWrites(const fs::path& path, const std::string& reason) {
   const std::string message = "The save file \"" + path.string() + "\" cannot be read: " + reason +
                               ". It is left as it is, and the game saves nothing in this run";
@@ -315,25 +342,19 @@ SaveStoreLoadResult EncryptedSaveStore::Load(std::string_view key, const EntryCh
     }
     if (copy.state == Copy::State::Ok && reason.empty()) {
       SaveStoreLoadResult result;
-      entries_.clear();
-      for (const auto& [name, value] : payload.items()) {
-        entries_.emplace_back(name, value.dump(-1, ' ', false, Json::error_handler_t::replace));
-        if (name == key) result.text = entries_.back().second;
-      }
-      result.entry = *entry;
+      if (!check) result.text = Dump(*entry);
+      KeepEntries(std::move(copy.decoded.payload));
       salt_ = copy.decoded.salt;
-      entriesKnown_ = true;
+      known_ = path == FilePath() ? IdentityOf(path) : std::nullopt;
       return result;
     }
     MoveAside(path, reason);
   }
   if (!tried) {
-    return {
-        {}, {}, {SaveStoreError::Code::NotFound, "there is no save file " + FilePath().string()}};
+    return {{}, {SaveStoreError::Code::NotFound, "there is no save file " + FilePath().string()}};
   }
-  if (inaccessible) return {{}, {}, {SaveStoreError::Code::Inaccessible, writeBlocked_}};
+  if (inaccessible) return {{}, {SaveStoreError::Code::Inaccessible, writeBlocked_}};
   return {{},
-          {},
           {SaveStoreError::Code::Unreadable,
            "no copy of the save file " + FilePath().string() + " could be read"}};
 }
@@ -358,12 +379,12 @@ std::string EncryptedSaveStore::PayloadText(std::string_view key,
     payload += ':';
     payload += text;
   };
-  for (const auto& [name, text] : entries_) {
-    if (name == key) {
-      add(name, entryJson);
+  for (const Entry& entry : entries_) {
+    if (entry.name == key) {
+      add(entry.name, entryJson);
       replaced = true;
     } else {
-      add(name, text);
+      add(entry.name, entry.value ? Dump(*entry.value) : entry.text);
     }
   }
   if (!replaced) add(key, entryJson);
@@ -383,7 +404,9 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
   // first, so that it is neither overwritten nor rotated into the backup. One that
   // cannot be opened at all is left alone, and so is everything else.
   bool keepCurrentAsBackup = false;
-  if (PathExists(file)) {
+  if (entriesKnown_ && salt_ && known_ && SameFile(file, *known_)) {
+    keepCurrentAsBackup = true;  // the file this store read or wrote last, untouched since
+  } else if (PathExists(file)) {
     Copy current = ReadCopy(file, !entriesKnown_);
     if (current.state == Copy::State::Inaccessible) {
       BlockWrites(file, current.reason);
@@ -392,13 +415,7 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
     if (current.state == Copy::State::Ok) {
       keepCurrentAsBackup = true;
       if (!salt_) salt_ = current.decoded.salt;
-      if (!entriesKnown_) {
-        entries_.clear();
-        for (const auto& [name, value] : current.decoded.payload.items()) {
-          entries_.emplace_back(name, value.dump(-1, ' ', false, Json::error_handler_t::replace));
-        }
-        entriesKnown_ = true;
-      }
+      if (!entriesKnown_) KeepEntries(std::move(current.decoded.payload));
     } else if (!MoveAside(file, current.reason)) {
       return WriteFailed("an unreadable file is in its place and cannot be moved aside");
     }
@@ -470,14 +487,16 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
     return WriteFailed("the new file cannot be put in place (" + ErrnoText(renameError) + ")");
   }
   SyncFolder(settings_.folder);
+  known_ = IdentityOf(file);
   bool replaced = false;
-  for (auto& [name, text] : entries_) {
-    if (name == key) {
-      text = std::string(entryJson);
+  for (Entry& entry : entries_) {
+    if (entry.name == key) {
+      entry.text = std::string(entryJson);
+      entry.value.reset();
       replaced = true;
     }
   }
-  if (!replaced) entries_.emplace_back(std::string(key), std::string(entryJson));
+  if (!replaced) entries_.push_back({std::string(key), std::string(entryJson), std::nullopt});
   entriesKnown_ = true;
   return SaveStoreError::Ok();
 }

@@ -17,6 +17,15 @@
 
 namespace Platform::Storage {
 
+// Device, inode, size and change time of a file.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 // One encrypted file holding JSON entries by key (see SaveFileCipher for the
 // bytes). The payload is the JSON object {"<key>": <entry>, ...}, held to
 // Platform::kSaveJsonLimits on reading and on writing, so whatever is written can
@@ -100,9 +109,19 @@ class EncryptedSaveStore {
 
   SaveStoreSettings settings_;
   std::optional<SaveFileCipher::Salt> salt_;
-  // The file's entries as compact JSON text, in stored order.
-  std::vector<std::pair<std::string, std::string>> entries_;
+  // The file's entries in stored order: as read (turned into text only when the
+  // file is written with another entry changed) or as last saved.
+  struct Entry {
+    std::string name;
+    std::string text;
+    std::optional<nlohmann::json> value;
+  };
+  void KeepEntries(nlohmann::json payload);
+  std::vector<Entry> entries_;
   bool entriesKnown_ = false;
+  // The file as this store last read or wrote it: a save over that same file need
+  // not read it again to know it is a good backup.
+  std::optional<FileIdentity> known_;
   std::string writeBlocked_;
 };
 

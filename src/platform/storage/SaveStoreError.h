@@ -1,6 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Platform::Storage {
@@ -27,8 +26,9 @@ struct SaveStoreError {
 };
 
 struct SaveStoreLoadResult {
-  nlohmann::json entry;  // the entry on success
-  std::string text;      // the same as compact JSON text
+  // The entry as compact JSON text, when Load was given no check (with one, the
+  // check has seen the entry already).
+  std::string text;
   SaveStoreError error;
 
   bool Ok() const { return !error.Failed(); }
