@@ -183,7 +183,8 @@ TEST(EncryptedSaveStore, SomethingOtherThanAFileAtTheBackupsNameIsKept) {
 }
 
 TEST(SaveFileCipher, RefusesHeadersThatWouldStallOrMislead) {
-  const auto salt = SaveFileCipher::RandomSalt();
+  // A fixed salt, so that the byte the last case writes into it always changes it.
+  const SaveFileCipher::Salt salt{};
   auto bytes = SaveFileCipher::Encrypt("{}", kPassword, salt, 10);
   struct Case {
     std::size_t offset;
