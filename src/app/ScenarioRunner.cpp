@@ -1,16 +1,11 @@
 #include "app/ScenarioRunner.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <map>
 
 #include "app/QuitSignal.h"
+#include "platform/FileInput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticRegistry.h"
@@ -186,33 +181,10 @@ std::string ScenarioRunner::Run(std::string_view text, const std::string& source
 
 std::string ScenarioRunner::RunFile(const std::string& path) {
   // A pipe is fine (a scenario fed from another program); a folder is not.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return path + ": cannot read the scenario: " + std::strerror(errno);
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    return path + ": cannot read the scenario: it is a folder";
-  }
-  std::string text;
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      return path + ": cannot read the scenario: " + std::strerror(error);
-    }
-    if (n == 0) break;
-    if (text.size() + static_cast<std::size_t>(n) > kMaxScenarioBytes) {
-      ::close(fd);
-      return path + ": cannot read the scenario: it is larger than " +
-             std::to_string(kMaxScenarioBytes) + " bytes";
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return Run(text, path);
+  const Platform::FileInput input = Platform::FileInput::Read(
+      path, kMaxScenarioBytes, Platform::FileInput::Accept::AnythingButFolders);
+  if (!input.Ok()) return path + ": cannot read the scenario: " + input.reason;
+  return Run(input.bytes, path);
 }
 
 void ScenarioRunner::SetFrameTime(double seconds) { state().frameTime = seconds; }

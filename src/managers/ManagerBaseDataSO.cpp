@@ -16,18 +16,13 @@ using Enums::AbilityType;
 
 constexpr double kMostPerStar = 1000.0;
 
-class Reader {
+// The cards' own checks on top of the strict reader shared by every content file.
+class Reader : public Platform::ContentReader {
  public:
-  explicit Reader(std::string origin) : origin_(std::move(origin)) {}
-
-  [[noreturn]] void Fail(const std::string& entry, const std::string& problem) const {
-    throw ManagerContentError(origin_ + ": " + entry + ": " + problem);
-  }
+  using ContentReader::ContentReader;
 
   const Json& Member(const Json& object, const char* key) const {
-    auto it = object.find(key);
-    if (it == object.end()) Fail(key, "missing");
-    return *it;
+    return ContentReader::Member(object, "", key);
   }
 
   std::int32_t WholeNumber(const Json& value, const std::string& entry, std::int64_t low,
@@ -81,9 +76,6 @@ class Reader {
     }
     return portraits;
   }
-
- private:
-  std::string origin_;
 };
 
 }  // namespace
@@ -98,8 +90,7 @@ ManagerBaseDataSO ManagerBaseDataSO::Load(const std::filesystem::path& path) {
 
 ManagerBaseDataSO ManagerBaseDataSO::Parse(std::string_view text, std::string_view origin) {
   const Reader r{std::string(origin)};
-  // Read as strictly as every content file: bounded, no member named twice, an object.
-  const Json root = Platform::ContentReader(std::string(origin)).Parse(text);
+  const Json root = r.Parse(text);
   static const std::set<std::string> kKeys = {"MaxStarLevel", "GemCostPerCardSlot",
                                               "AbilityLevelPerStar", "MaleManagerImages",
                                               "FemaleManagerImages"};

@@ -1,13 +1,8 @@
 #include "platform/content/ContentReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
+#include "platform/FileInput.h"
 #include "platform/JsonInput.h"
 
 namespace Platform {
@@ -23,35 +18,9 @@ std::string NumberText(double value) {
 }  // namespace
 
 std::string ContentReader::ReadFile(const std::filesystem::path& path) {
-  const std::string name = path.string();
-  // Non-blocking, so that a named pipe in its place cannot stall the start.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw ContentError(name + ": cannot be opened (" + std::strerror(errno) + ")");
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw ContentError(name + ": is not a file");
-  }
-  std::string text;
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw ContentError(name + ": cannot be read (" + std::strerror(error) + ")");
-    }
-    if (n == 0) break;
-    if (text.size() + static_cast<std::size_t>(n) > kContentJsonLimits.maxBytes) {
-      ::close(fd);
-      throw ContentError(name + ": is larger than " + std::to_string(kContentJsonLimits.maxBytes) +
-                         " bytes");
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return text;
+  FileInput input = FileInput::Read(path, kContentJsonLimits.maxBytes);
+  if (!input.Ok()) throw ContentError(path.string() + ": " + input.reason);
+  return std::move(input.bytes);
 }
 
 nlohmann::json ContentReader::Parse(std::string_view text) const {

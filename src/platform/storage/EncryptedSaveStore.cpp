@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/FileInput.h"
 #include "platform/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -37,14 +38,6 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 bool PathExists(const fs::path& path) {
   std::error_code error;
   return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
-}
-
-std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
 }
 
 // "2026-12-26T071131.0000000Z": the time stamp of a moved-aside file.
@@ -78,28 +71,6 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-// Opens a file for reading without ever blocking (a named pipe would wait for a
-// writer) and only when it is a regular file. Returns the descriptor, or -1 with
-// the reason.
-int OpenRegularFile(const fs::path& path, std::string& reason, struct stat& info) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    reason = "it cannot be opened (" + ErrnoText(errno) + ")";
-    return -1;
-  }
-  if (::fstat(fd, &info) != 0) {
-    reason = "its type cannot be found (" + ErrnoText(errno) + ")";
-    ::close(fd);
-    return -1;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    reason = "it is " + KindOf(info.st_mode) + ", not a file";
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // What tells one version of a file from another without reading it.
 std::optional<FileIdentity> IdentityOf(const fs::path& path) {
   struct stat info {};
@@ -113,29 +84,6 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path) {
 bool SameFile(const fs::path& path, const FileIdentity& known) {
   const auto now = IdentityOf(path);
   return now && *now == known;
-}
-
-enum class ReadOutcome { Ok, TooLarge, Failed };
-
-ReadOutcome ReadAll(int fd, std::size_t sizeHint, std::vector<std::uint8_t>& bytes,
-                    std::string& reason) {
-  bytes.clear();
-  bytes.reserve(std::min(sizeHint, kMaxFileBytes) + 1);
-  std::uint8_t buffer[1 << 16];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = "reading it failed (" + ErrnoText(errno) + ")";
-      return ReadOutcome::Failed;
-    }
-    if (n == 0) return ReadOutcome::Ok;
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
-      reason = "it is larger than any save file (over " + std::to_string(kMaxFileBytes) + " bytes)";
-      return ReadOutcome::TooLarge;
-    }
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
 }
 
 }  // namespace
@@ -219,21 +167,20 @@ EncryptedSaveStore::Decoded EncryptedSaveStore::Decode(std::span<const std::uint
 
 EncryptedSaveStore::Copy EncryptedSaveStore::ReadCopy(const fs::path& path, bool build) const {
   Copy copy;
-  struct stat info {};
-  const int fd = OpenRegularFile(path, copy.reason, info);
-  if (fd < 0) {
-    copy.state = Copy::State::Inaccessible;
-    return copy;
+  const FileInput input = FileInput::Read(path, kMaxFileBytes);
+  switch (input.outcome) {
+    case FileInput::Outcome::Ok:
+      break;
+    case FileInput::Outcome::TooLarge:  // read, and no save is that large: damage
+      copy.reason = "it is larger than any save file (" + input.reason + ")";
+      return copy;
+    default:  // not read at all: left alone
+      copy.state = Copy::State::Inaccessible;
+      copy.reason = input.reason;
+      return copy;
   }
-  std::vector<std::uint8_t> bytes;
-  const ReadOutcome outcome =
-      ReadAll(fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), bytes, copy.reason);
-  ::close(fd);
-  if (outcome == ReadOutcome::Failed) {
-    copy.state = Copy::State::Inaccessible;
-    return copy;
-  }
-  if (outcome == ReadOutcome::TooLarge) return copy;
+  const std::span<const std::uint8_t> bytes(
+      reinterpret_cast<const std::uint8_t*>(input.bytes.data()), input.bytes.size());
   copy.decoded = Decode(bytes, settings_.password, AcceptedIterations(), build);
   copy.reason = copy.decoded.reason;
   if (copy.decoded.ok) copy.state = Copy::State::Ok;
@@ -456,15 +403,12 @@ SaveStoreError EncryptedSaveStore::Save(std::string_view key, std::string_view e
     // The backup is swapped in by rename too, so some readable copy is always in
     // place. Something at the backup's name that is not a readable file is kept.
     const fs::path backup = BackupPath();
-    std::string backupProblem;
     struct stat info {};
-    if (PathExists(backup)) {
-      const int backupFd = OpenRegularFile(backup, backupProblem, info);
-      if (backupFd >= 0) ::close(backupFd);
-    }
-    if (!backupProblem.empty()) {
+    const bool inTheWay = ::lstat(backup.c_str(), &info) == 0 &&
+                          (!S_ISREG(info.st_mode) || ::access(backup.c_str(), R_OK) != 0);
+    if (inTheWay) {
       Debug::LogWarning("The previous save file is not kept as \"" + backup.string() +
-                        "\": " + backupProblem + ".");
+                        "\": something that is not a readable file is in its place.");
     } else {
       const fs::path backupTemporary = WithSuffix(backup, ".tmp");
       ::unlink(backupTemporary.c_str());

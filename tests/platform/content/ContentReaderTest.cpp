@@ -31,8 +31,8 @@ TEST(ContentReader, ReadsOnlyRegularFilesOfASaneSize) {
 
   const auto pipe = folder.Path() / "pipe.json";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_EQ(ReadError(pipe), pipe.string() + ": is not a file");
-  EXPECT_EQ(ReadError(folder.Path()), folder.Path().string() + ": is not a file");
+  EXPECT_EQ(ReadError(pipe), pipe.string() + ": it is a named pipe, not a file");
+  EXPECT_EQ(ReadError(folder.Path()), folder.Path().string() + ": it is a folder, not a file");
   EXPECT_NE(ReadError(folder.Path() / "missing.json").find("cannot be opened"), std::string::npos);
   std::filesystem::resize_file(file, Platform::kContentJsonLimits.maxBytes + 1);
   EXPECT_NE(ReadError(file).find("is larger than"), std::string::npos);
