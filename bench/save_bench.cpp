@@ -105,43 +105,36 @@ void BM_SaveRecordJson(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRecordJson);
 
-void BM_SaveGame(benchmark::State& state) {
-  SaveFolder folder;
+void SaveGames(benchmark::State& state, Bulk bulk) {
+  SaveFolder folder(bulk);
   for (auto _ : state) SaveGameController::SaveGame();
 }
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadLocalGame(benchmark::State& state) {
-  SaveFolder folder;
+void LoadLocalGames(benchmark::State& state, Bulk bulk) {
+  SaveFolder folder(bulk);
   for (auto _ : state) {
     SaveGameController::LoadLocalGame();
     benchmark::DoNotOptimize(SaveGameController::savedGame);
   }
 }
+
+void BM_SaveGame(benchmark::State& state) { SaveGames(state, Bulk::None); }
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLocalGame(benchmark::State& state) { LoadLocalGames(state, Bulk::None); }
 BENCHMARK(BM_LoadLocalGame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLocalGameWithManyUnknownMembers(benchmark::State& state) {
-  SaveFolder folder(Bulk::UnknownMembers);
-  for (auto _ : state) {
-    SaveGameController::LoadLocalGame();
-    benchmark::DoNotOptimize(SaveGameController::savedGame);
-  }
+  LoadLocalGames(state, Bulk::UnknownMembers);
 }
 BENCHMARK(BM_LoadLocalGameWithManyUnknownMembers)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLocalGameWithManyTiers(benchmark::State& state) {
-  SaveFolder folder(Bulk::TierStatistics);
-  for (auto _ : state) {
-    SaveGameController::LoadLocalGame();
-    benchmark::DoNotOptimize(SaveGameController::savedGame);
-  }
+  LoadLocalGames(state, Bulk::TierStatistics);
 }
 BENCHMARK(BM_LoadLocalGameWithManyTiers)->Unit(benchmark::kMillisecond);
 
-void BM_SaveGameWithManyTiers(benchmark::State& state) {
-  SaveFolder folder(Bulk::TierStatistics);
-  for (auto _ : state) SaveGameController::SaveGame();
-}
+void BM_SaveGameWithManyTiers(benchmark::State& state) { SaveGames(state, Bulk::TierStatistics); }
 BENCHMARK(BM_SaveGameWithManyTiers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
