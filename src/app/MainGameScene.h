@@ -20,7 +20,8 @@ namespace App {
 //   5. the round view "MainCanvas/RoundView" (in-round screens and the map's
 //      pictures), hidden until a round starts;
 //   6. the main view "MainCanvas/MainMenu" with its header, pages (the credit
-//      upgrade buttons on the upgrades page) and footer;
+//      upgrade buttons on the upgrades page, the manager cards on the managers page,
+//      whose reveal panel the card controller opens) and footer;
 //   7. "UIController", wired to both views;
 //   8. the shell "GameController", whose pop-up root "MainCanvas/safeArea" comes last
 //      under the canvas so that pop-up panels are drawn above both views.

@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
@@ -46,6 +48,21 @@ inline Platform::Label* Text(
   label->style.vertical = Platform::VerticalAlignment::Middle;
   label->style.bold = bold;
   return label;
+}
+
+// Makes `root` a full-screen modal pop-up (it catches every pointer outside its panel
+// and dims what lies behind) with a centred, outlined panel "Panel"; returns the panel.
+inline Platform::GameObject* ModalPanel(Platform::GameObject& root, float width, float height,
+                                        Platform::Color dim, Platform::Color outline) {
+  Platform::Widgets::RectOf(&root)->Stretch();
+  root.AddComponent<Platform::InputBlocker>()->dim = dim;
+  Platform::Image* panel =
+      Platform::Widgets::MakePanel(&root, "Panel", "ui/panel_light", Platform::Colors::White);
+  Platform::Widgets::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {width, height});
+  Platform::Image* frame =
+      Platform::Widgets::MakePanel(panel->gameObject(), "Frame", "ui/frame", outline);
+  frame->raycastTarget = false;
+  return panel->gameObject();
 }
 
 }  // namespace Assets::Scripts::UI::Layout

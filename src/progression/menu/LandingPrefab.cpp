@@ -7,7 +7,7 @@
 #include "platform/engine/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/menu/PopUpRoot.h"
+#include "core/ui/PopUpRoot.h"
 #include "round/CreditsController.h"
 #include "round/TierController.h"
 #include "round/_RoundController.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "progression/PlutoniumRodsEventsController.h"
 #include "progression/PlutoniumRodsTextController.h"
-#include "progression/menu/PopUpRoot.h"
+#include "core/ui/PopUpRoot.h"
 
 namespace Assets::Scripts::UI::MainMenu {
 
