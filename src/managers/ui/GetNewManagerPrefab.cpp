@@ -26,9 +26,8 @@ void GetNewManagerPrefab::OnEnable() {
   SetCost(tierTwoCost, ManagerController::MidManagerPrice);
   SetCost(tierThreeCost, ManagerController::HighManagerPrice);
   auto wire = [this](Platform::Button* button, void (GetNewManagerPrefab::*handler)()) {
-    if (button != nullptr) clicks_.push_back(button->onClick.Subscribe([this, handler] {
-      (this->*handler)();
-    }));
+    if (button != nullptr)
+      clicks_.push_back(button->onClick.Subscribe([this, handler] { (this->*handler)(); }));
   };
   wire(tierOneManagerButton, &GetNewManagerPrefab::BuyTierOneManager);
   wire(tierTwoManagerButton, &GetNewManagerPrefab::BuyTierTwoManager);

@@ -32,7 +32,9 @@ void ManagerCardPrefab::Adopt(const Card& manager) {
   Show(legendaryCardGlow, false);
   for (Platform::Label* skill : {skillOne, skillTwo, skillThree}) SetText(skill, "");
   managerModel = manager;
-  gameObject()->name = manager ? "Manager" + std::to_string(manager->Id) : kIdleName;
+  if (namedAfterCard) {
+    gameObject()->name = manager ? "Manager" + std::to_string(manager->Id) : kIdleName;
+  }
 }
 
 ManagerCardPrefab* ManagerCardPrefab::Setup(const Card& manager) {
@@ -128,9 +130,7 @@ bool ManagerCardPrefab::IsHighlighted() const {
   return selectedPanel != nullptr && selectedPanel->activeSelf();
 }
 
-std::int32_t ManagerCardPrefab::GetManagerId() const {
-  return managerModel ? managerModel->Id : 0;
-}
+std::int32_t ManagerCardPrefab::GetManagerId() const { return managerModel ? managerModel->Id : 0; }
 
 void ManagerCardPrefab::OnEnable() { SetHighlighted(false); }
 
@@ -146,7 +146,7 @@ void ManagerCardPrefab::OnDisable() {
   }
   tap_.Reset();
   managerModel.reset();
-  gameObject()->name = kIdleName;
+  if (namedAfterCard) gameObject()->name = kIdleName;
   SetText(managerName, "");
   highlight_.Reset();
 }

@@ -31,7 +31,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
 //
 // Shown, the highlight is off. Hidden (returned to the pool or hidden with its parent)
 // it forgets its card and wiring and empties itself, so a reused widget starts clean.
-// The widget is named "Manager<Id>" while it shows a card, so tests find it.
+// A widget of a list is named "Manager<Id>" while it shows a card, so tests find it.
 class ManagerCardPrefab : public Platform::Behaviour {
  public:
   using Card = std::shared_ptr<Models::ManagerModel>;
@@ -51,6 +51,8 @@ class ManagerCardPrefab : public Platform::Behaviour {
   Platform::GameObject* legendaryCardGlow = nullptr;
   std::array<Platform::GameObject*, 5> stars{};  // starOne to starFive
   Card managerModel;
+  // Whether the widget takes its card's name (a list's widgets; not the reveal's one).
+  bool namedAfterCard = true;
 
   ManagerCardPrefab* Setup(const Card& manager);
   ManagerCardPrefab* SetupSell(const Card& manager);

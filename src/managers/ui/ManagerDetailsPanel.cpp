@@ -126,7 +126,9 @@ void ManagerDetailsPanel::ClearEquippedArea() {
   DespawnAll(equippedManagerSpot, assignedManagers);
 }
 
-void ManagerDetailsPanel::ClearOwnedArea() { DespawnAll(unassignedManagersSpot, unassignedManagers); }
+void ManagerDetailsPanel::ClearOwnedArea() {
+  DespawnAll(unassignedManagersSpot, unassignedManagers);
+}
 
 ManagerCardPrefab* ManagerDetailsPanel::SpawnCard(Platform::GameObject* area, const Card& manager) {
   if (area == nullptr || !manager) return nullptr;

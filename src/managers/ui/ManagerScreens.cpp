@@ -88,7 +88,8 @@ void BuildCard(GameObject& root) {
     glow->SetActive(false);
   }
 
-  Image* background = Widgets::MakePanel(&root, "Background", "ui/panel_light", Palette::PanelLight);
+  Image* background =
+      Widgets::MakePanel(&root, "Background", "ui/panel_light", Palette::PanelLight);
   Widgets::RectOf(background->gameObject())->Stretch();
   Button* button = root.AddComponent<Button>();
   button->targetGraphic = background;
@@ -108,8 +109,8 @@ void BuildCard(GameObject& root) {
   GameObject* nameBox = Widgets::MakeNode(&root, "NameBox");
   nameBox->AddComponent<Platform::RectMask>();
   Row(nameBox, 210, 22, 20, 62);
-  card->managerName = FittedText(nameBox, "Name", 42, 24, Palette::Text, HorizontalAlignment::Left,
-                                 true);
+  card->managerName =
+      FittedText(nameBox, "Name", 42, 24, Palette::Text, HorizontalAlignment::Left, true);
   card->rarity = FittedText(&root, "Rarity", 34, 20, Palette::Text);
   Row(card->rarity->gameObject(), 210, 86, 20, 44);
 
@@ -126,16 +127,16 @@ void BuildCard(GameObject& root) {
 
   Label** skills[] = {&card->skillOne, &card->skillTwo, &card->skillThree};
   for (std::size_t i = 0; i < 3; ++i) {
-    *skills[i] = FittedText(&root, ("Skill" + std::to_string(i + 1)).c_str(), 32, 18,
-                            Palette::Cyan);
+    *skills[i] =
+        FittedText(&root, ("Skill" + std::to_string(i + 1)).c_str(), 32, 18, Palette::Cyan);
     Row((*skills[i])->gameObject(), 26, 206 + 48 * static_cast<float>(i), 20, 44);
   }
 
   // The highlight of a picked or selected card: an outline and a tick.
   Image* selected = Decoration(&root, "Selected", "ui/frame", Palette::Cyan, true);
   Widgets::RectOf(selected->gameObject())->Stretch(-6, -6, -6, -6);
-  Image* tickBack = Decoration(selected->gameObject(), "TickBack", "ui/circle", Palette::Teal,
-                               false);
+  Image* tickBack =
+      Decoration(selected->gameObject(), "TickBack", "ui/circle", Palette::Teal, false);
   Widgets::RectOf(tickBack->gameObject())->SetEdges({1, 0}, {1, 0}, {-74, 10}, {-14, 70});
   Image* tick = Decoration(tickBack->gameObject(), "Tick", "icon/check", Palette::Text, false);
   tick->preserveAspect = true;
@@ -168,8 +169,8 @@ void BuildUnlockSlot(GameObject& root) {
   Image* lock = Decoration(&root, "Icon", "icon/lock", Palette::Teal, false);
   lock->preserveAspect = true;
   Layout::CentredAt(lock->gameObject(), 40, 110, 110);
-  Label* cost = Layout::Text(&root, "Cost", "", 46, Palette::Text, HorizontalAlignment::Center,
-                             true);
+  Label* cost =
+      Layout::Text(&root, "Cost", "", 46, Palette::Text, HorizontalAlignment::Center, true);
   Row(cost->gameObject(), 20, 165, 20, 160);
   slot->cost = cost;
 }
@@ -178,8 +179,8 @@ void BuildUnlockSlot(GameObject& root) {
 // Pop-ups.
 
 Label* Title(GameObject* panel, const char* text, float width) {
-  Label* title = Layout::Text(panel, "Title", text, 56, Palette::Cyan, HorizontalAlignment::Left,
-                              true);
+  Label* title =
+      Layout::Text(panel, "Title", text, 56, Palette::Cyan, HorizontalAlignment::Left, true);
   title->style.wrap = false;
   TopLeft(title->gameObject(), 40, 30, width, 90);
   return title;
@@ -208,18 +209,16 @@ void BuildGetNewManager(GameObject& root) {
   auto* popUp = root.AddComponent<GetNewManagerPrefab>();
   Title(panel, "Hire a manager", 740);
   popUp->closeButton = IconButton(panel, "Close", "icon/close", 800, 28);
-  popUp->tierOneManagerButton = TierButton(panel, "TierOne", "Trainee",
-                                           "1 star; 2 stars in\n12 % of draws", 160,
-                                           popUp->tierOneCost);
-  popUp->tierTwoManagerButton = TierButton(panel, "TierTwo", "Professional",
-                                           "3 stars; 4 stars in\n7 % of draws", 460,
-                                           popUp->tierTwoCost);
-  popUp->tierThreeManagerButton = TierButton(panel, "TierThree", "Expert",
-                                             "4 stars; 5 stars in\n3 % of draws", 760,
-                                             popUp->tierThreeCost);
-  Label* rarity = Layout::Text(panel, "Rarity",
-                               "Any draw may be Rare (9 %) or Legendary (3 %), with more abilities.", 32,
-                               Palette::TextDim, HorizontalAlignment::Center);
+  popUp->tierOneManagerButton = TierButton(
+      panel, "TierOne", "Trainee", "1 star; 2 stars in\n12 % of draws", 160, popUp->tierOneCost);
+  popUp->tierTwoManagerButton =
+      TierButton(panel, "TierTwo", "Professional", "3 stars; 4 stars in\n7 % of draws", 460,
+                 popUp->tierTwoCost);
+  popUp->tierThreeManagerButton = TierButton(
+      panel, "TierThree", "Expert", "4 stars; 5 stars in\n3 % of draws", 760, popUp->tierThreeCost);
+  Label* rarity = Layout::Text(
+      panel, "Rarity", "Any draw may be Rare (9 %) or Legendary (3 %), with more abilities.", 32,
+      Palette::TextDim, HorizontalAlignment::Center);
   TopLeft(rarity->gameObject(), 40, 1050, 840, 100);
 }
 
@@ -230,13 +229,13 @@ void BuildNewManagerReveal(GameObject& root) {
   Layout::CentredAt(glow->gameObject(), 20, 760, 760);
   GameObject* card = Widgets::MakeNode(panel, "Manager");
   BuildCard(*card);
-  card->name = "Manager";
   Platform::RectTransform* rt = Widgets::RectOf(card);
   rt->anchorMin = rt->anchorMax = {0.5f, 0};
   rt->pivot = {0.5f, 0};
   rt->anchoredPosition = {0, 90};
   card->transform()->localScale = {1.5f, 1.5f};
   reveal->newManager = card->GetComponent<ManagerCardPrefab>();
+  reveal->newManager->namedAfterCard = false;
   Button* close = Widgets::MakeButton(panel, "Close", "OK", Palette::Teal, 54);
   TopLeft(close->gameObject(), 250, 720, 400, 130);
   reveal->closeButton = close;
@@ -288,8 +287,8 @@ void BuildManagerSell(GameObject& root) {
   sell->managerCardPrefab = ManagerCardTemplate();
   sell->managerSellConfirmPrefab = ManagerSellConfirmTemplate();
   GameObject* panel = root.Find("Panel");
-  sell->sellValue = FittedText(panel, "Value", 56, 30, Palette::Gold, HorizontalAlignment::Left,
-                               true);
+  sell->sellValue =
+      FittedText(panel, "Value", 56, 30, Palette::Gold, HorizontalAlignment::Left, true);
   TopLeft(sell->sellValue->gameObject(), 60, 1490, 520, 140);
   Button* button = Widgets::MakeButton(panel, "Sell", "Sell", Palette::DarkGold, 56);
   TopLeft(button->gameObject(), 600, 1490, 400, 140);

@@ -90,8 +90,8 @@ void MergeManagerPrefab::SpawnCards(bool onlyEqualsOfFirst) {
                           : !(card->StarLevel < mostStars)) {
       continue;
     }
-    auto* widget = Platform::ObjectPool::Spawn<ManagerCardPrefab>(managerCardPrefab,
-                                                                  unassignedManagersSpot);
+    auto* widget =
+        Platform::ObjectPool::Spawn<ManagerCardPrefab>(managerCardPrefab, unassignedManagersSpot);
     if (widget != nullptr) spawnedManagerCards.emplace_back(widget->SetupMerge(card));
   }
 }

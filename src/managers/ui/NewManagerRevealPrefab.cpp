@@ -24,7 +24,8 @@ void NewManagerRevealPrefab::Close() { Platform::ObjectPool::Despawn(gameObject(
 void ManagerRevealScreen::ShowNewManager(const std::shared_ptr<Models::ManagerModel>& manager) {
   Platform::GameObject* panel = ::Assets::Scripts::UI::SpawnPopUp(NewManagerRevealTemplate());
   auto* reveal = panel ? panel->GetComponent<NewManagerRevealPrefab>() : nullptr;
-  if (reveal != nullptr && reveal->newManager != nullptr) reveal->newManager->SetupNoButton(manager);
+  if (reveal != nullptr && reveal->newManager != nullptr)
+    reveal->newManager->SetupNoButton(manager);
 }
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI

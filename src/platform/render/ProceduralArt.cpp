@@ -817,9 +817,7 @@ ProceduralArt::Result ProceduralArt::Paint(SpriteAtlas& atlas) {
     p.Glow(P::Box(50, 50, 30, 30, 14), Color{0, 0, 0, 120}, 18);
   });
   // A soft white halo around a rounded box, tinted by what it lights up.
-  add("ui/glow", 96, 96, 44, [](P& p) {
-    p.Glow(P::Box(50, 50, 30, 30, 14), Colors::White, 20);
-  });
+  add("ui/glow", 96, 96, 44, [](P& p) { p.Glow(P::Box(50, 50, 30, 30, 14), Colors::White, 20); });
 
   // Small white icons (tinted by the widget that shows them).
   const Color w = Colors::White;
