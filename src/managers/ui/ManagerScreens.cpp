@@ -80,10 +80,12 @@ void BuildCard(GameObject& root) {
 
   // The glows lie behind the card and reach beyond its edges.
   card->rareCardGlow =
-      Decoration(&root, "RareGlow", "ui/glow", Palette::Orange, true)->gameObject();
+      Decoration(&root, "RareGlow", "ui/glow", Palette::Orange.Faded(0.85f), true)->gameObject();
   card->legendaryCardGlow =
       Decoration(&root, "LegendaryGlow", "ui/glow", Palette::Gold, true)->gameObject();
   for (GameObject* glow : {card->rareCardGlow, card->legendaryCardGlow}) {
+    // The halo's box meets the card's edge; its light fades over 40 units outside.
+    glow->GetComponent<Image>()->sliceScale = 2;
     Widgets::RectOf(glow)->Stretch(-40, -40, -40, -40);
     glow->SetActive(false);
   }
