@@ -11,6 +11,12 @@ std::function<DateTime()>& ClockSource() {
   return source;
 }
 
+// Seconds added to every reading of the clock (WallClock::Advance).
+double& ClockOffset() {
+  static double seconds = 0;
+  return seconds;
+}
+
 // Days from 0001-01-01 to the given proleptic Gregorian date.
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   // Howard Hinnant's algorithm, shifted from 1970-01-01 to 0001-01-01.
@@ -109,14 +115,29 @@ bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
 }
 
 DateTime WallClock::Now() {
-  if (auto& source = ClockSource()) return source();
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
-  return DateTime{DateTime::kUnixEpochTicks + ticks};
+  DateTime now;
+  if (auto& source = ClockSource()) {
+    now = source();
+  } else {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    now = DateTime{DateTime::kUnixEpochTicks + ticks};
+  }
+  return ClockOffset() == 0 ? now : now.AddSeconds(ClockOffset());
 }
 
 void WallClock::Set(std::function<DateTime()> source) { ClockSource() = std::move(source); }
 
-void WallClock::Reset() { ClockSource() = nullptr; }
+void WallClock::Advance(double seconds) {
+  if (std::isfinite(seconds)) ClockOffset() += seconds;
+}
+
+double WallClock::Offset() { return ClockOffset(); }
+
+void WallClock::Reset() {
+  ClockSource() = nullptr;
+  ClockOffset() = 0;
+}
 
 }  // namespace Platform

@@ -42,11 +42,17 @@ struct DateTime {
 };
 
 // The source of "now". Play reads the system clock; tests install a fixed or
-// stepping clock and restore the system one with Reset().
+// stepping clock and restore the system one with Reset(). An offset moves every
+// reading, whichever the source: a scenario's "time away" from the game.
 class WallClock {
  public:
   static DateTime Now();
   static void Set(std::function<DateTime()> source);
+  // Moves the clock `seconds` ahead (behind when negative) from now on; a non-finite
+  // amount is ignored.
+  static void Advance(double seconds);
+  static double Offset();
+  // The system clock without an offset.
   static void Reset();
 };
 

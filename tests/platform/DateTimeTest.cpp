@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/DateTime.h"
 
 namespace {
@@ -36,6 +38,23 @@ TEST(DateTime, WallClockCanBeReplaced) {
   EXPECT_EQ(DateTime::UtcNow().Ticks, 42);
   Platform::WallClock::Reset();
   EXPECT_GT(DateTime::UtcNow().Ticks, DateTime::kUnixEpochTicks);
+}
+
+TEST(DateTime, TheClockOffsetMovesEveryReadingUntilReset) {
+  const DateTime start = DateTime::FromUnixSeconds(1'700'000'000);
+  Platform::WallClock::Set([start] { return start; });
+  Platform::WallClock::Advance(3600);
+  Platform::WallClock::Advance(-600);
+  EXPECT_EQ(DateTime::UtcNow().SecondsSince(start), 3000);
+  Platform::WallClock::Advance(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(Platform::WallClock::Offset(), 3000);
+
+  // The system clock is moved too, and Reset takes the offset away.
+  Platform::WallClock::Set(nullptr);
+  const DateTime moved = DateTime::UtcNow();
+  Platform::WallClock::Reset();
+  EXPECT_NEAR(moved.SecondsSince(DateTime::UtcNow()), 3000, 60);
+  EXPECT_EQ(Platform::WallClock::Offset(), 0);
 }
 
 }  // namespace

@@ -50,8 +50,24 @@ inline Platform::Label* Text(
   return label;
 }
 
-// Makes `root` a full-screen modal pop-up (it catches every pointer outside its panel
-// and dims what lies behind) with a centred, outlined panel "Panel"; returns the panel.
+// A single-line label that shrinks, down to 20 units, to fit the rectangle placed
+// afterwards.
+inline Platform::Label* FittedText(
+    Platform::GameObject* parent, std::string name, float fontSize,
+    Platform::Color color = Platform::Palette::Text,
+    Platform::HorizontalAlignment horizontal = Platform::HorizontalAlignment::Left,
+    bool bold = false) {
+  Platform::Label* label = Text(parent, std::move(name), "", fontSize, color, horizontal, bold);
+  label->style.wrap = false;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 20;
+  label->style.autoSizeMax = fontSize;
+  return label;
+}
+
+// Makes `root` a full-window modal pop-up (a tap outside its panel reaches nothing
+// behind, which is dimmed by `dim`) with a centred panel "Panel" of the given size,
+// outlined in `outline`; returns the panel.
 inline Platform::GameObject* ModalPanel(Platform::GameObject& root, float width, float height,
                                         Platform::Color dim, Platform::Color outline) {
   Platform::Widgets::RectOf(&root)->Stretch();
