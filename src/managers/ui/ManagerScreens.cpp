@@ -46,17 +46,6 @@ void Row(GameObject* object, float left, float top, float right, float height) {
   Widgets::RectOf(object)->SetEdges({0, 0}, {1, 0}, {left, top}, {-right, top + height});
 }
 
-// A one-line label that shrinks to fit, down to `smallest`.
-Label* FittedText(GameObject* parent, const char* name, float size, float smallest, Color color,
-                  HorizontalAlignment horizontal = HorizontalAlignment::Left, bool bold = false) {
-  Label* label = Layout::Text(parent, name, "", size, color, horizontal, bold);
-  label->style.wrap = false;
-  label->style.autoSize = true;
-  label->style.autoSizeMin = smallest;
-  label->style.autoSizeMax = size;
-  return label;
-}
-
 Image* Decoration(GameObject* parent, const char* name, const char* sprite, Color color,
                   bool sliced) {
   Image* image = sliced ? Widgets::MakePanel(parent, name, sprite, color)
@@ -112,8 +101,9 @@ void BuildCard(GameObject& root) {
   nameBox->AddComponent<Platform::RectMask>();
   Row(nameBox, 210, 22, 20, 62);
   card->managerName =
-      FittedText(nameBox, "Name", 42, 24, Palette::Text, HorizontalAlignment::Left, true);
-  card->rarity = FittedText(&root, "Rarity", 34, 20, Palette::Text);
+      Layout::FittedText(nameBox, "Name", 42, Palette::Text, HorizontalAlignment::Left, true);
+  card->managerName->style.autoSizeMin = 24;
+  card->rarity = Layout::FittedText(&root, "Rarity", 34);
   Row(card->rarity->gameObject(), 210, 86, 20, 44);
 
   GameObject* stars = Widgets::MakeNode(&root, "Stars");
@@ -129,8 +119,8 @@ void BuildCard(GameObject& root) {
 
   Label** skills[] = {&card->skillOne, &card->skillTwo, &card->skillThree};
   for (std::size_t i = 0; i < 3; ++i) {
-    *skills[i] =
-        FittedText(&root, ("Skill" + std::to_string(i + 1)).c_str(), 32, 18, Palette::Cyan);
+    *skills[i] = Layout::FittedText(&root, "Skill" + std::to_string(i + 1), 32, Palette::Cyan);
+    (*skills[i])->style.autoSizeMin = 18;
     Row((*skills[i])->gameObject(), 26, 206 + 48 * static_cast<float>(i), 20, 44);
   }
 
@@ -200,8 +190,8 @@ Button* TierButton(GameObject* panel, const char* name, const char* title, const
   TopLeft(detail->gameObject(), 40, 110, 470, 130);
   Image* pill = Decoration(row, "Price", "ui/pill", Palette::DarkViolet, true);
   TopLeft(pill->gameObject(), 540, 80, 260, 110);
-  cost = FittedText(pill->gameObject(), "Cost", 50, 28, Palette::Text, HorizontalAlignment::Center,
-                    true);
+  cost = Layout::FittedText(pill->gameObject(), "Cost", 50, Palette::Text,
+                            HorizontalAlignment::Center, true);
   Widgets::RectOf(cost->gameObject())->Stretch(16, 0, 16, 4);
   return button;
 }
@@ -290,7 +280,7 @@ void BuildManagerSell(GameObject& root) {
   sell->managerSellConfirmPrefab = ManagerSellConfirmTemplate();
   GameObject* panel = root.Find("Panel");
   sell->sellValue =
-      FittedText(panel, "Value", 56, 30, Palette::Gold, HorizontalAlignment::Left, true);
+      Layout::FittedText(panel, "Value", 56, Palette::Gold, HorizontalAlignment::Left, true);
   TopLeft(sell->sellValue->gameObject(), 60, 1490, 520, 140);
   Button* button = Widgets::MakeButton(panel, "Sell", "Sell", Palette::DarkGold, 56);
   TopLeft(button->gameObject(), 600, 1490, 400, 140);
