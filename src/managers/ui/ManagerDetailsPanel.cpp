@@ -3,6 +3,7 @@
 #include "core/save/SaveGameController.h"
 #include "core/ui/PopUpRoot.h"
 #include "managers/scripts/_ManagerEvents.h"
+#include "managers/ui/CardWidgetList.h"
 #include "managers/ui/ManagerCardPrefab.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
@@ -13,24 +14,10 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
 namespace {
 
 using Controllers::SaveGameController;
-using WidgetList = std::vector<Platform::ObjectRef<ManagerCardPrefab>>;
-
-// Returns the object to the pool if it is still where this screen put it: after the
-// pool took everything back (a scene change), another screen may hold it by now.
-void DespawnFrom(Platform::GameObject* area, Platform::GameObject* object) {
-  if (object != nullptr && object->parent() == area) Platform::ObjectPool::Despawn(object);
-}
-
-void DespawnAll(Platform::GameObject* area, WidgetList& widgets) {
-  for (const auto& widget : widgets) {
-    if (ManagerCardPrefab* card = widget.get()) DespawnFrom(area, card->gameObject());
-  }
-  widgets.clear();
-}
 
 // Returns the first widget that shows the card with this Id to the pool and drops it
 // from the list.
-void DespawnCardWidget(Platform::GameObject* area, WidgetList& widgets, std::int32_t id) {
+void DespawnCardWidget(Platform::GameObject* area, CardWidgetList& widgets, std::int32_t id) {
   for (auto it = widgets.begin(); it != widgets.end(); ++it) {
     ManagerCardPrefab* widget = it->get();
     if (widget != nullptr && widget->managerModel && widget->managerModel->Id == id) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/models/ManagerCardsModel.h"
+#include "managers/ui/CardWidgetList.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Object.h"
@@ -51,8 +52,8 @@ class ManagerDetailsPanel : public Platform::Behaviour {
   std::shared_ptr<Models::ManagerCardsModel> managerCards;
   Platform::ObjectRef<Platform::GameObject> spawnedEmptySlot;
   Platform::ObjectRef<Platform::GameObject> spawnedUnlockSlot;
-  std::vector<Platform::ObjectRef<ManagerCardPrefab>> assignedManagers;
-  std::vector<Platform::ObjectRef<ManagerCardPrefab>> unassignedManagers;
+  CardWidgetList assignedManagers;
+  CardWidgetList unassignedManagers;
 
   // Adopts the live save's collection and restarts both rebuilds.
   void Setup();

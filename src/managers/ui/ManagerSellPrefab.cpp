@@ -42,11 +42,7 @@ void ManagerSellPrefab::OnEnable() {
     subscriptions_.push_back(sellButton->onClick.Subscribe([this] { SellSelectedManagers(); }));
   }
   // Cards drawn, moved or merged while the panel is open.
-  auto again = [this] { ShowCardsAgain(); };
-  subscriptions_.push_back(E::ManagerPurchased.Subscribe([again](const Card&) { again(); }));
-  subscriptions_.push_back(E::ManagerEquipped.Subscribe([again](const Card&) { again(); }));
-  subscriptions_.push_back(E::ManagerUnequipped.Subscribe([again](const Card&) { again(); }));
-  subscriptions_.push_back(E::ManagerMerged.Subscribe(again));
+  SubscribeToCardChanges(subscriptions_, [this] { ShowCardsAgain(); });
 }
 
 void ManagerSellPrefab::OnDisable() {
@@ -55,18 +51,8 @@ void ManagerSellPrefab::OnDisable() {
   if (sellValue != nullptr) sellValue->SetText("");
 }
 
-void ManagerSellPrefab::DespawnCards() {
-  for (const auto& widget : spawnedManagerCards) {
-    ManagerCardPrefab* card = widget.get();
-    if (card != nullptr && card->gameObject()->parent() == managerSpawnArea) {
-      Platform::ObjectPool::Despawn(card->gameObject());
-    }
-  }
-  spawnedManagerCards.clear();
-}
-
 void ManagerSellPrefab::SpawnAllCards() {
-  DespawnCards();
+  DespawnAll(managerSpawnArea, spawnedManagerCards);
   if (managerCards && managerSpawnArea != nullptr) {
     const auto cards = managerCards->UnassignedCards;
     for (const Card& card : cards) {
@@ -125,7 +111,7 @@ void ManagerSellPrefab::SellSelectedManagers() {
 
 void ManagerSellPrefab::Close() {
   selectedManagers->clear();
-  DespawnCards();
+  DespawnAll(managerSpawnArea, spawnedManagerCards);
   Platform::ObjectPool::Despawn(gameObject());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/models/ManagerCardsModel.h"
+#include "managers/ui/CardWidgetList.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Object.h"
@@ -43,7 +44,7 @@ class ManagerSellPrefab : public Platform::Behaviour {
   Platform::Label* sellValue = nullptr;
   Platform::Prefab managerSellConfirmPrefab;
   std::shared_ptr<Models::ManagerCardsModel> managerCards;
-  std::vector<Platform::ObjectRef<ManagerCardPrefab>> spawnedManagerCards;
+  CardWidgetList spawnedManagerCards;
   const std::shared_ptr<ManagerSelection> selectedManagers = std::make_shared<ManagerSelection>();
 
   void SpawnAllCards();
@@ -58,7 +59,6 @@ class ManagerSellPrefab : public Platform::Behaviour {
   void OnDisable() override;
 
  private:
-  void DespawnCards();
   void ShowCardsAgain();
 
   std::vector<Platform::Subscription> subscriptions_;

@@ -42,12 +42,8 @@ void MergeManagerPrefab::OnEnable() {
     subscriptions_.push_back(mergeButton->onClick.Subscribe([this] { MergeManagers(); }));
   }
   // Cards drawn, moved, merged or sold while the panel is open.
-  auto again = [this] { ShowCardsAgain(); };
-  subscriptions_.push_back(E::ManagerPurchased.Subscribe([again](const Card&) { again(); }));
-  subscriptions_.push_back(E::ManagerEquipped.Subscribe([again](const Card&) { again(); }));
-  subscriptions_.push_back(E::ManagerUnequipped.Subscribe([again](const Card&) { again(); }));
-  subscriptions_.push_back(E::ManagerMerged.Subscribe(again));
-  subscriptions_.push_back(E::UpdateManagerShown.Subscribe(again));
+  SubscribeToCardChanges(subscriptions_, [this] { ShowCardsAgain(); });
+  subscriptions_.push_back(E::UpdateManagerShown.Subscribe([this] { ShowCardsAgain(); }));
 }
 
 void MergeManagerPrefab::OnDisable() {
@@ -69,13 +65,7 @@ void MergeManagerPrefab::StopPendingHighlight() {
 }
 
 void MergeManagerPrefab::CleanupSpawnedManagers() {
-  for (const auto& widget : spawnedManagerCards) {
-    ManagerCardPrefab* card = widget.get();
-    if (card != nullptr && card->gameObject()->parent() == unassignedManagersSpot) {
-      Platform::ObjectPool::Despawn(card->gameObject());
-    }
-  }
-  spawnedManagerCards.clear();
+  DespawnAll(unassignedManagersSpot, spawnedManagerCards);
 }
 
 void MergeManagerPrefab::SpawnCards(bool onlyEqualsOfFirst) {

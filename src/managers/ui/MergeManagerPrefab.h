@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/models/ManagerCardsModel.h"
+#include "managers/ui/CardWidgetList.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Object.h"
@@ -44,7 +45,7 @@ class MergeManagerPrefab : public Platform::Behaviour {
   Platform::Button* mergeButton = nullptr;
   Platform::GameObject* unassignedManagersSpot = nullptr;
   Platform::Prefab managerCardPrefab;
-  std::vector<Platform::ObjectRef<ManagerCardPrefab>> spawnedManagerCards;
+  CardWidgetList spawnedManagerCards;
   Card selectedManagerOne;
   Card selectedManagerTwo;
   Card selectedManagerThree;
