@@ -414,6 +414,9 @@ TEST_F(ManagerScreensTest, ASaleUnderAnOpenMergePanelDropsTheSoldCardsFromItsLis
   const Card r3 = AddCard(2, ManagerRarity::Rare), spare = AddCard(1);
   OpenTab();
   ASSERT_TRUE(Tap("MainMenu/Pages/Managers/Buttons/Merge"));
+  Tab()->OpenMergeManagerPrefab();  // a second opening while it is shown adds none
+  const auto popUps = Children("safeArea");
+  EXPECT_EQ(std::count(popUps.begin(), popUps.end(), "MergeManager"), 1);
   ASSERT_TRUE(TapCard(In(kMergeList, r1)));
   Frames(2);
   ASSERT_TRUE(TapCard(In(kMergeList, r2)));

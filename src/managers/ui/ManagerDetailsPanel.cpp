@@ -210,9 +210,7 @@ void ManagerDetailsPanel::AddNewManager(const Card& manager) {
 void ManagerDetailsPanel::OpenPopUp(const Platform::Prefab& prefab,
                                     Platform::ObjectRef<Platform::GameObject>& open) {
   // A second tap before the first pop-up has closed does not stack another one.
-  if (Platform::GameObject* shown = open.get(); shown && Platform::ObjectPool::IsSpawned(shown)) {
-    if (shown->activeInHierarchy()) return;
-  }
+  if (Platform::ObjectPool::IsSpawned(open.get())) return;
   open = ::Assets::Scripts::UI::SpawnPopUp(prefab);
 }
 
