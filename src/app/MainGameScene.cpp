@@ -23,6 +23,8 @@
 #include "progression/rods/RodsPanelPrefab.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
+#include "progression/upgrades/UpgradeDetailsPrefab.h"
+#include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/RoundObjects.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
@@ -42,6 +44,8 @@ using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::CreditUpgradePrefab;
+using Assets::Scripts::UI::UpgradeDetailsPrefab;
+using Assets::Scripts::UI::UpgradeExplanationOpener;
 using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
 namespace ManagerScreens = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI;
@@ -80,6 +84,7 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
+  UpgradeExplanationOpener::SetOpener(&UpgradeDetailsPrefab::Open);
   Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
   mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
   ManagerScreens::BuildManagerPage(mainView.managerPage);
