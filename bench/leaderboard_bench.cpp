@@ -35,8 +35,7 @@ namespace Boards = Assets::Scripts::LeaderBoards;
 namespace BoardScreens = Assets::Scripts::UI::LeaderBoards;
 
 void BM_LeaderboardFillOf21Rows(benchmark::State& state) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "ovrelux-boards-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "ovrelux-boards-XXXXXX").string();
   const std::filesystem::path folder = ::mkdtemp(pattern.data());
   Platform::Engine::Reset();
   Platform::StaticRegistry::ResetAll();
@@ -55,7 +54,8 @@ void BM_LeaderboardFillOf21Rows(benchmark::State& state) {
     board.leaderBoard.push_back({i + 1, "Player number " + std::to_string(i * 7919 % 1000),
                                  "ID" + std::to_string(i), 9.87e12 / (i + 1), double(i + 1)});
   }
-  Platform::GameObject* object = Assets::Scripts::UI::SpawnPopUp(BoardScreens::LeaderboardTemplate());
+  Platform::GameObject* object =
+      Assets::Scripts::UI::SpawnPopUp(BoardScreens::LeaderboardTemplate());
   auto* panel = object ? object->GetComponent<BoardScreens::LeaderboardPrefab>() : nullptr;
   if (panel == nullptr) {
     state.SkipWithError("the board panel did not open");

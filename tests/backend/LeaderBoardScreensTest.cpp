@@ -241,7 +241,8 @@ TEST_F(LeaderBoardScreensTest, AnswersAfterASceneReloadTouchNothing) {
   ASSERT_TRUE(Tap("MainMenu/Header/Leaderboard"));
   ASSERT_TRUE(Tap(kChooser + std::string("MostMoney")));
   // Over the board, as the header would if it could be reached.
-  ASSERT_NE(Assets::Scripts::UI::SpawnPopUp(Assets::Scripts::UI::LeaderBoards::PlutoniumRodLadderTemplate()),
+  ASSERT_NE(Assets::Scripts::UI::SpawnPopUp(
+                Assets::Scripts::UI::LeaderBoards::PlutoniumRodLadderTemplate()),
             nullptr);
   EXPECT_EQ(backend->HeldCount(), 3u);
   LoadMainScene();

@@ -74,14 +74,13 @@ TEST(LeaderBoardReadingTest, ResultsReadTolerantlyAndAnythingElseIsAnEmptyBoard)
   };
   const Case cases[] = {
       {"a list",
-       Json::parse(R"([{"Id":7,"PlayerName":"Ann","PlayFabId":"A1","Score":12.5,"Rank":1}])"),
-       one},
+       Json::parse(R"([{"Id":7,"PlayerName":"Ann","PlayFabId":"A1","Score":12.5,"Rank":1}])"), one},
       {"a string holding a list",
        Json(R"([{"Id":7,"PlayerName":"Ann","PlayFabId":"A1","Score":12.5,"Rank":1}])"), one},
       {"camelCase members",
-       Json::parse(R"([{"id":7,"playerName":"Ann","playFabId":"A1","score":12.5,"rank":1}])"),
-       one},
-      {"missing members keep their defaults", Json::parse(R"([{"PlayerName":"Bo"}])"),
+       Json::parse(R"([{"id":7,"playerName":"Ann","playFabId":"A1","score":12.5,"rank":1}])"), one},
+      {"missing members keep their defaults",
+       Json::parse(R"([{"PlayerName":"Bo"}])"),
        {{std::nullopt, "Bo", "", 0, 0}}},
       {"an entry that is no object is skipped",
        Json::parse(R"([3,{"Id":7,"PlayerName":"Ann","PlayFabId":"A1","Score":12.5,"Rank":1}])"),
@@ -148,9 +147,9 @@ TEST_F(LeaderBoardsTest, ScoresThatCannotBeSentAreDroppedWithoutATrace) {
   EXPECT_TRUE(PlayFabLogging::listOfLogs.empty());
 
   SignIn();
-  for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
     Boards::LeaderBoardFunctions::SubmitScore(bad, "MostCash");
   }
   backend->routes["/CloudScript/ExecuteFunction"] = [](const Json&, const std::string&) {

@@ -91,8 +91,8 @@ TEST_F(LeaderBoardGameTest, ThreePlayersRoundsShowOnTheBoardsSortedWithTheOwnRow
     int deaths;
     double credits, cash;
   };
-  const Player players[] = {{dataA.Path(), 4, 30, 5000}, {dataB.Path(), 9, 10, 2'500'000},
-                            {dataC.Path(), 1, 20, 100}};
+  const Player players[] = {
+      {dataA.Path(), 4, 30, 5000}, {dataB.Path(), 9, 10, 2'500'000}, {dataC.Path(), 1, 20, 100}};
   for (const Player& player : players) {
     StartGame(player.folder);
     ids.push_back(*PlayFabLogin::playfabId);

@@ -32,8 +32,7 @@ inline std::vector<ShownRow> BoardRowsAt(std::string_view contentPath) {
     auto* row = child->GetComponent<LeaderboardLineItemPrefab>();
     if (row == nullptr) continue;
     rows.push_back({row->Rank->text(), row->Name->text(), row->Score->text(),
-                    row->Name->PlainText(), row->Rank->color, row->Name->color,
-                    row->Score->color});
+                    row->Name->PlainText(), row->Rank->color, row->Name->color, row->Score->color});
   }
   return rows;
 }

@@ -21,8 +21,7 @@ class LeaderBoardFunctions {
   static void SubmitScore(double score, const std::string& leaderBoardName);
   // One board's entries. Never fails: not signed in, an error answer, a result flagged
   // too large, a missing or unreadable result all give an empty list.
-  static Platform::Pending<std::vector<HighScoreModel>> GetLeaderBoard(
-      std::string leaderBoardName);
+  static Platform::Pending<std::vector<HighScoreModel>> GetLeaderBoard(std::string leaderBoardName);
 };
 
 }  // namespace Assets::Scripts::LeaderBoards

@@ -14,7 +14,8 @@ std::string& Builder() {
 
 }  // namespace
 
-const std::string& _LeaderBoardTextController::GetLeaderBoardName(std::string_view leaderBoardName) {
+const std::string& _LeaderBoardTextController::GetLeaderBoardName(
+    std::string_view leaderBoardName) {
   std::string& builder = Builder();
   builder.clear();
   if (leaderBoardName == "MostCredits") {

@@ -61,8 +61,8 @@ void BuildRow(GameObject& root) {
 
 // The title at the top of a panel and its close button at the top right.
 Label* TitleBar(GameObject* panel, const char* title, float width, Button** close) {
-  Label* label = Layout::Text(panel, "Title", title, 58, Palette::Gold, HorizontalAlignment::Left,
-                              true);
+  Label* label =
+      Layout::Text(panel, "Title", title, 58, Palette::Gold, HorizontalAlignment::Left, true);
   label->style.wrap = false;
   label->style.autoSize = true;
   label->style.autoSizeMin = 24;

@@ -9,10 +9,10 @@
 namespace Assets::Scripts::UI::LeaderBoards {
 namespace {
 
+using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
 using Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
 using Assets::Scripts::LeaderBoards::_LeaderBoardController;
 using Assets::Scripts::LeaderBoards::HighScoreModel;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
 
 void Paint(Platform::Label* label, Platform::Color color) {
   if (label) label->color = color;

@@ -28,8 +28,8 @@ void LeaderboardPrefab::Setup(LeaderBoardLocalDataModel& board) {
   const Platform::ObjectRef<LeaderboardPrefab> panel(this);
   board.GetLeaderBoardData().Then([panel, fill](const Platform::Pending<Entries>& read) {
     LeaderboardPrefab* self = panel.get();
-    if (self == nullptr || self->gameObject()->isDestroying() || !self->generation_.IsCurrent(fill) ||
-        !read.succeeded()) {
+    if (self == nullptr || self->gameObject()->isDestroying() ||
+        !self->generation_.IsCurrent(fill) || !read.succeeded()) {
       return;
     }
     self->highScore = read.value();

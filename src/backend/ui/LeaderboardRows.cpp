@@ -5,9 +5,10 @@
 
 namespace Assets::Scripts::UI::LeaderBoards {
 
-void LeaderboardRows::Fill(Platform::GameObject* spawnArea, const Platform::Prefab& rowTemplate,
-                           std::vector<LeaderboardLineItemPrefab*>& spawned,
-                           const std::vector<Assets::Scripts::LeaderBoards::HighScoreModel>& entries) {
+void LeaderboardRows::Fill(
+    Platform::GameObject* spawnArea, const Platform::Prefab& rowTemplate,
+    std::vector<LeaderboardLineItemPrefab*>& spawned,
+    const std::vector<Assets::Scripts::LeaderBoards::HighScoreModel>& entries) {
   PoolExtensions::DespawnList(spawned);
   if (spawnArea == nullptr || !rowTemplate) return;
   const std::size_t rows = std::max(entries.size(), kMinimumRows);

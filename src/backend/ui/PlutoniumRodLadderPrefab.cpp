@@ -48,8 +48,8 @@ void PlutoniumRodLadderPrefab::OnEnable() {
     });
   }
   if (sellRodsButton) {
-    sellClick_ =
-        sellRodsButton->onClick.Subscribe([this] { SpawnPopUp(plutoniumRodSellRodsConfirmPrefab); });
+    sellClick_ = sellRodsButton->onClick.Subscribe(
+        [this] { SpawnPopUp(plutoniumRodSellRodsConfirmPrefab); });
   }
   leaderBoardLocalDataModel =
       _LeaderBoardController::Instance ? &_LeaderBoardController::Instance->mostRods : nullptr;

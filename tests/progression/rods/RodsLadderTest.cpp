@@ -5,9 +5,9 @@
 
 #include "RecordingRodsBoard.h"
 #include "game/MainSceneFixture.h"
-#include "support/BoardRows.h"
 #include "progression/PlutoniumRodsController.h"
 #include "round/_RoundController.h"
+#include "support/BoardRows.h"
 
 namespace GameTests {
 namespace {
