@@ -3,6 +3,7 @@
 #include "backend/ui/LeaderBoardSelectPrefab.h"
 #include "backend/ui/LeaderboardLineItemPrefab.h"
 #include "backend/ui/LeaderboardPrefab.h"
+#include "backend/ui/LeaderboardRows.h"
 #include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
@@ -74,28 +75,13 @@ Label* TitleBar(GameObject* panel, const char* title, float width, Button** clos
   return label;
 }
 
-// A clipped column of rows from `top` to `bottom` of the panel; returns its content.
-GameObject* RowList(GameObject* panel, float top, float bottom) {
-  Platform::ScrollList* list = Widgets::MakeScrollList(panel, "List");
-  Widgets::RectOf(list->gameObject())->Stretch(30, top, 30, bottom);
-  GameObject* content = list->content->gameObject();
-  if (auto* layout = content->GetComponent<Platform::LayoutGroup>()) {
-    layout->paddingTop = 6;
-    layout->paddingBottom = 6;
-    layout->paddingLeft = 10;
-    layout->paddingRight = 10;
-    layout->spacing = 6;
-  }
-  return content;
-}
-
 void BuildBoard(GameObject& root) {
   constexpr float kWidth = 1000;
   GameObject* panel = ModalPanel(root, kWidth, 1780, kDim, Palette::Gold);
   auto* prefab = root.AddComponent<LeaderboardPrefab>();
   prefab->leaderboardLineItemPrefab = LeaderboardLineItemTemplate();
   prefab->leaderboardName = TitleBar(panel, "", kWidth, &prefab->closeButton);
-  prefab->spawnArea = RowList(panel, 160, 30);
+  prefab->spawnArea = LeaderboardRows::BuildList(panel, 160, 30);
 }
 
 void BuildChooser(GameObject& root) {

@@ -2,6 +2,11 @@
 
 #include "backend/ui/LeaderboardLineItemPrefab.h"
 #include "core/utilities/PoolExtensions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Widgets.h"
 
 namespace Assets::Scripts::UI::LeaderBoards {
 
@@ -19,6 +24,21 @@ void LeaderboardRows::Fill(
     row->Setup(i < entries.size() ? &entries[i] : nullptr);
     spawned.push_back(row);
   }
+}
+
+Platform::GameObject* LeaderboardRows::BuildList(Platform::GameObject* panel, float top,
+                                                 float bottom) {
+  Platform::ScrollList* list = Platform::Widgets::MakeScrollList(panel, "List");
+  Platform::Widgets::RectOf(list->gameObject())->Stretch(30, top, 30, bottom);
+  Platform::GameObject* content = list->content->gameObject();
+  if (auto* layout = content->GetComponent<Platform::LayoutGroup>()) {
+    layout->paddingTop = 6;
+    layout->paddingBottom = 6;
+    layout->paddingLeft = 10;
+    layout->paddingRight = 10;
+    layout->spacing = 6;
+  }
+  return content;
 }
 
 }  // namespace Assets::Scripts::UI::LeaderBoards

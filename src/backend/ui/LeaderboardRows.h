@@ -26,6 +26,10 @@ class LeaderboardRows {
   static void Fill(Platform::GameObject* spawnArea, const Platform::Prefab& rowTemplate,
                    std::vector<LeaderboardLineItemPrefab*>& spawned,
                    const std::vector<Assets::Scripts::LeaderBoards::HighScoreModel>& entries);
+
+  // A clipped, scrolling column "List" across `panel`, from `top` to `bottom` units off
+  // its edges; returns its content, the rows' parent.
+  static Platform::GameObject* BuildList(Platform::GameObject* panel, float top, float bottom);
 };
 
 // Tells a fill's answer whether it still belongs to the showing it was started for:

@@ -1,4 +1,5 @@
 #include "backend/ui/LeaderBoardSelectPrefab.h"
+#include "backend/ui/LeaderboardRows.h"
 #include "backend/ui/PlutoniumRodLadderPrefab.h"
 #include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
@@ -84,17 +85,7 @@ void BuildLadder(GameObject& root) {
                                HorizontalAlignment::Left, true);
   TopLeft(ladder->gameObject(), 60, 705, kWidth - 120, 70);
 
-  Platform::ScrollList* list = Widgets::MakeScrollList(panel, "List");
-  Widgets::RectOf(list->gameObject())->Stretch(30, 785, 30, 30);
-  GameObject* content = list->content->gameObject();
-  if (auto* layout = content->GetComponent<Platform::LayoutGroup>()) {
-    layout->paddingTop = 6;
-    layout->paddingBottom = 6;
-    layout->paddingLeft = 10;
-    layout->paddingRight = 10;
-    layout->spacing = 6;
-  }
-  prefab->spawnArea = content;
+  prefab->spawnArea = LeaderboardRows::BuildList(panel, 785, 30);
 }
 
 void BuildSellConfirm(GameObject& root) {
