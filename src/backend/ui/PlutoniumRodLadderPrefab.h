@@ -26,7 +26,8 @@ class LeaderboardLineItemPrefab;
 // price of the next rod, buying one rod, selling all (after a confirmation), a help
 // pop-up, and the online rods board as a ladder of at least 21 rows. Its texts are
 // written when it opens, after a purchase on it and after a sale; the ladder is filled
-// when it opens and after a sale.
+// when it opens and after a sale. It lives with the boards' screens because it shows
+// the rods board with their rows; the rods themselves are PlutoniumRodsController's.
 class PlutoniumRodLadderPrefab : public Platform::Behaviour {
  public:
   Platform::Button* closeButton = nullptr;
