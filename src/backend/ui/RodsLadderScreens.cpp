@@ -105,7 +105,7 @@ void BuildSellConfirm(GameObject& root) {
 }
 
 void BuildExplain(GameObject& root) {
-  GameObject* panel = ModalPanel(root, 900, 1000, kDim, Palette::DeepTeal);
+  GameObject* panel = ModalPanel(root, 900, 820, kDim, Palette::DeepTeal);
   auto* prefab = root.AddComponent<PlutoniumRodLadderExplainPrefab>();
   Label* title = Layout::Text(panel, "Title", "Plutonium rods", 56, Palette::Green,
                               HorizontalAlignment::Left, true);
@@ -122,7 +122,7 @@ void BuildExplain(GameObject& root) {
       "selling clears your score.",
       38, Palette::Text, HorizontalAlignment::Left);
   text->style.vertical = Platform::VerticalAlignment::Top;
-  TopLeft(text->gameObject(), 50, 170, 800, 790);
+  TopLeft(text->gameObject(), 50, 170, 800, 610);
 }
 
 }  // namespace
