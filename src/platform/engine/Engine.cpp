@@ -5,6 +5,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
@@ -79,6 +80,7 @@ void Engine::RunFrame(double unscaledDelta) {
   loop.phase = FramePhase::Update;
   Lifecycle::UpdatePass();
   RunSystems(FramePhase::Update);
+  MainThreadQueue::Drain();
 
   loop.phase = FramePhase::Routines;
   Routines::ResumeTimed();
@@ -124,6 +126,7 @@ void Engine::Shutdown() {
 }
 
 void Engine::Reset() {
+  MainThreadQueue::Clear();
   Routines::Clear();
   SceneManager::Clear();
   Lifecycle::Clear();
