@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
 # scripts/test): landing.png, round.png, round-over.png, tier-promotion.png,
-# research.png, research-choice.png, rods.png, explanation.png and the manager
+# research.png, research-choice.png, rods.png, explanation.png, the manager
 # screens (managers.png, manager-reveal.png, manager-merge.png and manager-sell.png,
-# over forty drawn cards) at the default window size (540x960), and the same at the
+# over forty drawn cards) and the leaderboards (leaderboards.png, the chooser, and
+# leaderboard.png, a board of 21 players; rods.png shows the rods ladder) at the default window size (540x960), and the same at the
 # smallest window (270x480) as *-270x480.png. They go into docs/, or into the folder
 # given:
 #   docs/make-screenshots.sh [FOLDER]
 # Every run gives the same pictures: a fixed seed and frame time, a data folder of
 # its own, and an environment of its own (no $HOME, locale, display or game
-# settings of the caller's). The game is $OVRELUX_BINARY, or build/ovrelux.
+# settings of the caller's). The game is $OVRELUX_BINARY, or build/ovrelux; the boards
+# come from a local backend of their own per picture ($OVRELUX_BACKEND_BINARY, or the
+# game's neighbour ovrelux-backend), filled with made-up players before the game starts.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${OVRELUX_BINARY:-$root/build/ovrelux}"
+backend="${OVRELUX_BACKEND_BINARY:-$(dirname "$game")/ovrelux-backend}"
 out="$(realpath -m "${1:-$root/docs}")"
 mkdir -p "$out"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+servers=()
+trap 'for s in "${servers[@]}"; do kill "$s" 2>/dev/null || true; done; wait; rm -rf "$work"' EXIT
 # The screenshots need no backend: a closed port on this machine.
 export OVRELUX_BACKEND_URL="http://127.0.0.1:9"
 
@@ -38,6 +43,47 @@ shoot() {  # NAME SIZE SCENARIO-TEXT [VARIABLE=VALUE...]
     --scenario "$work/$file.txt" --screenshot "$out/$file" >"$work/$file.log" 2>&1 ||
     { echo "make-screenshots: $file failed:" >&2; cat "$work/$file.log" >&2; exit 1; } &
   pids+=($!)
+}
+
+# A local backend for one picture, its boards filled: BOARD gets 20 made-up players and
+# the game's own account (the device id the picture's data folder is given) as "Reactor
+# Chief" with OWN points. Prints the backend's URL.
+post() {  # PORT PATH BODY [HEADER]: the answer, headers and all
+  exec 3<>"/dev/tcp/127.0.0.1/$1"
+  printf 'POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n%sContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
+    "$2" "${4:+$4$'\r\n'}" "${#3}" "$3" >&3
+  cat <&3
+  exec 3>&-
+}
+submit() {  # PORT DEVICE NAME BOARD SCORE
+  local token
+  token="$(post "$1" /Client/LoginWithAndroidDeviceID \
+    "{\"TitleId\":\"OVRLX\",\"AndroidDeviceId\":\"$2\",\"CreateAccount\":true}" |
+    grep -o '"EntityToken":"[^"]*"' | head -n 1 | cut -d '"' -f 4)"
+  [ -n "$token" ] || { echo "make-screenshots: no sign-in on the backend" >&2; exit 1; }
+  post "$1" /CloudScript/ExecuteFunction \
+    "{\"FunctionName\":\"SubmitScore\",\"FunctionParameter\":{\"PlayerName\":\"$3\",\"Score\":$5,\"GameName\":\"Ovrelux\",\"LeaderBoardName\":\"$4\"}}" \
+    "X-EntityToken: $token" | grep -q '"code":200' ||
+    { echo "make-screenshots: a score was refused" >&2; exit 1; }
+}
+boards_server() {  # NAME SIZE BOARD OWN SCALE
+  local file="$1.png" board="$3" own="$4" scale="$5" port i
+  [ "$2" = 540x960 ] || file="$1-$2.png"
+  local -a players=(Ada Boris Chen Dmitri Elena Farid Greta Hiro Ines Jonas Kaia Luis Mira
+    Nils Olga Pavel Quinn Rosa Sven Tariq)
+  "$backend" --port 0 --port-file "$work/$file.port" --db "$work/$file.sqlite3" \
+    2>"$work/$file.server.log" &
+  servers+=($!)
+  for _ in $(seq 200); do [ -s "$work/$file.port" ] && break; sleep 0.05; done
+  port="$(cat "$work/$file.port")"
+  for i in "${!players[@]}"; do
+    submit "$port" "$(printf 'feed%028d' "$i")" "${players[$i]}" "$board" $(((20 - i) * (20 - i) * scale + 7 * i))
+  done
+  local device=0123456789abcdef0123456789abcdef
+  mkdir -p "$work/data-$file"
+  printf '%s\n' "$device" >"$work/data-$file/device-id"
+  submit "$port" "$device" "Reactor Chief" "$board" "$own"
+  url="http://127.0.0.1:$port"
 }
 
 round_over='frames 10
@@ -77,8 +123,11 @@ research_choice="$research
 click MainMenu/Pages/Research/ResearchList/Content/Slot1/Free/Select
 frames 2"
 rods='frames 10
+wait-backend
 click MainMenu/Pages/Landing/AddCredits
 click MainMenu/Header/Rods
+frames 1
+wait-backend
 click safeArea/Rods/Panel/Buy
 click safeArea/Rods/Panel/Buy
 click safeArea/Rods/Panel/Buy
@@ -117,6 +166,18 @@ explanation+=$'\nclick MainMenu/Pages/Landing/StartButton\nseconds 15'
 explanation+=$'\nclick RoundView/Powerups/CoolingUpgrade\nclick RoundView/Footer/List/CoolingAmount/Buy'
 explanation+=$'\nframes 2\nclick RoundView/Footer/List/CoolingAmount/Info\nframes 5'
 
+# The leaderboards: the chooser, and the cash board of 21 players with the own row.
+leaderboards='frames 10
+click MainMenu/Header/Leaderboard
+frames 2'
+leaderboard='frames 10
+wait-backend
+click MainMenu/Header/Leaderboard
+click safeArea/LeaderBoardSelect/Panel/MostMoney
+frames 1
+wait-backend
+frames 2'
+
 for size in 540x960 270x480; do
   shoot landing "$size" 'frames 30'
   shoot round-over "$size" "$round_over"
@@ -124,7 +185,11 @@ for size in 540x960 270x480; do
   shoot tier-promotion "$size" "$promotion" OVRELUX_CONTENT_DIR="$work/content"
   shoot research "$size" "$research" OVRELUX_CONTENT_DIR="$work/content"
   shoot research-choice "$size" "$research_choice" OVRELUX_CONTENT_DIR="$work/content"
-  shoot rods "$size" "$rods" OVRELUX_CONTENT_DIR="$work/content"
+  boards_server rods "$size" MostPURods 150 1
+  shoot rods "$size" "$rods" OVRELUX_CONTENT_DIR="$work/content" OVRELUX_BACKEND_URL="$url"
+  shoot leaderboards "$size" "$leaderboards"
+  boards_server leaderboard "$size" MostCash 123456789 2500000
+  shoot leaderboard "$size" "$leaderboard" OVRELUX_BACKEND_URL="$url"
   shoot explanation "$size" "$explanation" OVRELUX_CONTENT_DIR="$work/content"
   shoot managers "$size" "$managers"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
   shoot manager-reveal "$size" "$reveal"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"

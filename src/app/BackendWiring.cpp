@@ -9,6 +9,7 @@
 #include "backend/PlayFabService.h"
 #include "backend/PlayfabCloudSaveService.h"
 #include "backend/PlayfabIntegrationController.h"
+#include "backend/leaderboards/LeaderBoardServices.h"
 #include "core/loading/StartUpHooks.h"
 #include "core/save/SaveGameController.h"
 #include "platform/Settings.h"
@@ -76,6 +77,7 @@ void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,
     }
   };
   SaveGameController::SetCloudSaveService(std::make_shared<Backend::PlayfabCloudSaveService>());
+  Assets::Scripts::LeaderBoards::WireLeaderBoardServices();
 }
 
 void ShutdownBackend() { Backend::PlayFabService::Shutdown(kExitGrace); }

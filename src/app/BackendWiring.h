@@ -16,7 +16,8 @@ Platform::BackendConfig ReadBackendConfig();
 
 // Connects the game to its backend: the backend client over libcurl (or over the
 // given transport, in tests), the start scene's connection object and connect,
-// the error log's route from the engine log, and the save controller's cloud copy.
+// the error log's route from the engine log, the save controller's cloud copy, and the
+// online boards' scores (the round's, the rods' and the sale's cloud call).
 void WireBackend();
 void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,
                  Platform::BackendConfig config);

@@ -1,6 +1,7 @@
 #include "app/Bootstrap.h"
 
 #include <charconv>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/MainGameScene.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
+#include "backend/PlayFabService.h"
 #include "core/loading/StartUpScenes.h"
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
@@ -17,6 +19,7 @@
 #include "platform/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
@@ -60,6 +63,23 @@ void RegisterSaveCommands() {
   });
 }
 
+// wait-backend: waits (in wall time, running no frame) until no backend request is under
+// way, handing each answer to the game as it comes, so that a scenario's next step sees
+// the backend's answers whatever the machine's speed. At most 10 s.
+void RegisterBackendCommands() {
+  ScenarioRunner::RegisterCommand("wait-backend", [](const std::vector<std::string>& arguments) {
+    if (!arguments.empty()) return std::string("wait-backend takes no argument");
+    namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      const bool idle = Backend::PlayFabService::Client().WaitIdle(std::chrono::milliseconds(50));
+      if (idle && Platform::MainThreadQueue::Count() == 0) return std::string();
+      Platform::MainThreadQueue::Drain();
+    }
+    return std::string("wait-backend: the backend's requests did not end within 10 s");
+  });
+}
+
 // The round's map and the menu's content are read and checked at start; every main
 // scene is built from them. A bad file stops the game, naming the entry.
 void RegisterMainScene() {
@@ -100,6 +120,7 @@ void RegisterGame() {
   ConnectBackend();
   StartUpScenes::Register();
   RegisterSaveCommands();
+  RegisterBackendCommands();
   Platform::RenderSystem::Install();
   Platform::UIScenarioCommands::Register(
       {ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames, ScenarioRunner::frameTime});

@@ -3,9 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include "backend/leaderboards/_LeaderBoardController.h"
+#include "backend/ui/LeaderBoardSelectPrefab.h"
+#include "backend/ui/PlutoniumRodLadderPrefab.h"
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
+#include "core/ui/LeaderboardsOpener.h"
 #include "managers/ManagerController.h"
 #include "managers/ui/ManagerScreens.h"
 #include "managers/ui/NewManagerRevealPrefab.h"
@@ -20,7 +24,6 @@
 #include "progression/menu/_HeaderPrefab.h"
 #include "progression/research/ResearchController.h"
 #include "progression/research/ResearchScreens.h"
-#include "progression/rods/RodsPanelPrefab.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
 #include "progression/upgrades/UpgradeDetailsPrefab.h"
@@ -48,6 +51,7 @@ using Assets::Scripts::UI::UpgradeDetailsPrefab;
 using Assets::Scripts::UI::UpgradeExplanationOpener;
 using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
+namespace Boards = Assets::Scripts::UI::LeaderBoards;
 namespace ManagerScreens = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 
@@ -62,6 +66,7 @@ class PlutoniumRodsObject : public Platform::Behaviour {
 void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu,
            const ManagerBaseDataSO& managers) {
   InGameNotificationController::EnsureCreated();
+  Assets::Scripts::LeaderBoards::EnsureLeaderBoardControllers();
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   if (ImageController::Instance == nullptr) ImageController::Create();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
@@ -86,7 +91,9 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
   UpgradeExplanationOpener::SetOpener(&UpgradeDetailsPrefab::Open);
   Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
-  mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
+  mainView.header->plutoniumRodLadderPrefab = Boards::PlutoniumRodLadderTemplate();
+  mainView.header->leaderBoardSelectPrefab = Boards::LeaderBoardSelectTemplate();
+  Assets::Scripts::UI::LeaderboardsOpener::SetOpener(&Boards::OpenLeaderBoardSelect);
   ManagerScreens::BuildManagerPage(mainView.managerPage);
   ManagerController::SetRevealScreen(std::make_shared<ManagerScreens::ManagerRevealScreen>());
 

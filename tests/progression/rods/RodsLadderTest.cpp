@@ -7,6 +7,7 @@
 #include "game/MainSceneFixture.h"
 #include "progression/PlutoniumRodsController.h"
 #include "round/_RoundController.h"
+#include "support/BoardRows.h"
 
 namespace GameTests {
 namespace {
@@ -15,8 +16,9 @@ using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 
 constexpr const char* kPanel = "safeArea/Rods/Panel/";
+constexpr const char* kLadder = "safeArea/Rods/Panel/List/Content";
 
-class RodsPanelTest : public MainSceneTest {
+class RodsLadderTest : public MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
@@ -28,7 +30,7 @@ class RodsPanelTest : public MainSceneTest {
       std::make_shared<OvreluxTest::RecordingRodsBoard>();
 };
 
-TEST_F(RodsPanelTest, TheHeaderOpensThePanelWhichBuysRods) {
+TEST_F(RodsLadderTest, TheHeaderOpensTheScreenWhichBuysRods) {
   SaveGameController::savedGame->Credits = 20;
   SaveGameController::savedGame->Electricity = 3;
   LoadMainScene();
@@ -36,10 +38,13 @@ TEST_F(RodsPanelTest, TheHeaderOpensThePanelWhichBuysRods) {
   ASSERT_TRUE(Active("safeArea/Rods"));
   EXPECT_EQ(Readout("Owned"), "<sprite=3> owned: 0");
   EXPECT_EQ(Readout("BuildUp"), "<sprite=14> build up: 0 (+0/s)");
-  EXPECT_EQ(Readout("Electricity"), "<sprite=16>: 3");
   EXPECT_EQ(Readout("MoneyBonus"), "<sprite=2> bonus: + 0% (+50)");
   EXPECT_EQ(Readout("HeatBonus"), "<sprite=20> growth: + 0% (+100)");
   EXPECT_EQ(Readout("Buy/Cost"), "Buy <sprite=3> : 5 <sprite=5>");
+  // Not signed in, the rods board reads as empty: 21 blank rows.
+  const auto rows = TestSupport::BoardRowsAt(kLadder);
+  EXPECT_EQ(rows.size(), 21u);
+  EXPECT_EQ(TestSupport::FilledRows(rows), 0u);
 
   ASSERT_TRUE(Tap(kPanel + std::string("Buy")));
   EXPECT_EQ(SaveGameController::GetRod(), 1);
@@ -53,13 +58,23 @@ TEST_F(RodsPanelTest, TheHeaderOpensThePanelWhichBuysRods) {
   EXPECT_EQ(SaveGameController::GetRod(), 2);
   EXPECT_EQ(board->scores, (std::vector<double>{1, 1}));
 
+  // The help pop-up opens over the screen and closes on its own.
+  ASSERT_TRUE(Tap(kPanel + std::string("Help")));
+  ASSERT_TRUE(Active("safeArea/RodsHelp"));
+  ASSERT_TRUE(Tap("safeArea/RodsHelp/Panel/Close"));
+  EXPECT_FALSE(Active("safeArea/RodsHelp"));
+  EXPECT_TRUE(Active("safeArea/Rods"));
+
+  // Closing empties the readouts but the price, and the next opening writes them again.
   ASSERT_TRUE(Tap(kPanel + std::string("Close")));
   EXPECT_FALSE(Active("safeArea/Rods"));
+  ASSERT_TRUE(Tap("MainMenu/Header/Rods"));
+  EXPECT_EQ(Readout("Owned"), "<sprite=3> owned: 2");
 }
 
 // Selling asks first; cancelling keeps the rods. The texts and the header follow the
 // sale once the cloud call has ended.
-TEST_F(RodsPanelTest, SellingAsksThenBanksTheBuildUp) {
+TEST_F(RodsLadderTest, SellingAsksThenBanksTheBuildUp) {
   SaveGameController::savedGame->PlutoniumRods = 2;
   SaveGameController::savedGame->PendingElectricity = 12.5;
   SaveGameController::savedGame->Electricity = 3;
@@ -79,12 +94,11 @@ TEST_F(RodsPanelTest, SellingAsksThenBanksTheBuildUp) {
   EXPECT_EQ(Readout("Owned"), "<sprite=3> owned: 2");  // until the call has ended
   board->Answer({true, ""});
   EXPECT_EQ(Readout("Owned"), "<sprite=3> owned: 0");
-  EXPECT_EQ(Readout("Electricity"), "<sprite=16>: 15.5");
   EXPECT_EQ(RichText("MainMenu/Header/Electricity"), "<sprite=16>: 15.5");
   EXPECT_EQ(board->removals, 1);
 }
 
-TEST_F(RodsPanelTest, ElectricityBuildsUpDuringRoundsOnly) {
+TEST_F(RodsLadderTest, ElectricityBuildsUpDuringRoundsOnly) {
   SaveGameController::savedGame->PlutoniumRods = 100;
   LoadMainScene();
   Frames(640);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Assets::Scripts::LeaderBoards {
+
+// The titles of the three round boards, over one shared text builder.
+class _LeaderBoardTextController {
+ public:
+  static inline const std::string leaderBoard_mostCredits = "Most Credits";
+  static inline const std::string leaderBoard_mostMoney = "Most Money";
+  static inline const std::string leaderBoard_mostPersonelKilled = "Most Personnel \"Retired\"";
+
+  // The shared builder holding the board's title; empty for any other board (the rods
+  // board included). The next call reuses the builder.
+  static const std::string& GetLeaderBoardName(std::string_view leaderBoardName);
+};
+
+}  // namespace Assets::Scripts::LeaderBoards
