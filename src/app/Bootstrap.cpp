@@ -7,6 +7,7 @@
 #include "app/BackendWiring.h"
 #include "app/MainGameScene.h"
 #include "app/Options.h"
+#include "app/PlayerServicesWiring.h"
 #include "app/ScenarioRunner.h"
 #include "core/loading/StartUpScenes.h"
 #include "core/save/SaveGameController.h"
@@ -98,6 +99,7 @@ void RegisterGame() {
     return;
   }
   ConnectBackend();
+  WirePlayerServices(DesktopNotificationDisplay(CurrentOptions().headless));
   StartUpScenes::Register();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();
