@@ -34,18 +34,30 @@ void OnDependencyCheck(Platform::DependencyStatus status) {
   slot.app = Platform::AnalyticsApp::DefaultInstance();
 }
 
+// Main thread only.
+std::shared_ptr<Platform::AnalyticsService>& ProcessService() {
+  static std::shared_ptr<Platform::AnalyticsService> service;
+  return service;
+}
+
 }  // namespace
 
-AnalyticsController::AnalyticsController(std::shared_ptr<Platform::AnalyticsService> service)
-    : service_(std::move(service)) {}
+AnalyticsController::AnalyticsController(std::shared_ptr<Platform::AnalyticsService> service) {
+  (void)registered;
+  ProcessService() = std::move(service);
+}
 
 void AnalyticsController::Setup() {
-  (void)registered;
-  service_->CheckAndFixDependenciesAsync(&OnDependencyCheck);
+  if (const auto service = ProcessService())
+    service->CheckAndFixDependenciesAsync(&OnDependencyCheck);
 }
 
 void AnalyticsController::SetConsent(bool consent) {
-  service_->SetAnalyticsCollectionEnabled(consent);
+  if (const auto service = ProcessService()) service->SetAnalyticsCollectionEnabled(consent);
+}
+
+std::shared_ptr<Platform::AnalyticsService> AnalyticsController::Service() {
+  return ProcessService();
 }
 
 std::shared_ptr<const Platform::AnalyticsApp> AnalyticsController::defaultInstance() {
@@ -55,6 +67,9 @@ std::shared_ptr<const Platform::AnalyticsApp> AnalyticsController::defaultInstan
 }
 
 void AnalyticsController::ResetStatics() {
+  // The service goes first: its end waits for a check under way, which may still
+  // publish.
+  ProcessService().reset();
   auto& slot = DefaultInstanceSlot();
   const std::lock_guard lock(slot.mutex);
   slot.app.reset();

@@ -16,20 +16,20 @@ namespace Assets::QuorvaneStudioBoilerPlate::Analytics {
 class AnalyticsController final
     : public Assets::QuorvaneStudioBoilerPlate::LoadingScene::IAnalyticsStartUp {
  public:
+  // Makes `service` the process's analytics service (the one SetConsent switches).
   explicit AnalyticsController(std::shared_ptr<Platform::AnalyticsService> service);
 
   void Setup() override;
-  // Switches the service's collection on or off (the player's consent).
-  void SetConsent(bool consent);
+  // Switches the process's analytics collection on or off (the player's consent);
+  // does nothing before an analytics service is set up.
+  static void SetConsent(bool consent);
 
   // The default application object once a check succeeded; null before.
   static std::shared_ptr<const Platform::AnalyticsApp> defaultInstance();
   static void ResetStatics();
 
-  Platform::AnalyticsService& service() { return *service_; }
-
- private:
-  std::shared_ptr<Platform::AnalyticsService> service_;
+  // The process's analytics service; null before one is set up.
+  static std::shared_ptr<Platform::AnalyticsService> Service();
 };
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Analytics

@@ -40,16 +40,14 @@ class AnalyticsTest : public ::testing::Test {
 // Setup returns at once; the check's answer arrives on a worker thread. A failure
 // writes its error there (to stderr: the main thread's log subscribers, the error
 // log among them, hear nothing of another thread) and leaves no application object;
-// success publishes it. The service's end waits for the check, so the test reads
-// the outcome without racing it (the ThreadSanitizer run checks that too).
+// success publishes it. The test waits for the check before it reads the outcome
+// (the ThreadSanitizer run checks that nothing races).
 TEST_F(AnalyticsTest, TheDependencyCheckAnswersOnAWorkerThread) {
   {
     const TestSupport::LogCapture mainThreadLog;
     testing::internal::CaptureStderr();
-    {
-      AnalyticsController controller(Service(DependencyStatus::UnavailableMissing));
-      controller.Setup();
-    }
+    AnalyticsController(Service(DependencyStatus::UnavailableMissing)).Setup();
+    AnalyticsController::Service()->WaitForChecks();
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_NE(written.find("[Error] Could not resolve all analytics dependencies: "
                            "UnavailableMissing"),
@@ -58,25 +56,24 @@ TEST_F(AnalyticsTest, TheDependencyCheckAnswersOnAWorkerThread) {
     EXPECT_TRUE(mainThreadLog.Entries().empty());
     EXPECT_EQ(AnalyticsController::defaultInstance(), nullptr);
   }
-  {
-    AnalyticsController controller(Service(DependencyStatus::Available));
-    controller.Setup();
-    // Read while the check may still run: published under its lock.
-    const auto early = AnalyticsController::defaultInstance();
-    EXPECT_TRUE(early == nullptr || early == Platform::AnalyticsApp::DefaultInstance());
-  }
+  AnalyticsController(Service(DependencyStatus::Available)).Setup();
+  // Read while the check may still run: published under its lock.
+  const auto early = AnalyticsController::defaultInstance();
+  EXPECT_TRUE(early == nullptr || early == Platform::AnalyticsApp::DefaultInstance());
+  AnalyticsController::Service()->WaitForChecks();
   EXPECT_EQ(AnalyticsController::defaultInstance(), Platform::AnalyticsApp::DefaultInstance());
 }
 
 // The consent switches collection; events are kept only while it is on.
 TEST_F(AnalyticsTest, ConsentSwitchesCollection) {
+  AnalyticsController::SetConsent(false);  // no service yet: nothing happens
   auto service = Service(DependencyStatus::Available);
-  AnalyticsController controller(service);
+  const AnalyticsController controller(service);
   service->LogEvent("first_start");
-  controller.SetConsent(false);
+  AnalyticsController::SetConsent(false);
   service->LogEvent("not_collected");
   EXPECT_FALSE(service->CollectionEnabled());
-  controller.SetConsent(true);
+  AnalyticsController::SetConsent(true);
   service->LogEvent("round_over");
 
   std::vector<std::string> kept;

@@ -39,7 +39,9 @@ std::shared_ptr<const AnalyticsApp> AnalyticsApp::DefaultInstance() {
 AnalyticsService::AnalyticsService(std::filesystem::path file, DependencyStatus checkAnswer)
     : file_(std::move(file)), checkAnswer_(checkAnswer) {}
 
-AnalyticsService::~AnalyticsService() {
+AnalyticsService::~AnalyticsService() { WaitForChecks(); }
+
+void AnalyticsService::WaitForChecks() {
   std::vector<std::thread> checks;
   {
     const std::lock_guard lock(mutex_);

@@ -58,6 +58,8 @@ class AnalyticsService {
   // Checks (and would fix) the service's dependencies; returns at once. The
   // continuation runs later on a worker thread with the status.
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);
+  // Waits until the checks started so far have answered (never from a continuation).
+  void WaitForChecks();
   void SetAnalyticsCollectionEnabled(bool enabled);
   bool CollectionEnabled() const;
   // Recorded only while collection is on.
