@@ -7,6 +7,7 @@ OVRELUX_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev
+  libsystemd-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth procps
   clang-14 libfuzzer-14-dev libclang-rt-14-dev

@@ -8,6 +8,7 @@
 #include "app/BackendWiring.h"
 #include "app/MainGameScene.h"
 #include "app/Options.h"
+#include "app/PlayerServicesWiring.h"
 #include "app/ScenarioRunner.h"
 #include "backend/PlayFabService.h"
 #include "core/loading/StartUpScenes.h"
@@ -118,6 +119,7 @@ void RegisterGame() {
     return;
   }
   ConnectBackend();
+  WirePlayerServices(DesktopNotificationDisplay(CurrentOptions().headless));
   StartUpScenes::Register();
   RegisterSaveCommands();
   RegisterBackendCommands();

@@ -81,6 +81,18 @@ class PlayFabLogin {
   static std::string GetScorePlayerName();
   static std::string GetScorePlayerName(std::string_view socialUserName);
 
+  // Further sign-ins that the game does not use. The custom id is made for this
+  // install and kept in the data folder (Device::CustomIdentifier), never one id
+  // shared by every copy of the game.
+  // Signs in with the custom id (creating the account); an error answer clears
+  // the entity, so the game counts as not connected.
+  static Pending LoginCustomIdRequest();
+  static Pending LinkWithCustomIdRequest();
+  static Pending LoginWithIosDeviceID();
+  // Gated; a successful link raises AccountLinked.
+  static Pending LinkWithIosDeviceId();
+  static bool IsAccountCreated() { return AccountCreated; }
+
   // True while a sign-in's request is under way (the re-sign-in waits for it).
   static bool IsSignInPending();
 

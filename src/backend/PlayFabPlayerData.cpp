@@ -28,4 +28,10 @@ Platform::Pending<std::map<std::string, std::string>> PlayFabPlayerData::GetPlay
   co_return std::move(answer.value.Data);
 }
 
+Platform::Pending<bool> PlayFabPlayerData::DeletePlayerTitleData(std::vector<std::string> keys) {
+  Gate();
+  const auto answer = co_await PlayFabService::Client().RemoveUserData(keys);
+  co_return answer.ok();
+}
+
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration

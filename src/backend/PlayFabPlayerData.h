@@ -20,6 +20,10 @@ class PlayFabPlayerData {
   static Platform::Pending<std::map<std::string, std::string>> GetPlayerTitleData(
       std::vector<std::string> keys);
 
+  // Removes the keys from the player's data (without the error log); true on
+  // success, false on an error answer.
+  static Platform::Pending<bool> DeletePlayerTitleData(std::vector<std::string> keys);
+
   // Throws Platform::PendingFailure("Not connected to Playfab") while not signed in;
   // a coroutine that calls it first fails at once.
   static void Gate();

@@ -40,6 +40,7 @@ class RequestDescription {
       if (paths.contains(path) && paths[path].contains("post")) operation = &paths[path]["post"];
     }
     if (!operation) return {path + ": no such POST operation in the description"};
+    if (request.method != "POST") problems.push_back(path + ": sent as " + request.method);
     const auto header = [&request](const std::string& name) -> const std::string* {
       for (const auto& h : request.headers) {
         if (h.name == name) return &h.value;

@@ -219,8 +219,8 @@ bool TakeData(Json& data, Json& out, std::string&) {
 
 bool ReadNothing(Json&, NoData&, std::string&) { return true; }
 
-Json InfoRequestParameters(const CombinedInfoRequest& info) {
-  // The description requires every flag; the unused ones go as false.
+// The description requires every flag; the unused ones go as false.
+Json ProfileConstraints(bool showDisplayName) {
   Json constraints = Json::object();
   for (const char* name :
        {"ShowAvatarUrl", "ShowBannedUntil", "ShowCampaignAttributions", "ShowContactEmailAddresses",
@@ -230,7 +230,11 @@ Json InfoRequestParameters(const CombinedInfoRequest& info) {
         "ShowTotalValueToDateInUsd", "ShowValuesToDate"}) {
     constraints[name] = false;
   }
-  constraints["ShowDisplayName"] = info.ShowDisplayName;
+  constraints["ShowDisplayName"] = showDisplayName;
+  return constraints;
+}
+
+Json InfoRequestParameters(const CombinedInfoRequest& info) {
   Json parameters = Json::object();
   for (const char* name :
        {"GetCharacterInventories", "GetCharacterList", "GetPlayerProfile", "GetPlayerStatistics",
@@ -239,7 +243,7 @@ Json InfoRequestParameters(const CombinedInfoRequest& info) {
     parameters[name] = false;
   }
   parameters["GetPlayerProfile"] = info.GetPlayerProfile;
-  parameters["ProfileConstraints"] = std::move(constraints);
+  parameters["ProfileConstraints"] = ProfileConstraints(info.ShowDisplayName);
   return parameters;
 }
 
@@ -346,6 +350,159 @@ bool ReadFunction(Json& data, ExecuteFunctionResult& out, std::string&) {
     out.Error = *error;
   }
   return true;
+}
+
+std::vector<std::string> TextList(const Json& object, const char* name) {
+  std::vector<std::string> texts;
+  const auto list = object.find(name);
+  if (list == object.end() || !list->is_array()) return texts;
+  for (const auto& item : *list) {
+    if (item.is_string()) texts.push_back(item.get<std::string>());
+  }
+  return texts;
+}
+
+std::int64_t Int64Member(const Json& object, const char* name) {
+  const auto member = object.find(name);
+  if (member == object.end() || !member->is_number_integer()) return 0;
+  return member->get<std::int64_t>();
+}
+
+bool ReadLeaderboard(Json& data, GetLeaderboardAroundPlayerResult& out, std::string& problem) {
+  const auto board = data.find("Leaderboard");
+  if (board == data.end() || board->is_null()) return true;
+  if (!board->is_array()) {
+    problem = "the leaderboard is not a list";
+    return false;
+  }
+  for (const auto& row : *board) {
+    if (!row.is_object()) continue;
+    PlayerLeaderboardEntry entry;
+    if (const auto name = row.find("DisplayName"); name != row.end() && name->is_string()) {
+      entry.DisplayName = name->get<std::string>();
+    }
+    entry.PlayFabId = TextMember(row, "PlayFabId");
+    entry.Position = IntMember(row, "Position");
+    entry.StatValue = Int64Member(row, "StatValue");
+    out.Leaderboard.push_back(std::move(entry));
+  }
+  out.Version = IntMember(data, "Version");
+  return true;
+}
+
+bool ReadTrade(Json& data, TradeInfo& out, std::string& problem) {
+  const auto trade = data.find("Trade");
+  if (trade == data.end() || !trade->is_object()) {
+    problem = "the answer has no Trade";
+    return false;
+  }
+  out.TradeId = TextMember(*trade, "TradeId");
+  out.OfferingPlayerId = TextMember(*trade, "OfferingPlayerId");
+  out.Status = TextMember(*trade, "Status");
+  out.OfferedInventoryInstanceIds = TextList(*trade, "OfferedInventoryInstanceIds");
+  out.AllowedPlayerIds = TextList(*trade, "AllowedPlayerIds");
+  out.AcceptedInventoryInstanceIds = TextList(*trade, "AcceptedInventoryInstanceIds");
+  if (const auto accepted = trade->find("AcceptedPlayerId");
+      accepted != trade->end() && accepted->is_string()) {
+    out.AcceptedPlayerId = accepted->get<std::string>();
+  }
+  if (out.TradeId.empty()) {
+    problem = "the trade has no TradeId";
+    return false;
+  }
+  return true;
+}
+
+bool ReadUploads(Json& data, InitiateFileUploadsResult& out, std::string& problem) {
+  const auto details = data.find("UploadDetails");
+  if (details == data.end() || !details->is_array()) {
+    problem = "the answer has no UploadDetails";
+    return false;
+  }
+  for (const auto& detail : *details) {
+    if (!detail.is_object()) continue;
+    out.UploadDetails.push_back({TextMember(detail, "FileName"), TextMember(detail, "UploadUrl")});
+  }
+  out.ProfileVersion = IntMember(data, "ProfileVersion");
+  return true;
+}
+
+bool ReadFiles(Json& data, GetFilesResult& out, std::string& problem) {
+  const auto metadata = data.find("Metadata");
+  if (metadata != data.end() && !metadata->is_null()) {
+    if (!metadata->is_object()) {
+      problem = "the file metadata is not an object";
+      return false;
+    }
+    for (const auto& [name, file] : metadata->items()) {
+      if (!file.is_object()) continue;
+      EntityFileMetadata entry;
+      entry.FileName = TextMember(file, "FileName");
+      if (entry.FileName.empty()) entry.FileName = name;
+      entry.DownloadUrl = TextMember(file, "DownloadUrl");
+      entry.Checksum = TextMember(file, "Checksum");
+      entry.Size = Int64Member(file, "Size");
+      out.Metadata[name] = std::move(entry);
+    }
+  }
+  out.ProfileVersion = IntMember(data, "ProfileVersion");
+  return true;
+}
+
+Json EntityFilesBody(const std::optional<EntityKey>& entity,
+                     std::optional<std::vector<std::string>> fileNames) {
+  Json body = Json::object();
+  if (entity) body["Entity"] = {{"Id", entity->Id}, {"Type", entity->Type}};
+  if (fileNames) body["FileNames"] = std::move(*fileNames);
+  return body;
+}
+
+// An entity file's upload or download, straight to the address given: no
+// credential goes with it, and the address (which may hold an access token) and the
+// content stay out of the log.
+Pending<FileTransferResult> Transfer(const std::shared_ptr<BackendClient::Shared>& shared,
+                                     std::string method, std::string url, std::string content) {
+  const char* what = method == "PUT" ? "Backend file upload" : "Backend file download";
+  if (const std::string refused = HttpUrlPolicy::Check(url); !refused.empty()) {
+    FileTransferResult result;
+    result.error = "the file address cannot be used: " + refused;
+    Debug::Log(std::string(what) + " refused: " + refused);
+    return Pending<FileTransferResult>::Completed(std::move(result));
+  }
+  if (!shared->transport) {
+    FileTransferResult result;
+    result.error = "no backend is set up";
+    return Pending<FileTransferResult>::Completed(std::move(result));
+  }
+  HttpRequest request;
+  request.url = std::move(url);
+  request.method = method;
+  if (method == "PUT") {
+    request.headers.push_back({"Content-Type", "application/octet-stream"});
+    request.body = std::move(content);
+  }
+  PendingSource<FileTransferResult> source;
+  shared->transport->Post(
+      std::move(request), [source, what, started = Clock::now()](HttpResponse response) mutable {
+        FileTransferResult result;
+        result.HttpCode = response.status;
+        if (!response.answered()) {
+          result.error = response.error;
+        } else if (response.status < 200 || response.status > 299) {
+          result.error = "HTTP " + std::to_string(response.status);
+        } else {
+          result.ok = true;
+          result.body = std::move(response.body);
+        }
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+        Debug::Log(std::string(what) + (result.ok ? " succeeded" : " failed: " + result.error) +
+                   " in " + std::to_string(took) + " ms");
+        MainThreadQueue::Post([source = std::move(source), result = std::move(result)]() mutable {
+          source.Complete(std::move(result));
+        });
+      });
+  return source.GetPending();
 }
 
 }  // namespace
@@ -490,6 +647,152 @@ Pending<BackendResult<ExecuteFunctionResult>> BackendClient::ExecuteFunction(
   constexpr std::string_view path = "/CloudScript/ExecuteFunction";
   return Exchange<ExecuteFunctionResult>(shared_, path, BackendAuth::EntityToken, body,
                                          &ReadFunction);
+}
+
+Pending<BackendResult<LoginResult>> BackendClient::LoginWithCustomID(std::string customId,
+                                                                     bool createAccount,
+                                                                     CombinedInfoRequest info) {
+  Debug::AddSecret(customId);
+  Json body = Json::object();
+  body["TitleId"] = titleId();
+  body["CustomId"] = std::move(customId);
+  body["CreateAccount"] = createAccount;
+  body["InfoRequestParameters"] = InfoRequestParameters(info);
+  constexpr std::string_view path = "/Client/LoginWithCustomID";
+  return Login(shared_, Exchange<LoginAnswer>(shared_, path, BackendAuth::None, body, &ReadLogin));
+}
+
+Pending<BackendResult<NoData>> BackendClient::LinkCustomID(std::string customId, bool forceLink) {
+  Debug::AddSecret(customId);
+  Json body = Json::object();
+  body["CustomId"] = std::move(customId);
+  body["ForceLink"] = forceLink;
+  constexpr std::string_view path = "/Client/LinkCustomID";
+  return Exchange<NoData>(shared_, path, BackendAuth::SessionTicket, body, &ReadNothing);
+}
+
+Pending<BackendResult<LoginResult>> BackendClient::LoginWithIOSDeviceID(std::string deviceId,
+                                                                        bool createAccount,
+                                                                        CombinedInfoRequest info) {
+  Debug::AddSecret(deviceId);
+  Json body = Json::object();
+  body["TitleId"] = titleId();
+  body["DeviceId"] = std::move(deviceId);
+  body["CreateAccount"] = createAccount;
+  body["InfoRequestParameters"] = InfoRequestParameters(info);
+  constexpr std::string_view path = "/Client/LoginWithIOSDeviceID";
+  return Login(shared_, Exchange<LoginAnswer>(shared_, path, BackendAuth::None, body, &ReadLogin));
+}
+
+Pending<BackendResult<NoData>> BackendClient::LinkIOSDeviceID(std::string deviceId,
+                                                              bool forceLink) {
+  Debug::AddSecret(deviceId);
+  Json body = Json::object();
+  body["DeviceId"] = std::move(deviceId);
+  body["ForceLink"] = forceLink;
+  constexpr std::string_view path = "/Client/LinkIOSDeviceID";
+  return Exchange<NoData>(shared_, path, BackendAuth::SessionTicket, body, &ReadNothing);
+}
+
+Pending<BackendResult<GetLeaderboardAroundPlayerResult>> BackendClient::GetLeaderboardAroundPlayer(
+    std::string statisticName, int maxResultsCount, bool showDisplayName) {
+  Json body = Json::object();
+  body["StatisticName"] = std::move(statisticName);
+  body["MaxResultsCount"] = maxResultsCount;
+  body["ProfileConstraints"] = ProfileConstraints(showDisplayName);
+  constexpr std::string_view path = "/Client/GetLeaderboardAroundPlayer";
+  return Exchange<GetLeaderboardAroundPlayerResult>(shared_, path, BackendAuth::SessionTicket, body,
+                                                    &ReadLeaderboard);
+}
+
+Pending<BackendResult<NoData>> BackendClient::UpdatePlayerStatistics(
+    std::vector<StatisticUpdate> statistics) {
+  Json updates = Json::array();
+  for (auto& update : statistics) {
+    updates.push_back(
+        {{"StatisticName", std::move(update.StatisticName)}, {"Value", update.Value}});
+  }
+  Json body = Json::object();
+  body["Statistics"] = std::move(updates);
+  constexpr std::string_view path = "/Client/UpdatePlayerStatistics";
+  return Exchange<NoData>(shared_, path, BackendAuth::SessionTicket, body, &ReadNothing);
+}
+
+Pending<BackendResult<TradeInfo>> BackendClient::OpenTrade(
+    std::vector<std::string> offeredInventoryInstanceIds,
+    std::vector<std::string> allowedPlayerIds) {
+  Json body = Json::object();
+  if (!allowedPlayerIds.empty()) body["AllowedPlayerIds"] = std::move(allowedPlayerIds);
+  body["OfferedInventoryInstanceIds"] = std::move(offeredInventoryInstanceIds);
+  constexpr std::string_view path = "/Client/OpenTrade";
+  return Exchange<TradeInfo>(shared_, path, BackendAuth::SessionTicket, body, &ReadTrade);
+}
+
+Pending<BackendResult<TradeInfo>> BackendClient::AcceptTrade(
+    std::string tradeId, std::string offeringPlayerId,
+    std::vector<std::string> acceptedInventoryInstanceIds) {
+  Json body = Json::object();
+  body["AcceptedInventoryInstanceIds"] = std::move(acceptedInventoryInstanceIds);
+  body["OfferingPlayerId"] = std::move(offeringPlayerId);
+  body["TradeId"] = std::move(tradeId);
+  constexpr std::string_view path = "/Client/AcceptTrade";
+  return Exchange<TradeInfo>(shared_, path, BackendAuth::SessionTicket, body, &ReadTrade);
+}
+
+Pending<BackendResult<TradeInfo>> BackendClient::CancelTrade(std::string tradeId) {
+  Json body = Json::object();
+  body["TradeId"] = std::move(tradeId);
+  constexpr std::string_view path = "/Client/CancelTrade";
+  return Exchange<TradeInfo>(shared_, path, BackendAuth::SessionTicket, body, &ReadTrade);
+}
+
+Pending<BackendResult<NoData>> BackendClient::RemoveUserData(
+    const std::vector<std::string>& keysToRemove) {
+  Json body = Json::object();
+  body["KeysToRemove"] = keysToRemove;
+  constexpr std::string_view path = "/Client/UpdateUserData";
+  return Exchange<NoData>(shared_, path, BackendAuth::SessionTicket, body, &ReadNothing);
+}
+
+Pending<BackendResult<InitiateFileUploadsResult>> BackendClient::InitiateFileUploads(
+    std::vector<std::string> fileNames) {
+  constexpr std::string_view path = "/File/InitiateFileUploads";
+  return Exchange<InitiateFileUploadsResult>(shared_, path, BackendAuth::EntityToken,
+                                             EntityFilesBody(shared_->entity, std::move(fileNames)),
+                                             &ReadUploads);
+}
+
+Pending<BackendResult<NoData>> BackendClient::FinalizeFileUploads(
+    std::vector<std::string> fileNames) {
+  constexpr std::string_view path = "/File/FinalizeFileUploads";
+  return Exchange<NoData>(shared_, path, BackendAuth::EntityToken,
+                          EntityFilesBody(shared_->entity, std::move(fileNames)), &ReadNothing);
+}
+
+Pending<BackendResult<NoData>> BackendClient::AbortFileUploads(std::vector<std::string> fileNames) {
+  constexpr std::string_view path = "/File/AbortFileUploads";
+  return Exchange<NoData>(shared_, path, BackendAuth::EntityToken,
+                          EntityFilesBody(shared_->entity, std::move(fileNames)), &ReadNothing);
+}
+
+Pending<BackendResult<GetFilesResult>> BackendClient::GetFiles() {
+  constexpr std::string_view path = "/File/GetFiles";
+  return Exchange<GetFilesResult>(shared_, path, BackendAuth::EntityToken,
+                                  EntityFilesBody(shared_->entity, std::nullopt), &ReadFiles);
+}
+
+Pending<BackendResult<NoData>> BackendClient::DeleteFiles(std::vector<std::string> fileNames) {
+  constexpr std::string_view path = "/File/DeleteFiles";
+  return Exchange<NoData>(shared_, path, BackendAuth::EntityToken,
+                          EntityFilesBody(shared_->entity, std::move(fileNames)), &ReadNothing);
+}
+
+Pending<FileTransferResult> BackendClient::UploadFile(std::string url, std::string content) {
+  return Transfer(shared_, "PUT", std::move(url), std::move(content));
+}
+
+Pending<FileTransferResult> BackendClient::DownloadFile(std::string url) {
+  return Transfer(shared_, "GET", std::move(url), {});
 }
 
 }  // namespace Platform

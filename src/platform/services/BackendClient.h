@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -103,6 +104,66 @@ struct ExecuteFunctionResult {
   std::optional<nlohmann::ordered_json> Error;  // an error raised inside the function
 };
 
+// GetLeaderboardAroundPlayer.
+struct PlayerLeaderboardEntry {
+  std::optional<std::string> DisplayName;
+  std::string PlayFabId;
+  int Position = 0;
+  std::int64_t StatValue = 0;
+};
+
+struct GetLeaderboardAroundPlayerResult {
+  std::vector<PlayerLeaderboardEntry> Leaderboard;
+  int Version = 0;
+};
+
+struct StatisticUpdate {
+  std::string StatisticName;
+  std::int32_t Value = 0;
+};
+
+// A trade as the backend describes it.
+struct TradeInfo {
+  std::string TradeId;
+  std::string OfferingPlayerId;
+  std::string Status;
+  std::vector<std::string> OfferedInventoryInstanceIds;
+  std::vector<std::string> AllowedPlayerIds;
+  std::vector<std::string> AcceptedInventoryInstanceIds;
+  std::optional<std::string> AcceptedPlayerId;
+};
+
+struct FileUploadDetails {
+  std::string FileName;
+  std::string UploadUrl;
+};
+
+struct InitiateFileUploadsResult {
+  std::vector<FileUploadDetails> UploadDetails;
+  int ProfileVersion = 0;
+};
+
+struct EntityFileMetadata {
+  std::string FileName;
+  std::string DownloadUrl;
+  std::string Checksum;
+  std::int64_t Size = 0;
+};
+
+struct GetFilesResult {
+  std::map<std::string, EntityFileMetadata> Metadata;  // by file name
+  int ProfileVersion = 0;
+};
+
+// The outcome of an entity file's upload or download at the address the backend
+// gave: ok with a 2xx answer (and the downloaded bytes), else why not.
+struct FileTransferResult {
+  bool ok = false;
+  long HttpCode = 0;
+  std::string body;
+  std::string error;
+};
+
 struct BackendConfig {
   std::string baseUrl;  // empty: https://{titleId}.playfabapi.com
   std::string titleId;
@@ -174,6 +235,38 @@ class BackendClient {
   Pending<BackendResult<GetUserDataResult>> GetUserData(const std::vector<std::string>& keys);
   Pending<BackendResult<GetTimeResult>> GetTime();
   Pending<BackendResult<ExecuteFunctionResult>> ExecuteFunction(ExecuteFunctionRequest request);
+
+  // Operations the game itself does not call.
+  Pending<BackendResult<LoginResult>> LoginWithCustomID(std::string customId, bool createAccount,
+                                                        CombinedInfoRequest info);
+  Pending<BackendResult<NoData>> LinkCustomID(std::string customId, bool forceLink);
+  Pending<BackendResult<LoginResult>> LoginWithIOSDeviceID(std::string deviceId, bool createAccount,
+                                                           CombinedInfoRequest info);
+  Pending<BackendResult<NoData>> LinkIOSDeviceID(std::string deviceId, bool forceLink);
+  Pending<BackendResult<GetLeaderboardAroundPlayerResult>> GetLeaderboardAroundPlayer(
+      std::string statisticName, int maxResultsCount, bool showDisplayName);
+  Pending<BackendResult<NoData>> UpdatePlayerStatistics(std::vector<StatisticUpdate> statistics);
+  // Without allowed players the trade is open to anyone.
+  Pending<BackendResult<TradeInfo>> OpenTrade(std::vector<std::string> offeredInventoryInstanceIds,
+                                              std::vector<std::string> allowedPlayerIds = {});
+  Pending<BackendResult<TradeInfo>> AcceptTrade(
+      std::string tradeId, std::string offeringPlayerId,
+      std::vector<std::string> acceptedInventoryInstanceIds);
+  Pending<BackendResult<TradeInfo>> CancelTrade(std::string tradeId);
+  // UpdateUserData with KeysToRemove only.
+  Pending<BackendResult<NoData>> RemoveUserData(const std::vector<std::string>& keysToRemove);
+  // Entity files of the client's own entity (refused without a sign-in).
+  Pending<BackendResult<InitiateFileUploadsResult>> InitiateFileUploads(
+      std::vector<std::string> fileNames);
+  Pending<BackendResult<NoData>> FinalizeFileUploads(std::vector<std::string> fileNames);
+  Pending<BackendResult<NoData>> AbortFileUploads(std::vector<std::string> fileNames);
+  Pending<BackendResult<GetFilesResult>> GetFiles();
+  Pending<BackendResult<NoData>> DeleteFiles(std::vector<std::string> fileNames);
+  // The upload (HTTP PUT) and download (HTTP GET) at an address from the answers
+  // above. No credential goes with them; an address that HttpUrlPolicy refuses is
+  // not used; neither the address nor the content is logged.
+  Pending<FileTransferResult> UploadFile(std::string url, std::string content);
+  Pending<FileTransferResult> DownloadFile(std::string url);
 
   struct Shared;
 

@@ -29,8 +29,14 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kIdBytes = 16;
 constexpr const char* kIdFileName = "device-id";
+constexpr const char* kCustomIdFileName = "custom-id";
 
 std::optional<std::string>& CachedId() {
+  static std::optional<std::string> id;
+  return id;
+}
+
+std::optional<std::string>& CachedCustomId() {
   static std::optional<std::string> id;
   return id;
 }
@@ -81,8 +87,8 @@ bool WriteNewId(const fs::path& path, const std::string& id) {
   return ok;
 }
 
-std::string LoadOrCreateId() {
-  const fs::path path = DataFolder::Get() / kIdFileName;
+std::string LoadOrCreateId(const char* fileName, const char* what) {
+  const fs::path path = DataFolder::Get() / fileName;
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (const auto stored = ReadId(path)) {
       if (IsValidId(*stored)) return *stored;
@@ -92,14 +98,15 @@ std::string LoadOrCreateId() {
       aside += ".unreadable-" + stamp;
       std::error_code error;
       fs::rename(path, aside, error);
-      Debug::LogError("The device id file \"" + path.string() + "\" is damaged; a new id is made" +
+      Debug::LogError("The " + std::string(what) + " file \"" + path.string() +
+                      "\" is damaged; a new id is made" +
                       (error ? std::string(" (moving it aside failed)") : "") + ".");
       if (error) break;
     }
     const std::string id = NewId();
     if (WriteNewId(path, id)) return id;
     if (errno != EEXIST) {
-      Debug::LogError("The device id cannot be stored in \"" + path.string() +
+      Debug::LogError("The " + std::string(what) + " cannot be stored in \"" + path.string() +
                       "\": " + std::strerror(errno) + ". It lasts for this run only.");
       return id;
     }
@@ -114,8 +121,18 @@ std::string Device::UniqueIdentifier() {
   (void)registered;
   auto& id = CachedId();
   if (!id) {
-    id = LoadOrCreateId();
+    id = LoadOrCreateId(kIdFileName, "device id");
     // The id alone signs in to the player's account: it never reaches a log.
+    Debug::AddSecret(*id);
+  }
+  return *id;
+}
+
+std::string Device::CustomIdentifier() {
+  (void)registered;
+  auto& id = CachedCustomId();
+  if (!id) {
+    id = LoadOrCreateId(kCustomIdFileName, "custom sign-in id");
     Debug::AddSecret(*id);
   }
   return *id;
@@ -135,6 +152,9 @@ std::string Device::OperatingSystem() {
 
 std::string Device::AppVersion() { return OVRELUX_VERSION; }
 
-void Device::ResetStatics() { CachedId().reset(); }
+void Device::ResetStatics() {
+  CachedId().reset();
+  CachedCustomId().reset();
+}
 
 }  // namespace Platform

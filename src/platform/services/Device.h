@@ -11,6 +11,9 @@ class Device {
   // the data folder in "device-id" (mode 0600). A damaged id file is moved aside
   // and replaced; when the folder cannot be written the id lasts for this run only.
   static std::string UniqueIdentifier();
+  // Another id of the same kind, in "custom-id": the custom-id sign-in's, made per
+  // install so that no two copies of the game share an account.
+  static std::string CustomIdentifier();
   // The machine type from uname, e.g. "x86_64".
   static std::string DeviceModel();
   // The system name and release from uname, e.g. "Linux 6.1.0-18-amd64".

@@ -16,7 +16,9 @@ struct HttpHeader {
 struct HttpRequest {
   std::string url;
   std::vector<HttpHeader> headers;
-  std::string body;  // POSTed as it stands
+  std::string body;  // sent as it stands (none with GET)
+  // "POST", "PUT" (an entity file's upload) or "GET" (its download).
+  std::string method = "POST";
 };
 
 // What came back for one request: an HTTP answer (status and body), or, when
@@ -36,9 +38,9 @@ class IHttpTransport {
   using Done = std::function<void(HttpResponse)>;
 
   virtual ~IHttpTransport() = default;
-  // POSTs the request. `done` runs later, once, never inside this call, on the
-  // transport's own thread (or any other): it does what may be done off the main
-  // thread (reading the answer) and hands the rest to the main thread through
+  // Sends the request (with its method: a POST unless it says otherwise). `done` runs later, once,
+  // never inside this call, on the transport's own thread (or any other): it does what may be done
+  // off the main thread (reading the answer) and hands the rest to the main thread through
   // MainThreadQueue, which the frame loop drains. A transport destroyed first
   // drops the `done`s still waiting, unrun, on the thread that destroys it.
   virtual void Post(HttpRequest request, Done done) = 0;

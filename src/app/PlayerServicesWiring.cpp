@@ -1,0 +1,45 @@
+#include "app/PlayerServicesWiring.h"
+
+#include <utility>
+
+#include "core/loading/StartUpHooks.h"
+#include "core/shell/ShellContent.h"
+#include "platform/DateTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/DbusNotificationDisplay.h"
+#include "platform/storage/DataFolder.h"
+#include "player_services/AnalyticsController.h"
+#include "player_services/LocalNotificationsController.h"
+#include "player_services/ReviewController.h"
+#include "progression/research/ResearchController.h"
+
+namespace App {
+
+void WirePlayerServices(std::shared_ptr<Platform::INotificationDisplay> display) {
+  const auto folder = Platform::DataFolder::Get();
+  auto notifications = std::make_shared<Platform::DesktopNotifications>(
+      folder / Platform::DesktopNotifications::kFileName, std::move(display));
+  notifications->ShowDue(Platform::DateTime::UtcNow());
+  Assets::Scripts::Controllers::ResearchController::SetNotifications(
+      std::make_shared<
+          Assets::QuorvaneStudioBoilerPlate::Notifications::LocalNotificationsController>(
+          notifications));
+  Platform::Engine::AddSystem(Platform::FramePhase::Update, [notifications] {
+    notifications->ShowDue(Platform::DateTime::UtcNow());
+  });
+
+  Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpHooks::analytics =
+      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Analytics::AnalyticsController>(
+          std::make_shared<Platform::AnalyticsService>(folder /
+                                                       Platform::AnalyticsService::kFileName));
+  Assets::QuorvaneStudioBoilerPlate::Controllers::ShellContent::SetReviewPrompt(
+      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Review::ReviewController>());
+}
+
+std::shared_ptr<Platform::INotificationDisplay> DesktopNotificationDisplay(bool headless) {
+  if (headless) return nullptr;
+  return std::make_shared<Platform::DbusNotificationDisplay>();
+}
+
+}  // namespace App

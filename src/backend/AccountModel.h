@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+
+// Which kinds of sign-in an account has.
+struct AccountModel {
+  bool IsLoggedInGooglePlay = false;
+  bool IsLoggedInSteam = false;
+  bool IsLoggedInIos = false;
+  bool IsLoggedInUsernamePassword = false;
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration

@@ -1,0 +1,51 @@
+#include "player_services/ReviewController.h"
+
+#include "core/save/SaveGameController.h"
+#include "platform/engine/StaticRegistry.h"
+#include "round/CreditsController.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Review {
+namespace {
+
+using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Assets::Scripts::Controllers::RoundControllers::CreditsController;
+
+const bool registered = Platform::StaticRegistry::Register(&ReviewController::ResetStatics);
+
+Platform::ReviewService& Manager() {
+  (void)registered;
+  if (!ReviewController::reviewManager) {
+    ReviewController::reviewManager = std::make_shared<Platform::ReviewService>();
+  }
+  return *ReviewController::reviewManager;
+}
+
+}  // namespace
+
+void ReviewController::ShowPrestigeReview() {
+  if (!SaveGameController::savedGame) return;
+  const float threshold = SaveGameController::GetPointsTillAskFroReview();
+  if (!(CreditsController::CurrentCredits() > static_cast<double>(threshold))) return;
+  if (!showReview) return;
+  showReview = false;
+  SaveGameController::AddPointsTillAskForReview(threshold + threshold);
+  GetAndroidReview();
+}
+
+void ReviewController::GetAndroidReview() {
+  Manager();
+  std::weak_ptr<Platform::ReviewService> manager = reviewManager;
+  reviewManager->RequestReviewFlow([manager](Platform::ReviewFlowRequest request) {
+    if (request.errorCode != 0) return;
+    if (const auto service = manager.lock()) service->LaunchReviewFlow(request);
+  });
+}
+
+void ReviewController::RequestReview() { GetAndroidReview(); }
+
+void ReviewController::ResetStatics() {
+  showReview = true;
+  reviewManager.reset();
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Review

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "core/shell/IReviewPrompt.h"
+#include "platform/services/ReviewService.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Review {
+
+// The store's review prompt: offered at most once per process, when a main scene
+// starts with the credits above the saved threshold, which then doubles.
+class ReviewController final : public Controllers::IReviewPrompt {
+ public:
+  // True when the process starts; false once the prompt was asked.
+  static inline bool showReview = true;
+  // The store review service's client; a stand-in is made on first use when the
+  // app has set none.
+  static inline std::shared_ptr<Platform::ReviewService> reviewManager;
+
+  void ShowPrestigeReview() override;
+  // Requests a review flow and, when the request succeeds, launches it; the
+  // outcome is not looked at.
+  static void GetAndroidReview();
+  // GetAndroidReview without any condition.
+  static void RequestReview();
+
+  static void ResetStatics();
+};
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Review

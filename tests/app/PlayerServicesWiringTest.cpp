@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PlayerServicesWiring.h"
+#include "core/loading/StartUpHooks.h"
+#include "core/shell/ShellContent.h"
+#include "platform/DateTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/storage/DataFolder.h"
+#include "player_services/AnalyticsController.h"
+#include "player_services/ReviewController.h"
+#include "progression/research/ILocalNotifications.h"
+#include "progression/research/ResearchController.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+struct RecordingDisplay : Platform::INotificationDisplay {
+  void Show(const std::string&, const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+// The game's research notifications go to the desktop service in the data folder:
+// one that came due while the game was closed is shown when the game starts, one
+// scheduled during the run in the first frame after its time. The analytics
+// start-up and the review prompt are the real ones.
+TEST(PlayerServicesWiring, NotificationsAreShownWhenTheyComeDue) {
+  const TestSupport::TemporaryFolder folder;
+  Platform::DataFolder::Set(folder.Path());
+  auto now = Platform::DateTime::FromUnixSeconds(1'750'000'000);
+  Platform::WallClock::Set([&now] { return now; });
+  {
+    Platform::DesktopNotifications earlier(
+        folder.Path() / Platform::DesktopNotifications::kFileName, nullptr);
+    earlier.SendNotification({"Research Complete", "Research A complete!", "", "", now}, "x");
+  }
+
+  const auto display = std::make_shared<RecordingDisplay>();
+  App::WirePlayerServices(display);
+  EXPECT_EQ(display->shown, std::vector<std::string>{"Research A complete!"});
+
+  auto& notifications = Assets::Scripts::Controllers::ResearchController::Notifications();
+  notifications.Setup();
+  notifications.ScheduleNotification("B", 10);
+  Platform::Engine::RunFrame(1.0 / 64);
+  EXPECT_EQ(display->shown.size(), 1u);
+  now = now.AddSeconds(10);
+  Platform::Engine::RunFrame(1.0 / 64);
+  EXPECT_EQ(display->shown,
+            (std::vector<std::string>{"Research A complete!", "Research B complete!"}));
+
+  using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpHooks;
+  EXPECT_NE(dynamic_cast<Assets::QuorvaneStudioBoilerPlate::Analytics::AnalyticsController*>(
+                StartUpHooks::analytics.get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<Assets::QuorvaneStudioBoilerPlate::Review::ReviewController*>(
+                Assets::QuorvaneStudioBoilerPlate::Controllers::ShellContent::ReviewPrompt().get()),
+            nullptr);
+}
+
+}  // namespace
