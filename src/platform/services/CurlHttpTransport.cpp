@@ -172,10 +172,14 @@ void CurlHttpTransport::Run() {
       // No "Expect: 100-continue" round trip for larger bodies.
       job->headers = curl_slist_append(job->headers, "Expect:");
       curl_easy_setopt(easy, CURLOPT_URL, job->request.url.c_str());
-      curl_easy_setopt(easy, CURLOPT_POST, 1L);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job->request.body.data());
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(job->request.body.size()));
+      if (job->request.method == HttpMethod::Get) {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+      } else {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, job->request.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(job->request.body.size()));
+      }
       curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job->headers);
       curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
       curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);

@@ -13,10 +13,13 @@ struct HttpHeader {
   std::string value;
 };
 
+enum class HttpMethod { Post, Get };
+
 struct HttpRequest {
   std::string url;
   std::vector<HttpHeader> headers;
-  std::string body;  // POSTed as it stands
+  std::string body;  // POSTed as it stands; a GET sends none
+  HttpMethod method = HttpMethod::Post;
 };
 
 // What came back for one request: an HTTP answer (status and body), or, when
@@ -36,7 +39,7 @@ class IHttpTransport {
   using Done = std::function<void(HttpResponse)>;
 
   virtual ~IHttpTransport() = default;
-  // POSTs the request. `done` runs later, once, never inside this call, on the
+  // Sends the request (a POST, or a GET when its method says so). `done` runs later, once, never inside this call, on the
   // transport's own thread (or any other): it does what may be done off the main
   // thread (reading the answer) and hands the rest to the main thread through
   // MainThreadQueue, which the frame loop drains. A transport destroyed first
