@@ -13,6 +13,8 @@
 #include "backend/PlayFabService.h"
 #include "core/loading/SceneController.h"
 #include "core/shell/MainGameScene.h"
+#include "managers/ManagerBaseDataSO.h"
+#include "managers/ManagerController.h"
 #include "platform/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -31,7 +33,7 @@ namespace PlayerServicesTests {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 
-// The main scene with the shell and the player services alone (a "Landing" page and
+// The main scene with the shell, the card controller and the player services alone (a "Landing" page and
 // a "RoundView" stand in for the menu's and the round's), over a live save record,
 // with a data folder of its own and links recorded instead of opened. With
 // SignIn(), the backend is the in-process fake with its settable clock.
@@ -49,6 +51,10 @@ class PlayerServicesTest : public TestSupport::MainSceneBase {
           Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
           Platform::GameObject* landing = Platform::Widgets::MakeNode(canvas, "Landing");
           Platform::GameObject* round = Platform::Widgets::MakeNode(canvas, "RoundView");
+          Platform::GameObject::Create("ManagerController")
+              ->AddComponent<Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController>()
+              ->managerBaseDataSO =
+              Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO::Load();
           auto* shell =
               Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene::BuildShell(canvas);
           Assets::QuorvaneStudioBoilerPlate::PlayerServices::BuildPlayerServices(canvas, landing,
