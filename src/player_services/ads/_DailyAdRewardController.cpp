@@ -1,11 +1,11 @@
 #include "player_services/ads/_DailyAdRewardController.h"
 
-#include "backend/PlayfabGeneralCalls.h"
 #include "core/shell/GameController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
+#include "player_services/ServerTimeAtStart.h"
 #include "player_services/ads/WatchGemReward.h"
 #include "player_services/ads/_AdController.h"
 #include "player_services/ads/_AdEvents.h"
@@ -14,7 +14,6 @@ namespace Assets::QuorvaneStudioBoilerPlate::Ads {
 namespace {
 
 using Controllers::GameController;
-using Scripts::PlayFabIntegration::PlayfabGeneralCalls;
 
 const bool registered = Platform::StaticRegistry::Register(&_DailyAdRewardController::ResetStatics);
 
@@ -28,14 +27,13 @@ void _DailyAdRewardController::Awake() {
 
 void _DailyAdRewardController::Start() {
   Platform::ObjectRef<_DailyAdRewardController> self(this);
-  PlayfabGeneralCalls::GetServerTime().Then([self](const Platform::Pending<Platform::DateTime>& answer) {
+  StartCoroutine(PlayerServices::ServerTimeAtStart::Read([self](Platform::DateTime time) {
     _DailyAdRewardController* controller = self.get();
     if (controller == nullptr) return;  // the scene is gone
-    controller->currentTime =
-        answer.succeeded() ? answer.value() : Platform::DateTime::MinValue();
-    controller->hasServerTime_ = controller->currentTime != Platform::DateTime::MinValue();
+    controller->currentTime = time;
+    controller->hasServerTime_ = time != Platform::DateTime::MinValue();
     controller->StartCoroutine(controller->CheckReward());
-  });
+  }));
 }
 
 void _DailyAdRewardController::Update() {

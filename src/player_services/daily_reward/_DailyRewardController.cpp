@@ -1,6 +1,5 @@
 #include "player_services/daily_reward/_DailyRewardController.h"
 
-#include "backend/PlayfabGeneralCalls.h"
 #include "core/gems/GemController.h"
 #include "core/models/PlayerDailyReward.h"
 #include "core/save/SaveGameController.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/StaticRegistry.h"
+#include "player_services/ServerTimeAtStart.h"
 #include "player_services/daily_reward/DailyRewardPrefab.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::DailyReward {
@@ -20,7 +20,6 @@ using Controllers::SaveGameController;
 using Managers::ManagerController;
 using Models::DailyRewardModel;
 using Models::TenDayRewards;
-using Scripts::PlayFabIntegration::PlayfabGeneralCalls;
 
 const bool registered = Platform::StaticRegistry::Register(&_DailyRewardController::ResetStatics);
 
@@ -39,17 +38,13 @@ void _DailyRewardController::Start() {
 void _DailyRewardController::SetupDailyReward() {
   if (!dailyReward) return;
   Platform::ObjectRef<_DailyRewardController> self(this);
-  PlayfabGeneralCalls::GetServerTime().Then(
-      [self](const Platform::Pending<Platform::DateTime>& answer) {
-        _DailyRewardController* controller = self.get();
-        if (controller == nullptr || !controller->dailyReward) return;  // the scene is gone
-        controller->currentTime =
-            answer.succeeded() ? answer.value() : Platform::DateTime::MinValue();
-        // Without the backend's time (tick 0) nothing is ever due.
-        if (controller->dailyReward->NextCheckTime < controller->currentTime.Ticks) {
-          controller->Offer();
-        }
-      });
+  StartCoroutine(PlayerServices::ServerTimeAtStart::Read([self](Platform::DateTime time) {
+    _DailyRewardController* controller = self.get();
+    if (controller == nullptr || !controller->dailyReward) return;  // the scene is gone
+    controller->currentTime = time;
+    // Without the backend's time (tick 0) nothing is ever due.
+    if (controller->dailyReward->NextCheckTime < controller->currentTime.Ticks) controller->Offer();
+  }));
 }
 
 void _DailyRewardController::Offer() {
