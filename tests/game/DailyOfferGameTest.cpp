@@ -47,8 +47,8 @@ TEST_F(BackendGameTest, TheDailyGemOfferRunsOnTheServersClock) {
   Platform::Engine::RunFrame(kFrame);
   EXPECT_EQ(SaveGameController::GetGems(), gems + 25);
   EXPECT_FALSE(Active(kDailyOffer));
-  const double ahead = SaveGameController::savedGame->AdDataModel->NextTimeToShowDailyReward
-                           .SecondsSince(serverNow);
+  const double ahead =
+      SaveGameController::savedGame->AdDataModel->NextTimeToShowDailyReward.SecondsSince(serverNow);
   EXPECT_GE(ahead, 86400);
   EXPECT_LT(ahead, 86400 + 60);
 }

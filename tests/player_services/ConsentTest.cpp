@@ -7,10 +7,10 @@
 
 #include "core/models/ConsentModel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/services/AnalyticsCollection.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/engine/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -39,11 +39,16 @@ enum class Record { None, Unfinished, Finished };
 
 const char* Name(Region r) {
   switch (r) {
-    case Region::True: return "answer true";
-    case Region::False: return "answer false";
-    case Region::Missing: return "answer without the member";
-    case Region::Error500: return "HTTP 500";
-    case Region::Garbage: return "not JSON";
+    case Region::True:
+      return "answer true";
+    case Region::False:
+      return "answer false";
+    case Region::Missing:
+      return "answer without the member";
+    case Region::Error500:
+      return "HTTP 500";
+    case Region::Garbage:
+      return "not JSON";
   }
   return "";
 }
@@ -64,11 +69,22 @@ class ConsentTest : public PlayerServicesTest {
     PlayerServicesTest::SetUp();
     region.server.Get("/region", [this](const httplib::Request&, httplib::Response& answer) {
       switch (mode.load()) {
-        case Region::True: answer.set_content(R"({"is_request_in_eea_or_unknown":true})", "application/json"); break;
-        case Region::False: answer.set_content(R"({"is_request_in_eea_or_unknown":false})", "application/json"); break;
-        case Region::Missing: answer.set_content(R"({"status":"ok"})", "application/json"); break;
-        case Region::Error500: answer.status = 500; answer.set_content(R"({"is_request_in_eea_or_unknown":false})", "application/json"); break;
-        case Region::Garbage: answer.set_content("<html>not here</html>", "text/html"); break;
+        case Region::True:
+          answer.set_content(R"({"is_request_in_eea_or_unknown":true})", "application/json");
+          break;
+        case Region::False:
+          answer.set_content(R"({"is_request_in_eea_or_unknown":false})", "application/json");
+          break;
+        case Region::Missing:
+          answer.set_content(R"({"status":"ok"})", "application/json");
+          break;
+        case Region::Error500:
+          answer.status = 500;
+          answer.set_content(R"({"is_request_in_eea_or_unknown":false})", "application/json");
+          break;
+        case Region::Garbage:
+          answer.set_content("<html>not here</html>", "text/html");
+          break;
       }
     });
     region.Start();
@@ -105,8 +121,8 @@ class ConsentTest : public PlayerServicesTest {
 TEST_F(ConsentTest, TheDecisionAtTheStartOfTheMainScene) {
   const std::optional<std::string> zones[] = {"W. Europe Standard Time", "Europe/Berlin",
                                               "America/New_York", std::nullopt};
-  for (Region answer : {Region::True, Region::False, Region::Missing, Region::Error500,
-                        Region::Garbage}) {
+  for (Region answer :
+       {Region::True, Region::False, Region::Missing, Region::Error500, Region::Garbage}) {
     for (const auto& zone : zones) {
       for (Record record : {Record::None, Record::Unfinished, Record::Finished}) {
         SCOPED_TRACE(std::string(Name(answer)) + ", time zone " + zone.value_or("none") +
@@ -143,8 +159,8 @@ TEST_F(ConsentTest, TheDecisionAtTheStartOfTheMainScene) {
           const bool ads = record == Record::Unfinished;
           EXPECT_EQ(ToggleAt("AdToggle")->isOn(), ads);
           EXPECT_FALSE(ToggleAt("AnalyticsToggle")->isOn());
-          EXPECT_EQ(AdText(), ads ? _ConsentTextController::admobYes()
-                                  : _ConsentTextController::admobNo());
+          EXPECT_EQ(AdText(),
+                    ads ? _ConsentTextController::admobYes() : _ConsentTextController::admobNo());
           EXPECT_FALSE(Active(std::string(kPanel) + "Close"));
           EXPECT_FALSE(PlayerPrefs::HasKey("adMobConsent"));
           EXPECT_FALSE(Platform::AnalyticsCollection::Last().has_value());
@@ -173,8 +189,8 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
   ASSERT_TRUE(Tap(std::string(kPanel) + "AnalyticsToggle"));
 
   // A tap on the provider's name opens the policy page.
-  auto* label = Platform::UI::Find(std::string(kPanel) + "AdToggleText")
-                    ->GetComponent<Platform::Label>();
+  auto* label =
+      Platform::UI::Find(std::string(kPanel) + "AdToggleText")->GetComponent<Platform::Label>();
   const Platform::RectF rect = label->GetComponent<Platform::RectTransform>()->ScreenRect();
   std::optional<Platform::Vector2> onLink;
   for (float y = rect.y; y < rect.Bottom() && !onLink; y += 1) {
@@ -206,9 +222,9 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
 
   // Ad requests follow "adMobConsent": 0 and missing ask for non-personalised ads.
   ASSERT_NE(_AdController::Instance, nullptr);
-  for (const auto& [stored, npa] : {std::pair{std::optional<int>(0), true},
-                                    std::pair{std::optional<int>(), true},
-                                    std::pair{std::optional<int>(1), false}}) {
+  for (const auto& [stored, npa] :
+       {std::pair{std::optional<int>(0), true}, std::pair{std::optional<int>(), true},
+        std::pair{std::optional<int>(1), false}}) {
     if (stored) {
       PlayerPrefs::SetInt("adMobConsent", *stored);
     } else {
@@ -235,10 +251,10 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
 }
 
 TEST(DetermineGDPRTest, TimeZonesOfTheFallback) {
-  for (const char* zone : {"Western European Time", "Central European Time",
-                           "Eastern European Time", "Central Europe Standard Time",
-                           "Central European Standard Time", "W. Europe Standard Time",
-                           "Europe/Berlin", "Europe/Dublin", "Atlantic/Canary"}) {
+  for (const char* zone :
+       {"Western European Time", "Central European Time", "Eastern European Time",
+        "Central Europe Standard Time", "Central European Standard Time", "W. Europe Standard Time",
+        "Europe/Berlin", "Europe/Dublin", "Atlantic/Canary"}) {
     EXPECT_TRUE(DetermineGDPR::RequiredByTimeZone(std::string(zone))) << zone;
   }
   for (const char* zone : {"w. europe standard time", "America/New_York", "Asia/Tokyo", "UTC",

@@ -113,7 +113,8 @@ TEST_F(DailyRewardTest, AClaimPaysItsDayAndMovesTheCalendarOn) {
 
 TEST(DailyRewardTextTest, TheTexts) {
   EXPECT_EQ(_DailyRewardTextController::GetDayText(3), "Day 3");
-  EXPECT_EQ(_DailyRewardTextController::GetGemReward(40), "<color=#B23333><sprite=1 tint></color> 40");
+  EXPECT_EQ(_DailyRewardTextController::GetGemReward(40),
+            "<color=#B23333><sprite=1 tint></color> 40");
   EXPECT_EQ(_DailyRewardTextController::GetMangerReward(2),
             "2<color=#FFB200><sprite=0 tint></color> Manager");
   EXPECT_EQ(_DailyRewardTextController::ForTile(_DailyRewardTextController::GetMangerReward(2)),

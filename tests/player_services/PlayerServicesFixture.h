@@ -33,10 +33,10 @@ namespace PlayerServicesTests {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 
-// The main scene with the shell, the card controller and the player services alone (a "Landing" page and
-// a "RoundView" stand in for the menu's and the round's), over a live save record,
-// with a data folder of its own and links recorded instead of opened. With
-// SignIn(), the backend is the in-process fake with its settable clock.
+// The main scene with the shell, the card controller and the player services alone (a "Landing"
+// page and a "RoundView" stand in for the menu's and the round's), over a live save record, with a
+// data folder of its own and links recorded instead of opened. With SignIn(), the backend is the
+// in-process fake with its settable clock.
 class PlayerServicesTest : public TestSupport::MainSceneBase {
  protected:
   PlayerServicesTest() : MainSceneBase(216, 384) {}

@@ -60,9 +60,7 @@ void MobileAds::RunOnNextFrame(std::function<void()> work) {
   PostAfterFrame(Time::frameCount(), Shared().generation, std::move(work));
 }
 
-double MobileAds::LoadDelay() {
-  return Settings::GetDouble("adsLoadDelay", kDefaultLoadDelay);
-}
+double MobileAds::LoadDelay() { return Settings::GetDouble("adsLoadDelay", kDefaultLoadDelay); }
 
 void MobileAds::ResetStatics() {
   const int generation = Shared().generation + 1;

@@ -60,7 +60,8 @@ Platform::GameObject* RewardOfferWidget::Build(Platform::GameObject* parent, con
 
 void RewardOfferWidget::OnEnable() {
   if (watchButton != nullptr) onWatch_ = watchButton->onClick.Subscribe([this] { WatchAd(); });
-  if (rewardText != nullptr) rewardText->SetText(GameTextController::GetGemCost(static_cast<float>(Gems())));
+  if (rewardText != nullptr)
+    rewardText->SetText(GameTextController::GetGemCost(static_cast<float>(Gems())));
 }
 
 void RewardOfferWidget::OnDisable() {

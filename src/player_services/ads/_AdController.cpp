@@ -105,8 +105,7 @@ void _AdController::Update() {
   }
   if (!GameController::loaded) return;
   // An offer made in an earlier main scene is shown again by this scene's widgets.
-  const bool offeredHere =
-      inRoundAdRewardShown && offeredShell_.get() == GameController::Instance;
+  const bool offeredHere = inRoundAdRewardShown && offeredShell_.get() == GameController::Instance;
   if (data.TimeForGemAd < 0 && IsGemAdRewardReady() && !offeredHere) {
     ShowGemWidgets(true);
     inRoundAdRewardShown = true;

@@ -12,7 +12,8 @@ class DailyGemReward;
 }
 
 // Decides when the daily gem offer is shown, on a daily clock that starts at the
-// backend's time when the main scene starts and runs on with unscaled frame time.
+// backend's time when the main scene starts (read after the start-up sign-in) and
+// runs on with unscaled frame time.
 // Every 120 s of scaled time (every 0.1 s while the daily ad is not loaded) the
 // widget is shown exactly when the shell runs and the clock is past the due time.
 // Without the backend's time (not signed in, an error answer) the offer is not

@@ -113,7 +113,8 @@ void ConsentPrefab::OnEnable() {
     onAnalyticsToggle_ =
         firebaseToggle->onValueChanged.Subscribe([this](bool state) { ToggleFireBase(state); });
   }
-  if (closeButton != nullptr) onClose_ = closeButton->onClick.Subscribe([this] { FinishConsent(); });
+  if (closeButton != nullptr)
+    onClose_ = closeButton->onClick.Subscribe([this] { FinishConsent(); });
   if (acceptButton != nullptr) {
     onAccept_ = acceptButton->onClick.Subscribe([this] { FinishConsent(); });
   }
@@ -131,7 +132,8 @@ void ConsentPrefab::Setup(std::shared_ptr<ConsentModel> model) {
   if (!model) model = std::make_shared<ConsentModel>();
   consentModel = std::move(model);
   if (admobToggle != nullptr) admobToggle->SetIsOnWithoutNotify(consentModel->AdmobConsent);
-  if (firebaseToggle != nullptr) firebaseToggle->SetIsOnWithoutNotify(consentModel->FireBaseConsent);
+  if (firebaseToggle != nullptr)
+    firebaseToggle->SetIsOnWithoutNotify(consentModel->FireBaseConsent);
   ToggleAdmob(consentModel->AdmobConsent);
   consentModel->FireBaseConsentDescription = TextOf(firebaseToggleText);
   // At the first showing only Accept ends the panel.

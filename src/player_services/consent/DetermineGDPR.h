@@ -35,9 +35,8 @@ struct GoogleConsent {
 class DetermineGDPR {
  public:
   static constexpr std::array<std::string_view, 6> EUTimezones = {
-      "Western European Time",        "Central European Time",
-      "Eastern European Time",        "Central Europe Standard Time",
-      "Central European Standard Time", "W. Europe Standard Time"};
+      "Western European Time",        "Central European Time",          "Eastern European Time",
+      "Central Europe Standard Time", "Central European Standard Time", "W. Europe Standard Time"};
   static constexpr std::chrono::milliseconds kTimeout{5000};
   static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
 

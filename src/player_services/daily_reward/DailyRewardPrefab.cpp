@@ -41,7 +41,8 @@ SingleDailyRewardPrefab* BuildTile(GameObject* parent, int day, float x, float y
   prefab->gemRewardImage = Platform::Sprites::Get("pickup/gem");
   prefab->managerRewardImage = Platform::Sprites::Get("icon/star");
 
-  Label* dayLabel = Layout::FittedText(tile, "Day", 40, Palette::Cyan, HorizontalAlignment::Left, true);
+  Label* dayLabel =
+      Layout::FittedText(tile, "Day", 40, Palette::Cyan, HorizontalAlignment::Left, true);
   TopLeft(dayLabel->gameObject(), 20, 12, 300, 60);
   prefab->dayText = dayLabel;
   Platform::Image* image = Widgets::MakeImage(tile, "Image", Platform::Sprite{});
@@ -116,7 +117,8 @@ const Platform::Prefab& DailyRewardPrefab::Template() {
 }
 
 void DailyRewardPrefab::OnEnable() {
-  if (claimButton != nullptr) onClaim_ = claimButton->onClick.Subscribe([this] { ClaimDailyReward(); });
+  if (claimButton != nullptr)
+    onClaim_ = claimButton->onClick.Subscribe([this] { ClaimDailyReward(); });
 }
 
 void DailyRewardPrefab::OnDisable() {

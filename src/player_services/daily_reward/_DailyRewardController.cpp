@@ -48,8 +48,8 @@ void _DailyRewardController::SetupDailyReward() {
 }
 
 void _DailyRewardController::Offer() {
-  Platform::GameObject* spawned =
-      Assets::Scripts::UI::SpawnPopUp(dailyRewardPrefab ? dailyRewardPrefab : UI::DailyRewardPrefab::Template());
+  Platform::GameObject* spawned = Assets::Scripts::UI::SpawnPopUp(
+      dailyRewardPrefab ? dailyRewardPrefab : UI::DailyRewardPrefab::Template());
   auto* panel = spawned != nullptr ? spawned->GetComponent<UI::DailyRewardPrefab>() : nullptr;
   if (panel == nullptr) {
     if (spawned != nullptr) Platform::ObjectPool::Despawn(spawned);

@@ -18,7 +18,8 @@ namespace UI {
 class DailyRewardPrefab;
 }
 
-// The ten-day calendar. When the main scene starts it reads the backend's time once;
+// The ten-day calendar. When the main scene starts it reads the backend's time once
+// (after the start-up sign-in, see PlayerServices::ServerTimeAtStart);
 // when the saved next check lies before it (strictly, in ticks), the calendar panel
 // offers the saved day (days outside 1 to 10 offer day 1). Claiming pays the day's
 // reward (gems, or a manager card of its stars), moves to the next day (after day 10
