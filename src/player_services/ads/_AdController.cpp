@@ -176,7 +176,7 @@ Platform::DateTime _AdController::GetNextTimeToShowDailyReward() const {
 void _AdController::LoadAd(RewardedAd& ad) {
   if (ad.IsLoaded()) return;
   Platform::Ads::AdRequest request;
-  if (Platform::PlayerPrefs::GetInt(kConsentKey, 0) <= 0) request.extras["npa"] = "1";
+  if (Platform::PlayerPrefs::GetInt(kConsentKey, 0) <= 0) request.extras.emplace("npa", "1");
   ad.LoadAd(std::move(request));
 }
 
