@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
 # scripts/test): landing.png, round.png, round-over.png, tier-promotion.png,
-# research.png, research-choice.png, rods.png, explanation.png, the manager
+# research.png, research-choice.png, rods.png, explanation.png, the consent panel
+# (consent.png), a gem offer in a round (offer.png), the daily-reward calendar
+# (calendar.png, against a local backend) and the manager
 # screens (managers.png, manager-reveal.png, manager-merge.png and manager-sell.png,
 # over forty drawn cards) and the leaderboards (leaderboards.png, the chooser, and
 # leaderboard.png, a board of 21 players; rods.png shows the rods ladder) at the default window size (540x960), and the same at the
@@ -178,8 +180,22 @@ frames 1
 wait-backend
 frames 2'
 
+# A round long enough for the timed gem offer (120 s of round time).
+offer="$promotion"
+offer="${offer%%$'\nrun-until-meltdown'*}"$'\nseconds 125'
+# The calendar at a first start, against the local backend.
+"$backend" --port 0 --port-file "$work/backend.port" --db "$work/backend.sqlite3" --admin \
+  >"$work/backend.log" 2>&1 &
+servers+=($!)
+for _ in $(seq 100); do [ -s "$work/backend.port" ] && break; sleep 0.1; done
+backend_url="http://127.0.0.1:$(cat "$work/backend.port")"
+calendar='frames 600'
+
 for size in 540x960 270x480; do
   shoot landing "$size" 'frames 30'
+  shoot consent "$size" 'frames 30' TZ=Europe/Berlin
+  shoot offer "$size" "$offer" OVRELUX_CONTENT_DIR="$work/content"
+  shoot calendar "$size" "$calendar" OVRELUX_BACKEND_URL="$backend_url"
   shoot round-over "$size" "$round_over"
   shoot round "$size" "$workers" OVRELUX_CONTENT_DIR="$work/content"
   shoot tier-promotion "$size" "$promotion" OVRELUX_CONTENT_DIR="$work/content"

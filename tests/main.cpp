@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   // No test reaches a real backend: a game wired from its settings speaks to a
   // closed port on this machine unless the test points it at its own server.
   ::setenv("OVRELUX_BACKEND_URL", "http://127.0.0.1:9", 1);
+  // A time zone where the game asks for no consent at start, whatever this machine's.
+  ::setenv("TZ", "UTC", 1);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
   return RUN_ALL_TESTS();

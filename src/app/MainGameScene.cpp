@@ -18,6 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
+#include "player_services/PlayerServicesScene.h"
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
@@ -106,7 +107,9 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   ui->mainManagerUI = mainView.managerPage;
   roundView->SetActive(false);
 
-  ShellScene::BuildShell(canvas);
+  auto* shell = ShellScene::BuildShell(canvas);
+  Assets::QuorvaneStudioBoilerPlate::PlayerServices::BuildPlayerServices(
+      canvas, mainView.landingPage, roundView, shell);
 }
 
 }  // namespace

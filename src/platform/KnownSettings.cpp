@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/HttpTransport.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/storage/SaveFileCipher.h"
 
 namespace Platform {
@@ -75,6 +76,37 @@ Check BackendTitleId() {
   };
 }
 
+Check Text() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string() && !value.get_ref<const std::string&>().empty() &&
+        value.get_ref<const std::string&>().size() <= 200) {
+      return "";
+    }
+    return "a text of 1 to 200 characters";
+  };
+}
+
+// A URL the game fetches: empty (none), https, or plain http to this machine.
+Check FetchUrl() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string()) {
+      const auto& url = value.get_ref<const std::string&>();
+      if (url.empty() || HttpUrlPolicy::Check(url).empty()) return "";
+    }
+    return "empty (none), an https address, or plain http to this machine";
+  };
+}
+
+Check WebLink() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string()) {
+      const auto& url = value.get_ref<const std::string&>();
+      if (url.empty() || LinkOpener::IsWebLink(url)) return "";
+    }
+    return "empty (no link) or an http or https address";
+  };
+}
+
 }  // namespace
 
 std::span<const KnownSetting> KnownSettings() {
@@ -85,6 +117,14 @@ std::span<const KnownSetting> KnownSettings() {
       {"developerButtons", Flag()},
       {"backendUrl", BackendUrl()},
       {"backendTitleId", BackendTitleId()},
+      {"consentRegionUrl", FetchUrl()},
+      {"adPolicyUrl", WebLink()},
+      {"adProviderName", Text()},
+      {"adsLoadDelay", Seconds(0, 1e9)},
+      {"adsTestMode", Flag()},
+      {"roundOverAdUnitId", Text()},
+      {"gemRewardAdUnitId", Text()},
+      {"dailyRewardAdUnitId", Text()},
   };
   return known;
 }

@@ -72,7 +72,8 @@ class BackendModulesTest : public ::testing::Test {
         CheckFileRequest(path, request);
       } else {
         EXPECT_TRUE(path.rfind("/FileStore/", 0) == 0) << path;
-        EXPECT_EQ(request.method, path.rfind("/FileStore/Upload/", 0) == 0 ? "PUT" : "GET");
+        EXPECT_EQ(request.method, path.rfind("/FileStore/Upload/", 0) == 0 ? Platform::HttpMethod::Put
+                                                                   : Platform::HttpMethod::Get);
         for (const auto& header : request.headers) {
           EXPECT_NE(header.name, "X-EntityToken") << path;
           EXPECT_NE(header.name, "X-Authorization") << path;
@@ -94,7 +95,7 @@ class BackendModulesTest : public ::testing::Test {
       EXPECT_NE(header.name, "X-Authorization") << path;
     }
     EXPECT_TRUE(json && token) << path;
-    EXPECT_EQ(request.method, "POST") << path;
+    EXPECT_EQ(request.method, Platform::HttpMethod::Post) << path;
     const Json body = Json::parse(request.body);
     std::set<std::string> members;
     for (const auto& [name, value] : body.items()) members.insert(name);

@@ -33,7 +33,7 @@ TEST_F(BackendTest, EntityFileAddressesOutsideTheRulesAreNotUsed) {
   EXPECT_EQ(load.failure(), "Load Cloud Save Failed");
 
   for (const auto& sent : backend->sent) {
-    EXPECT_EQ(sent.request.method, "POST") << sent.request.url;
+    EXPECT_EQ(sent.request.method, Platform::HttpMethod::Post) << sent.request.url;
     EXPECT_NE(sent.path, "/File/FinalizeFileUploads");
   }
   for (const auto& entry : log.Entries()) {

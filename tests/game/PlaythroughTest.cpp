@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/Bootstrap.h"
+#include "app/BackendWiring.h"
 #include "app/Options.h"
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
 #include "managers/ManagerController.h"
+#include "platform/DateTime.h"
 #include "platform/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/StaticRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -24,6 +27,7 @@
 #include "round/MoneyController.h"
 #include "round/RoundUpgrades.h"
 #include "round/_CurrentRoundData.h"
+#include "support/BackendProcess.h"
 #include "support/TemporaryFolder.h"
 
 namespace GameTests {
@@ -400,6 +404,77 @@ TEST_F(PlaythroughTest, ManagerCardsDrawnEquippedMergedAndSoldThroughTheirScreen
   EXPECT_EQ(saved.AssignedCards[0]->Id, first->Id);
   ASSERT_EQ(saved.TotalUnassignedCards(), 1);
   EXPECT_EQ(saved.UnassignedCards[0]->Id, keptId);
+}
+
+// Consent at a first start in a European time zone without network, a gem offer taken
+// in a round, and on the next start a day later, with the backend's clock moved on,
+// the daily calendar claimed.
+TEST_F(PlaythroughTest, ConsentAnOfferInARoundAndTheCalendarOnTheNextDay) {
+  TestSupport::BackendProcess server;
+  if (TestSupport::BackendProcess::Binary().empty()) GTEST_SKIP() << "ovrelux-backend was not built";
+  ::setenv("TZ", "Europe/Berlin", 1);
+  struct RestoreZone {
+    ~RestoreZone() { ::setenv("TZ", "UTC", 1); }
+  } restoreZone;
+
+  const std::string panel = "ConsentCanvas/ConsentPanel/Panel/";
+  ASSERT_TRUE(FramesUntilActive(panel + "Accept", 5));
+  EXPECT_FALSE(Active(panel + "Close"));
+  Tap(panel + "AnalyticsToggle");
+  Tap(panel + "Accept");
+  EXPECT_FALSE(Active(panel + "Accept"));
+  ASSERT_NE(SaveGameController::savedGame->Consent, nullptr);
+  EXPECT_TRUE(SaveGameController::savedGame->Consent->ConsentFinished);
+  EXPECT_FALSE(SaveGameController::savedGame->Consent->AdmobConsent);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.json"));
+
+  // Rounds until the gem offer shows in one (after 120 s of round time), taken there.
+  const std::string offer = "RoundView/GemReward/Button";
+  Tap("MainMenu/Pages/Landing/StartButton");
+  bool taken = false;
+  for (int rounds = 0; rounds < 20 && !taken; ++rounds) {
+    while (!Active(kRoundOver) && !taken) {
+      Frames(1);
+      if (Active(offer)) {
+        const double gems = SaveGameController::GetGems();
+        Tap(offer);
+        EXPECT_EQ(SaveGameController::GetGems(), gems + 5);
+        EXPECT_FALSE(Active(offer));
+        taken = true;
+      }
+    }
+    if (!taken) {
+      ASSERT_TRUE(FramesUntilActive(kRoundOver, 600));
+      Tap("safeArea/RoundOver/Panel/Retry");
+    }
+  }
+  ASSERT_TRUE(taken);
+  Platform::Application::NotifyQuit();
+  Platform::Engine::Shutdown();
+
+  // The next start, a day later, with the backend reachable.
+  ASSERT_TRUE(server.Start()) << server.LogText();
+  server.Admin("SetServerTime",
+               {{"Time", Platform::DateTime::UtcNow().AddSeconds(86400).ToIsoString()}});
+  ::setenv("OVRELUX_BACKEND_URL", server.Url().c_str(), 1);
+  struct RestoreUrl {
+    ~RestoreUrl() { ::setenv("OVRELUX_BACKEND_URL", "http://127.0.0.1:9", 1); }
+  } restoreUrl;
+  Platform::StaticRegistry::ResetAll();
+  Platform::WallClock::Advance(86400);
+  SetUp();
+  const std::string calendar = "safeArea/DailyReward/Panel/";
+  ASSERT_TRUE(FramesUntilActive(calendar + "Claim", 20));
+  EXPECT_FALSE(Active(panel + "Accept")) << "the finished consent is not asked again";
+  EXPECT_FALSE(Active(calendar + "Days/Day1/Tick"));
+  const double gems = SaveGameController::GetGems();
+  Tap(calendar + "Claim");
+  EXPECT_FALSE(Active(calendar + "Claim"));
+  EXPECT_EQ(SaveGameController::GetGems(), gems + 25);
+  EXPECT_EQ(SaveGameController::savedGame->PlayerDailyReward->CurrentDay, 2);
+  Platform::Application::NotifyQuit();
+  App::ShutdownBackend();
+  Platform::Engine::Shutdown();
 }
 
 }  // namespace

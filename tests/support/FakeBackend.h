@@ -198,7 +198,9 @@ class FakeBackend : public Platform::IHttpTransport {
         if (!body.value("CreateAccount", false)) {
           return ErrorAnswer(400, "AccountNotFound", 1001, "User not found");
         }
-        const std::string id = "P" + std::to_string(accounts.size() + 1);
+        // Built by appending: GCC 12 at -O3 misreads "P" + to_string as an overlapping copy.
+        std::string id("P");
+        id += std::to_string(accounts.size() + 1);
         accounts[id].playFabId = id;
         owner = deviceOwners.emplace(device, id).first;
         created = true;

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/SaveStoreSettings.h"
 #include "support/TemporaryFolder.h"
 
@@ -38,6 +39,7 @@ class MainSceneBase : public ::testing::Test {
     store.password = std::string(66, 'k');
     store.iterations = 1;
     SaveGameController::Setup(store);
+    Platform::DataFolder::Set(folder.Path());  // preferences and device id stay in the test
     SaveGameController::savedGame =
         std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
     SaveGameController::IsNewSave = false;

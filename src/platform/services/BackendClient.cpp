@@ -461,8 +461,8 @@ Json EntityFilesBody(const std::optional<EntityKey>& entity,
 // credential goes with it, and the address (which may hold an access token) and the
 // content stay out of the log.
 Pending<FileTransferResult> Transfer(const std::shared_ptr<BackendClient::Shared>& shared,
-                                     std::string method, std::string url, std::string content) {
-  const char* what = method == "PUT" ? "Backend file upload" : "Backend file download";
+                                     HttpMethod method, std::string url, std::string content) {
+  const char* what = method == HttpMethod::Put ? "Backend file upload" : "Backend file download";
   if (const std::string refused = HttpUrlPolicy::Check(url); !refused.empty()) {
     FileTransferResult result;
     result.error = "the file address cannot be used: " + refused;
@@ -477,7 +477,7 @@ Pending<FileTransferResult> Transfer(const std::shared_ptr<BackendClient::Shared
   HttpRequest request;
   request.url = std::move(url);
   request.method = method;
-  if (method == "PUT") {
+  if (method == HttpMethod::Put) {
     request.headers.push_back({"Content-Type", "application/octet-stream"});
     request.body = std::move(content);
   }
@@ -788,11 +788,11 @@ Pending<BackendResult<NoData>> BackendClient::DeleteFiles(std::vector<std::strin
 }
 
 Pending<FileTransferResult> BackendClient::UploadFile(std::string url, std::string content) {
-  return Transfer(shared_, "PUT", std::move(url), std::move(content));
+  return Transfer(shared_, HttpMethod::Put, std::move(url), std::move(content));
 }
 
 Pending<FileTransferResult> BackendClient::DownloadFile(std::string url) {
-  return Transfer(shared_, "GET", std::move(url), {});
+  return Transfer(shared_, HttpMethod::Get, std::move(url), {});
 }
 
 }  // namespace Platform

@@ -126,10 +126,6 @@ void CurlHttpTransport::Post(HttpRequest request, Done done) {
   job->request = std::move(request);
   job->done = std::move(done);
   std::string refused = HttpUrlPolicy::Check(job->request.url);
-  const std::string& method = job->request.method;
-  if (refused.empty() && method != "POST" && method != "PUT" && method != "GET") {
-    refused = "the method is not POST, PUT or GET";
-  }
   if (!refused.empty()) {
     HttpResponse response;
     response.error = "the request was not sent: " + refused;
@@ -177,7 +173,7 @@ void CurlHttpTransport::Run() {
       // No "Expect: 100-continue" round trip for larger bodies.
       job->headers = curl_slist_append(job->headers, "Expect:");
       curl_easy_setopt(easy, CURLOPT_URL, job->request.url.c_str());
-      if (job->request.method == "GET") {
+      if (job->request.method == HttpMethod::Get) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
       } else {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -185,7 +181,7 @@ void CurlHttpTransport::Run() {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(job->request.body.size()));
         // A body sent with PUT: the same transfer under the other method.
-        if (job->request.method == "PUT") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (job->request.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
       }
       curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job->headers);
       curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -13,12 +13,15 @@ struct HttpHeader {
   std::string value;
 };
 
+enum class HttpMethod { Post, Get, Put };
+
 struct HttpRequest {
   std::string url;
   std::vector<HttpHeader> headers;
   std::string body;  // sent as it stands (none with GET)
-  // "POST", "PUT" (an entity file's upload) or "GET" (its download).
-  std::string method = "POST";
+  // A POST unless it says otherwise: a PUT is an entity file's upload, a GET a download
+  // or the region check.
+  HttpMethod method = HttpMethod::Post;
 };
 
 // What came back for one request: an HTTP answer (status and body), or, when

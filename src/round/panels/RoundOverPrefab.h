@@ -35,7 +35,7 @@ class RoundOverPrefab : public Platform::Behaviour {
   float autoStartTime = 0.0f;
 
   // Grants the round-over credit bonus (half the last round's credits) when the panel
-  // is shown. REWARD-HOOK: the reward offers take this over once they are in.
+  // is shown; the reward offers set it, and without them the panel grants it itself.
   static inline std::function<void()> giveRoundOverReward;
   static void GiveRoundOverCreditBonus();
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/models/AdDataModel.h"
+#include "core/text/GameTextController.h"
+#include "core/ui/PopUpRoot.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Label.h"
+#include "player_services/PlayerServicesFixture.h"
+#include "player_services/ads/_AdController.h"
+#include "player_services/ads/_DailyAdRewardController.h"
+#include "round/CreditsController.h"
+#include "round/_RoundController.h"
+#include "round/panels/RoundPanels.h"
+
+namespace PlayerServicesTests {
+namespace {
+
+using Assets::QuorvaneStudioBoilerPlate::Ads::_AdController;
+using Assets::QuorvaneStudioBoilerPlate::Ads::_DailyAdRewardController;
+using Assets::QuorvaneStudioBoilerPlate::Ads::Models::AdDataModel;
+using Assets::Scripts::Controllers::RoundControllers::_RoundController;
+using Assets::Scripts::Controllers::RoundControllers::CreditsController;
+using Assets::Scripts::Controllers::StaticControllers::GameTextController;
+
+constexpr const char* kMenuOffer = "Landing/GemReward";
+constexpr const char* kRoundOffer = "RoundView/GemReward";
+constexpr const char* kDailyOffer = "Landing/DailyGemReward";
+constexpr int kFramesPerSecond = 64;
+
+class RewardOffersTest : public PlayerServicesTest {
+ protected:
+  void SetUp() override {
+    PlayerServicesTest::SetUp();
+    Platform::Settings::Set("adsLoadDelay", 1.0);
+    // As a first start leaves them.
+    SaveGameController::savedGame->AdDataModel->TimeForGemAd = 120;
+    SaveGameController::savedGame->Gems = 10;
+  }
+
+  // Starts the scene and waits until the ads service is set up and the gem ad loaded.
+  void Start() {
+    LoadMainScene();
+    ASSERT_TRUE(FramesUntil([] {
+      return _AdController::Instance != nullptr && _AdController::Instance->isSetup &&
+             _AdController::Instance->IsGemAdRewardReady();
+    }));
+  }
+
+  static void Seconds(double seconds) { Frames(static_cast<int>(seconds * kFramesPerSecond)); }
+  static bool Offered() { return Active(kMenuOffer) && Active(kRoundOffer); }
+  static bool Hidden() { return !Active(kMenuOffer) && !Active(kRoundOffer); }
+  static AdDataModel& Data() { return *SaveGameController::savedGame->AdDataModel; }
+};
+
+// The countdown runs on round time only (paused rounds too), 1.5 times as fast below
+// 1 gem; the widgets show once it is below 0, and taking the offer starts it again.
+TEST_F(RewardOffersTest, TheTimedGemOfferComesAfterItsRoundTime) {
+  Start();
+  for (const double gems : {10.0, 0.0}) {
+    SCOPED_TRACE(gems);
+    Data().TimeForGemAd = 120;
+    SaveGameController::savedGame->Gems = gems;
+    const double first = gems >= 1 ? 120 : 80;
+    const double next = gems >= 1 ? 300 : 200;
+
+    _RoundController::roundInProgress = false;
+    Seconds(200);
+    EXPECT_EQ(Data().TimeForGemAd, 120.0f) << "time outside rounds does not count";
+    EXPECT_TRUE(Hidden());
+
+    _RoundController::roundInProgress = true;
+    Seconds(first / 2);
+    Platform::Time::SetTimeScale(0);  // the settings panel pauses the round
+    Seconds(first / 2 - 0.5);
+    EXPECT_TRUE(Hidden());
+    Seconds(1);
+    EXPECT_TRUE(Offered());
+    Platform::Time::SetTimeScale(1);
+
+    ASSERT_TRUE(Tap(std::string(kRoundOffer) + "/Button"));
+    EXPECT_EQ(SaveGameController::savedGame->Gems, gems + 5);
+    EXPECT_TRUE(Hidden());
+    // 300 s, less the round time of the frame that delivered the tap.
+    EXPECT_EQ(Data().TimeForGemAd, 300.0f - 1.0f / kFramesPerSecond);
+    EXPECT_FALSE(_AdController::Instance->inRoundAdRewardShown);
+
+    SaveGameController::savedGame->Gems = gems;
+    Seconds(next - 0.5);
+    EXPECT_TRUE(Hidden());
+    Seconds(1);
+    EXPECT_TRUE(Offered());
+    ASSERT_TRUE(Tap(std::string(kMenuOffer) + "/Button"));
+    EXPECT_TRUE(Hidden());
+  }
+}
+
+TEST_F(RewardOffersTest, NoTimedOfferWhileTheAdIsNotLoaded) {
+  Platform::Settings::Set("adsLoadDelay", 1e6);
+  LoadMainScene();
+  _RoundController::roundInProgress = true;
+  Seconds(200);
+  ASSERT_NE(_AdController::Instance, nullptr);
+  EXPECT_TRUE(_AdController::Instance->isSetup);
+  EXPECT_LT(Data().TimeForGemAd, 0.0f);
+  EXPECT_TRUE(Hidden());
+}
+
+// An offer not taken is shown again by the next main scene's widgets, and the timers
+// always go to the live record (here one made by a full reset).
+TEST_F(RewardOffersTest, AnOfferOutlivesASceneReloadAndTheLiveRecordKeepsTheTimers) {
+  Start();
+  _RoundController::roundInProgress = true;
+  Seconds(121);
+  ASSERT_TRUE(Offered());
+  _RoundController::roundInProgress = false;
+  LoadMainScene();
+  Frames(2);
+  EXPECT_TRUE(Offered());
+
+  SaveGameController::savedGame =
+      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
+  ASSERT_TRUE(Tap(std::string(kMenuOffer) + "/Button"));
+  EXPECT_EQ(Data().TimeForGemAd, 300.0f);
+  EXPECT_EQ(SaveGameController::savedGame->Gems, 100 + 5);
+}
+
+// Without the backend's time the daily clock is unknown: no daily offer, however
+// long the scene runs and however old the due time.
+TEST_F(RewardOffersTest, NoDailyOfferWithoutTheServerTime) {
+  Data().NextTimeToShowDailyReward = Platform::DateTime::MinValue();
+  Start();
+  Seconds(250);
+  ASSERT_NE(_DailyAdRewardController::Instance, nullptr);
+  EXPECT_FALSE(_DailyAdRewardController::Instance->HasServerTime());
+  EXPECT_FALSE(Active(kDailyOffer));
+}
+
+// The round-over panel grants half the round's credits and shows 1.5 times them.
+TEST_F(RewardOffersTest, TheRoundOverBonusIsHalfTheRoundsCredits) {
+  LoadMainScene();
+  SaveGameController::savedGame->Credits = 250;
+  CreditsController::creditGrowthLastRound = 1000;
+  ASSERT_NE(Assets::Scripts::UI::SpawnPopUp(Assets::Scripts::UI::RoundOver::RoundOverTemplate()),
+            nullptr);
+  Frames(1);
+  EXPECT_EQ(SaveGameController::savedGame->Credits, 250 + 500);
+  const std::string shown = GameTextController::GetCreditsEarnedThisRound(1500);
+  EXPECT_EQ(Platform::UI::Find("safeArea/RoundOver/Panel/CreditsEarned")
+                ->GetComponentInChildren<Platform::Label>(true)
+                ->text(),
+            shown);
+}
+
+}  // namespace
+}  // namespace PlayerServicesTests
