@@ -28,6 +28,7 @@ struct State {
   Engine::SystemId system = 0;
   SDL_Window* window = nullptr;
   std::unique_ptr<Canvas> canvas;
+  RenderSystem::DrawMode mode = RenderSystem::DrawMode::EveryFrame;
 };
 
 State& S() {
@@ -51,11 +52,19 @@ void DrawAll(Canvas& canvas) {
 void RenderSystem::Install() {
   (void)registered;
   State& s = S();
-  if (s.system == 0) s.system = Engine::AddSystem(FramePhase::Render, [] { RenderFrame(); });
+  if (s.system == 0) {
+    s.system = Engine::AddSystem(FramePhase::Render, [] {
+      if (S().mode == DrawMode::EveryFrame) RenderFrame();
+    });
+  }
   Screenshot::SetHandler([](const std::string& path) -> std::string {
     return SaveScreenshot(path) ? std::string() : "cannot write the screenshot " + path;
   });
 }
+
+void RenderSystem::SetDrawMode(DrawMode mode) { S().mode = mode; }
+
+RenderSystem::DrawMode RenderSystem::drawMode() { return S().mode; }
 
 RenderSystem::DrawerId RenderSystem::AddDrawer(int layer, std::function<void(Canvas&)> draw) {
   Install();
@@ -113,6 +122,7 @@ void RenderSystem::Reset() {
   if (s.system != 0) Engine::RemoveSystem(s.system);
   s.system = 0;
   s.drawers.clear();
+  s.mode = DrawMode::EveryFrame;
   // The canvas and the window belong to the driver's lifetime, not to a test.
 }
 

@@ -11,12 +11,22 @@ class Canvas;
 // phase: the background, then every drawer by layer (world sprites, then the UI).
 // While the driver has a window (Window::Native) it draws into it; without one
 // (headless) into an offscreen surface the size of the input window. It also writes
-// the --screenshot picture (Screenshot handler).
+// the --screenshot picture (Screenshot handler), drawing the scene as it stands then:
+// drawing reads the scene and changes nothing in it, so a frame drawn on demand is
+// the frame that would have been drawn.
 class RenderSystem {
  public:
   using DrawerId = int;
   static constexpr int kWorldLayer = 0;
   static constexpr int kUILayer = 100;
+
+  // When the Render phase draws.
+  enum class DrawMode {
+    EveryFrame,  // each frame (the default)
+    OnDemand,    // never by itself: only a screenshot draws (headless runs)
+  };
+  static void SetDrawMode(DrawMode mode);
+  static DrawMode drawMode();
 
   // Adds a drawer; drawers run by layer, then in the order added.
   static DrawerId AddDrawer(int layer, std::function<void(Canvas&)> draw);
