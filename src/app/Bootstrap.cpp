@@ -11,6 +11,8 @@
 #include "core/save/SaveGameController.h"
 #include "core/save/SaveGameDump.h"
 #include "core/shell/ShellScenarioCommands.h"
+#include "managers/ManagerBaseDataSO.h"
+#include "managers/ManagerScenarioCommands.h"
 #include "platform/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -32,6 +34,7 @@ using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
 using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
+namespace ManagerData = Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets;
 
 void RegisterSaveCommands() {
   // dump-save FILE: the live save record as the game's JSON text.
@@ -60,7 +63,8 @@ void RegisterSaveCommands() {
 // scene is built from them. A bad file stops the game, naming the entry.
 void RegisterMainScene() {
   try {
-    MainGameScene::Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent());
+    MainGameScene::Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent(),
+                            ManagerData::ManagerBaseDataSO::Load());
   } catch (const Round::RoundContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) +
                               ". The round cannot be played; the game stops.");
@@ -68,11 +72,16 @@ void RegisterMainScene() {
   } catch (const MainMenu::HintsContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::QuitWithError();
+  } catch (const ManagerData::ManagerContentError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
+    Platform::Application::QuitWithError();
   } catch (const Platform::SettingsError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::QuitWithError();
   }
   Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
+  Assets::QuorvaneStudioBoilerPlate::Managers::RegisterScenarioCommands(
+      ScenarioRunner::RegisterCommand);
 }
 
 }  // namespace

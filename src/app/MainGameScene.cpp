@@ -6,7 +6,7 @@
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
-#include "managers/GameWideManagerEffects.h"
+#include "managers/ManagerController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -28,6 +28,8 @@ namespace {
 
 using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
 using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationController;
+using Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController;
+using Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO;
 using Assets::Scripts::Controllers::ImageController;
 using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
@@ -45,15 +47,18 @@ class PlutoniumRodsObject : public Platform::Behaviour {
   PlutoniumRodsController controller;
 };
 
-void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu) {
+void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu,
+           const ManagerBaseDataSO& managers) {
   InGameNotificationController::EnsureCreated();
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   if (ImageController::Instance == nullptr) ImageController::Create();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
 
-  // MANAGERS-HOOK: until the manager cards' controller rebuilds the game-wide effects
-  // when the scene starts, they stand at their bases (no card equipped).
-  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+  // The card controller comes before the round's objects, so that its start (which
+  // adopts the save's cards and rebuilds the game-wide effects) runs first.
+  auto* cards =
+      Platform::GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+  cards->managerBaseDataSO = managers;
 
   const Round::RoundObjects round =
       Round::BuildRoundObjects(Platform::GameObject::Create("Round"), map);
@@ -81,10 +86,16 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
 }  // namespace
 
-void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu) {
+void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
+                             ManagerBaseDataSO managers) {
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
-      [map = std::move(map), menu = std::move(menu)](Platform::Scene&) { Build(map, menu); });
+      [map = std::move(map), menu = std::move(menu),
+       managers = std::move(managers)](Platform::Scene&) { Build(map, menu, managers); });
+}
+
+void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu) {
+  Register(std::move(map), std::move(menu), ManagerBaseDataSO::Load());
 }
 
 void MainGameScene::Register() {

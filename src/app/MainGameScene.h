@@ -1,5 +1,6 @@
 #pragma once
 
+#include "managers/ManagerBaseDataSO.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "round/RoundContent.h"
 
@@ -9,8 +10,9 @@ namespace App {
 // in this order:
 //   1. the toast service (created with the first main scene, kept across reloads);
 //   2. the UI root "MainCanvas";
-//   3. the icon registry ("ImageController", kept across reloads) and the scene's
-//      plutonium rods controller ("PlutoniumRodsController");
+//   3. the icon registry ("ImageController", kept across reloads), the scene's
+//      plutonium rods controller ("PlutoniumRodsController") and its card controller
+//      ("ManagerController", with the manager cards' content);
 //   4. the round's world objects under "Round" (round controller, workers' spawn
 //      point, radiation areas, gem spawner), and the round's screens: the round
 //      controller opens the round view, the round-over panel and the promotion panel
@@ -24,8 +26,12 @@ namespace App {
 //      under the canvas so that pop-up panels are drawn above both views.
 class MainGameScene {
  public:
-  // Registers the scene's builder (replacing any earlier one) with the round's map
-  // and the main menu's content.
+  // Registers the scene's builder (replacing any earlier one) with the round's map,
+  // the main menu's content and the manager cards' content.
+  static void Register(
+      Round::RoundContent map, Assets::Scripts::UI::MainMenu::MainMenuContent menu,
+      Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO managers);
+  // The same with the shipped manager cards' content (throws for a bad file).
   static void Register(Round::RoundContent map,
                        Assets::Scripts::UI::MainMenu::MainMenuContent menu);
   // The same with the shipped content (throws for a bad file, naming the entry).

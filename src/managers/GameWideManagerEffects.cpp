@@ -1,5 +1,6 @@
 #include "managers/GameWideManagerEffects.h"
 
+#include "managers/ManagerExtensions.h"
 #include "platform/engine/StaticRegistry.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers {
@@ -98,6 +99,24 @@ void GameWideManagerEffects::SetBases() {
 
 void GameWideManagerEffects::AddAbilityEffect(AbilityType abilityType, float effect) {
   if (float* value = ValueOf(abilityType)) *value += effect;
+}
+
+void GameWideManagerEffects::AddCardEffects(const Scripts::Models::ManagerModel& card) {
+  const float stars = static_cast<float>(card.StarLevel);
+  for (AbilityType ability : {card.AbilityOne, card.AbilityTwo, card.AbilityThree}) {
+    if (!Enums::IsEffectKind(ability)) continue;
+    AddAbilityEffect(ability, ManagerExtensions::GetAbilityLevelPerStar(ability) * stars);
+  }
+}
+
+Platform::Routine GameWideManagerEffects::CalculateGameWideEffects(const CardList* AssignedCard) {
+  SetBases();
+  for (std::size_t next = 0; AssignedCard != nullptr && next < AssignedCard->size(); ++next) {
+    const auto& card = (*AssignedCard)[next];
+    if (!card) continue;
+    AddCardEffects(*card);
+    co_await waitForEndOfFrame;
+  }
 }
 
 void GameWideManagerEffects::ResetStatics() {

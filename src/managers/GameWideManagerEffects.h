@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "core/models/ManagerCardsModel.h"
 #include "managers/enums/AbilityType.h"
+#include "platform/engine/Routine.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 
@@ -9,6 +14,11 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 // them every time they compute. All are 0 until the first rebuild sets the bases.
 class GameWideManagerEffects {
  public:
+  using CardList = std::vector<std::shared_ptr<Scripts::Models::ManagerModel>>;
+
+  // The one end-of-frame wait the rebuilds share.
+  static inline const Platform::WaitForEndOfFrame waitForEndOfFrame{};
+
   static float ArmorPercent;
   static float HealthPercent;
   static float HealthRegenPercent;
@@ -33,6 +43,16 @@ class GameWideManagerEffects {
   // Adds the effect to the value of that ability kind; NONE and unknown kinds change
   // nothing.
   static void AddAbilityEffect(Enums::AbilityType abilityType, float effect);
+
+  // The rebuild over the equipped cards, one card per step: the first step sets the
+  // bases and adds the first card at once; each further card is added one end of
+  // frame later. Empty entries are skipped. A card adds, for each of its abilities,
+  // the kind's value per star x its stars. The list is read by position at each step,
+  // so it must outlive the routine: the card controller runs it over its live list
+  // and stops it before a new one starts and when it goes away.
+  static Platform::Routine CalculateGameWideEffects(const CardList* AssignedCard);
+  // What one card adds (the step of a rebuild).
+  static void AddCardEffects(const Scripts::Models::ManagerModel& card);
 
   // Back to the process-start state: all 0 (tests).
   static void ResetStatics();

@@ -1,7 +1,5 @@
 #include "round/RoundScenarioCommands.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +7,7 @@
 
 #include "calculators/UpgradeLines.h"
 #include "core/save/SaveGameController.h"
+#include "core/utilities/ScenarioChecks.h"
 #include "platform/engine/Time.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
@@ -52,40 +51,15 @@ RC::_RoundController* Controller(std::string& error) {
 }
 
 bool ParseNumber(std::string_view text, double& value) {
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-  return read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value);
+  return ScenarioChecks::ParseNumber(text, value);
 }
 
 std::string CheckBool(std::string_view field, bool actual, std::string_view wanted) {
-  if (wanted != "true" && wanted != "false") {
-    return "expect-round " + std::string(field) + " needs true or false";
-  }
-  if (actual == (wanted == "true")) return {};
-  return std::string(field) + " is " + (actual ? "true" : "false") + ", expected " +
-         std::string(wanted);
+  return ScenarioChecks::CheckBool("expect-round", field, actual, wanted);
 }
 
 std::string CheckNumber(std::string_view field, double actual, std::string_view wanted) {
-  std::string_view op = "==";
-  for (std::string_view prefix : {">=", "<=", ">", "<"}) {
-    if (wanted.starts_with(prefix)) {
-      op = prefix;
-      wanted.remove_prefix(prefix.size());
-      break;
-    }
-  }
-  double value = 0;
-  if (!ParseNumber(wanted, value)) {
-    return "expect-round " + std::string(field) + " needs a number (optionally after >=, <=, >, <)";
-  }
-  const bool ok = op == ">="   ? actual >= value
-                  : op == "<=" ? actual <= value
-                  : op == ">"  ? actual > value
-                  : op == "<"  ? actual < value
-                               : actual == value;
-  if (ok) return {};
-  return std::string(field) + " is " + std::to_string(actual) + ", expected " + std::string(op) +
-         " " + std::string(wanted);
+  return ScenarioChecks::CheckNumber("expect-round", field, actual, wanted);
 }
 
 std::string StartRound(const Arguments& arguments) {

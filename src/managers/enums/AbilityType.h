@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums {
 
@@ -29,5 +31,34 @@ enum class AbilityType : std::int32_t {
 };
 
 inline constexpr int kAbilityTypeLast = 18;
+
+// The kinds' names, indexed by their numbers.
+inline constexpr std::array<std::string_view, kAbilityTypeLast + 1> kAbilityTypeNames = {
+    "NONE",
+    "IncreaseArmorPercent",
+    "IncreaseHealthPercent",
+    "IncreaseHealthRegenPercent",
+    "IncreaseCoolingPercent",
+    "IncreaseMaxHeatPercent",
+    "IncreaseCreditGrowthPercent",
+    "IncreaseMoneyGrowthPercent",
+    "IncreaseCriticalCoolingAmount",
+    "IncreaseDodgeTime",
+    "IncreaseSpeedtime",
+    "PlusArmor",
+    "PlusHealth",
+    "PlusHealthRegen",
+    "PlusCooling",
+    "PlusSpeed",
+    "PlusCreditGrowth",
+    "PlusCashGrowth",
+    "PlusMaxHeat",
+};
+
+// True for the numbers 1 to 18: the kinds that have an effect.
+inline constexpr bool IsEffectKind(AbilityType abilityType) {
+  const auto number = static_cast<std::int32_t>(abilityType);
+  return number >= 1 && number <= kAbilityTypeLast;
+}
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums

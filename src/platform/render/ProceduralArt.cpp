@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "platform/render/ArtPainter.h"
 #include "platform/render/Color.h"
@@ -550,6 +551,160 @@ void GemPickup(P& p) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Manager portraits: a head and shoulders on an icon tile, varied by skin, hair,
+// clothes and one accessory.
+
+enum class Hair { Crop, SidePart, Bald, Quiff, Curls, Long, Bob, Bun, Ponytail, LongCurls };
+enum class Extra { None, Glasses, HardHat, Beard, Moustache, Earrings, Headset };
+
+struct PortraitLook {
+  Color background, skin, hair, clothes;
+  Hair style;
+  Extra extra;
+  bool tie;  // a tie on a collar, else a radiation badge on the chest
+};
+
+void PortraitHairBack(P& p, const PortraitLook& l, const ArtShape& frame) {
+  switch (l.style) {
+    case Hair::Long:
+      p.Fill(P::Intersect(P::Box(50, 58, 23, 26, 14), frame), l.hair);
+      break;
+    case Hair::LongCurls:
+      p.Fill(P::Intersect(P::Bumpy(50, 54, 27, 2.5f, 11, 0.4f), frame), l.hair);
+      break;
+    case Hair::Bob:
+      p.Fill(P::Box(50, 50, 22, 21, 12), l.hair);
+      break;
+    case Hair::Ponytail:
+      p.Fill(P::Capsule(64, 38, 76, 62, 6), l.hair);
+      p.Fill(P::Circle(66, 37, 4), Dark(l.hair, 0.2f));
+      break;
+    case Hair::Bun:
+      p.Fill(P::Circle(50, 22, 9), l.hair);
+      break;
+    default:
+      break;
+  }
+}
+
+void PortraitHairFront(P& p, const PortraitLook& l) {
+  const ArtShape top = P::Intersect(P::Ellipse(50, 44, 19, 22), P::Box(50, 30, 22, 10));
+  switch (l.style) {
+    case Hair::Crop:
+      p.Fill(top, l.hair);
+      break;
+    case Hair::SidePart:
+      p.Fill(top, l.hair);
+      p.Fill(P::Polygon({{32, 36}, {44, 27}, {62, 30}, {67, 40}, {56, 35}}), l.hair);
+      p.Fill(P::Capsule(44, 27, 42, 33, 1), Light(l.hair, 0.2f));
+      break;
+    case Hair::Bald:
+      p.Fill(P::Capsule(33, 38, 33, 47, 3.5f), l.hair);
+      p.Fill(P::Capsule(67, 38, 67, 47, 3.5f), l.hair);
+      p.Fill(P::Capsule(42, 30, 48, 28, 2), Alpha(Colors::White, 0.35f));
+      break;
+    case Hair::Quiff:
+      p.Fill(top, l.hair);
+      p.Fill(P::Ellipse(46, 25, 14, 7), l.hair);
+      p.Fill(P::Capsule(40, 23, 50, 21, 1.5f), Light(l.hair, 0.25f));
+      break;
+    case Hair::Curls:
+    case Hair::LongCurls:
+      p.Fill(P::Intersect(P::Bumpy(50, 40, 21, 2.5f, 9, 0.0f), P::Box(50, 30, 24, 12)), l.hair);
+      break;
+    case Hair::Long:
+    case Hair::Bob:
+      p.Fill(P::Intersect(P::Ellipse(50, 44, 20, 23), P::Box(50, 30, 23, 10)), l.hair);
+      p.Fill(P::Polygon({{31, 38}, {50, 26}, {40, 38}}), l.hair);
+      break;
+    case Hair::Bun:
+    case Hair::Ponytail:
+      p.Fill(top, l.hair);
+      p.Fill(P::Capsule(40, 28, 58, 27, 1.2f), Light(l.hair, 0.25f));
+      break;
+  }
+}
+
+void Portrait(P& p, const PortraitLook& l) {
+  Tile(p, l.background);
+  const ArtShape frame = P::Box(50, 50, 44, 44, 20);
+  PortraitHairBack(p, l, frame);
+  const Color skinShade = Dark(l.skin, 0.18f);
+  // Shoulders and clothes, cut to the tile.
+  p.Fill(P::Intersect(P::Ellipse(50, 100, 36, 27), frame), l.clothes);
+  p.Fill(P::Intersect(P::Ellipse(50, 100, 36, 27), P::Box(50, 76, 40, 2)),
+         Alpha(Light(l.clothes, 0.3f), 0.6f));
+  p.Fill(P::Box(50, 69, 6.5f, 8, 3), skinShade);
+  if (l.tie) {
+    p.Fill(P::Polygon({{39, 75}, {50, 80}, {45, 88}}), Colors::White);
+    p.Fill(P::Polygon({{61, 75}, {50, 80}, {55, 88}}), Colors::White);
+    p.Fill(P::Intersect(P::Polygon({{47, 80}, {53, 80}, {55, 94}, {50, 98}, {45, 94}}), frame),
+           Palette::Red);
+  } else {
+    p.Fill(P::Polygon({{41, 76}, {59, 76}, {50, 84}}), skinShade);
+    p.Fill(P::Circle(62, 86, 4.5f), Palette::Panel);
+    p.Fill(P::Circle(62, 86, 2), kYellow);
+  }
+  // Head.
+  p.Fill(P::Circle(32, 48, 4.2f), skinShade);
+  p.Fill(P::Circle(68, 48, 4.2f), skinShade);
+  p.Fill(P::Ellipse(50, 46, 17, 20), l.skin);
+  PortraitHairFront(p, l);
+  const Color ink = Color::RGB(0x1E2630);
+  p.Fill(P::Circle(43, 48, 2.3f), ink);
+  p.Fill(P::Circle(57, 48, 2.3f), ink);
+  p.Fill(P::Capsule(39.5f, 42, 45.5f, 41.5f, 1.2f), Dark(l.hair, 0.1f));
+  p.Fill(P::Capsule(54.5f, 41.5f, 60.5f, 42, 1.2f), Dark(l.hair, 0.1f));
+  p.Fill(P::Intersect(P::Outline(P::Circle(50, 53, 7), 2.2f), P::Box(50, 58.5f, 8, 3)),
+         Dark(l.skin, 0.45f));
+  p.Fill(P::Circle(40, 54, 2.6f), Alpha(Palette::Pink, 0.25f));
+  p.Fill(P::Circle(60, 54, 2.6f), Alpha(Palette::Pink, 0.25f));
+  switch (l.extra) {
+    case Extra::Glasses:
+      p.Fill(P::Outline(P::Circle(43, 48, 5), 1.6f), ink);
+      p.Fill(P::Outline(P::Circle(57, 48, 5), 1.6f), ink);
+      p.Fill(P::Capsule(48, 47.5f, 52, 47.5f, 0.9f), ink);
+      break;
+    case Extra::HardHat:
+      p.Fill(P::Intersect(P::Circle(50, 38, 19), P::Box(50, 27, 22, 11)), kYellow);
+      p.Fill(P::Capsule(28, 37, 72, 37, 3), Dark(kYellow, 0.15f));
+      p.Fill(P::Box(50, 27, 3, 9, 1.5f), Light(kYellow, 0.3f));
+      break;
+    case Extra::Beard:
+      p.Fill(P::Intersect(P::Subtract(P::Ellipse(50, 52, 18, 16), P::Ellipse(50, 48, 15, 11)),
+                          P::Box(50, 60, 20, 10)),
+             l.hair);
+      p.Fill(P::Capsule(44, 55.5f, 56, 55.5f, 2.2f), l.hair);
+      break;
+    case Extra::Moustache:
+      p.Fill(P::Capsule(44, 55, 49, 54, 2), l.hair);
+      p.Fill(P::Capsule(51, 54, 56, 55, 2), l.hair);
+      break;
+    case Extra::Earrings:
+      p.Fill(P::Circle(32, 54, 2), Palette::Gold);
+      p.Fill(P::Circle(68, 54, 2), Palette::Gold);
+      break;
+    case Extra::Headset:
+      p.Fill(P::Intersect(P::Outline(P::Circle(50, 44, 20), 2.5f), P::Box(50, 34, 24, 14)), ink);
+      p.Fill(P::Box(31, 47, 3.5f, 6, 2.5f), ink);
+      p.Fill(P::Capsule(31, 52, 41, 60, 1.2f), ink);
+      p.Fill(P::Circle(42, 60, 2), Palette::Red);
+      break;
+    case Extra::None:
+      break;
+  }
+}
+
+// The neutral portrait of a card that has none: a silhouette on a slate tile.
+void PortraitUnknown(P& p) {
+  Tile(p, Palette::Slate);
+  const ArtShape frame = P::Box(50, 50, 44, 44, 20);
+  const Color c = Light(Palette::Slate, 0.35f);
+  p.Fill(P::Intersect(P::Ellipse(50, 100, 36, 27), frame), c);
+  p.Fill(P::Ellipse(50, 46, 17, 20), c);
+}
+
+// ---------------------------------------------------------------------------------------
 // UI frames. Sliceable ones are white (tinted when drawn) or in the panel colours.
 
 void Panel(P& p, Color fill, Color edge, float heightUnits) {
@@ -784,6 +939,45 @@ ProceduralArt::Result ProceduralArt::Paint(SpriteAtlas& atlas) {
   upgrade(
       "powerup/DecreaseReactorHeatBonus", gems,
       [w](P& p) { Thermometer(p, w, Palette::Red, 0.3f); }, Badge::Down);
+  // Manager portraits, keyed as the content's portrait sets: key 0 is the neutral one.
+  const Color skins[] = {Color::RGB(0xF2C9A0), Color::RGB(0xE0A97E), Color::RGB(0xC68642),
+                         Color::RGB(0x8D5524), Color::RGB(0xFFDBB5), Color::RGB(0xA86B43)};
+  const Color hairs[] = {Color::RGB(0x2B1B10), Color::RGB(0x151515), Color::RGB(0xD9A441),
+                         Color::RGB(0x8B3A1A), Color::RGB(0x9AA0A6), Color::RGB(0x5A3A22)};
+  const Color tiles[] = {Palette::DeepTeal,  Color::RGB(0x3564C8), Color::RGB(0xC2661F),
+                         Palette::DarkGreen, Palette::DarkViolet,  Palette::DarkRed,
+                         Palette::DarkGold,  Palette::Slate};
+  const Color suitDark = Color::RGB(0x2E3A46), labCoat = Color::RGB(0xE8EEF2);
+  const PortraitLook male[] = {
+      {tiles[0], skins[0], hairs[0], suitDark, Hair::SidePart, Extra::None, true},
+      {tiles[1], skins[2], hairs[1], kSuit, Hair::Crop, Extra::HardHat, false},
+      {tiles[2], skins[4], hairs[4], labCoat, Hair::Bald, Extra::Glasses, true},
+      {tiles[3], skins[3], hairs[1], Palette::Teal, Hair::Curls, Extra::Beard, false},
+      {tiles[4], skins[1], hairs[3], suitDark, Hair::Quiff, Extra::Moustache, true},
+      {tiles[5], skins[5], hairs[0], kSuit, Hair::Crop, Extra::Headset, false},
+      {tiles[6], skins[0], hairs[2], Color::RGB(0x3564C8), Hair::SidePart, Extra::Glasses, true},
+      {tiles[7], skins[2], hairs[5], labCoat, Hair::Quiff, Extra::Beard, false},
+  };
+  const PortraitLook female[] = {
+      {tiles[4], skins[0], hairs[3], suitDark, Hair::Long, Extra::Earrings, true},
+      {tiles[0], skins[3], hairs[1], labCoat, Hair::Bun, Extra::Glasses, false},
+      {tiles[2], skins[4], hairs[2], Palette::Teal, Hair::Ponytail, Extra::None, false},
+      {tiles[1], skins[2], hairs[0], kSuit, Hair::Bob, Extra::HardHat, false},
+      {tiles[5], skins[1], hairs[5], suitDark, Hair::LongCurls, Extra::Earrings, true},
+      {tiles[3], skins[5], hairs[1], labCoat, Hair::Bob, Extra::Headset, false},
+      {tiles[6], skins[0], hairs[4], Color::RGB(0x3564C8), Hair::Bun, Extra::Glasses, true},
+      {tiles[7], skins[2], hairs[3], kSuit, Hair::Long, Extra::None, false},
+  };
+  for (const char* gender : {"male", "female"}) {
+    const std::string prefix = std::string("manager/") + gender + "/";
+    add(prefix + "0", 128, 128, 0, PortraitUnknown);
+    const PortraitLook* set = gender == std::string_view("male") ? male : female;
+    for (int key = 1; key <= 8; ++key) {
+      const PortraitLook look = set[key - 1];
+      add(prefix + std::to_string(key), 128, 128, 0, [look](P& p) { Portrait(p, look); });
+    }
+  }
+
   upgrade(
       "FallBack", Palette::Slate, [](P& p) { p.Text("?", 50, 50, 58, Palette::Text); },
       Badge::None);
