@@ -34,7 +34,10 @@ class ManagerSaveTest : public ManagerFixture {
   }
   static std::string Ids(const CardList& list) {
     std::string ids;
-    for (const Card& card : list) ids += (ids.empty() ? "" : " ") + std::to_string(card->Id);
+    for (const Card& card : list) {
+      if (!ids.empty()) ids += ' ';
+      ids += std::to_string(card->Id);
+    }
     return ids;
   }
 };
