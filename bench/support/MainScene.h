@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/storage/CacheFile.h"
 #include "platform/storage/DataFolder.h"
 #include "round/_RoundController.h"
 
@@ -37,6 +38,7 @@ class MainScene {
     Platform::Settings::LoadFromText(R"({"savePassword": ")" + std::string(66, 's') +
                                      R"(", "saveKdfIterations": 1, "saveCooldown": 1e9})");
     Platform::DataFolder::Set(folder_.path());
+    Platform::CacheFolder::Set(folder_.path() / "cache");
     Platform::Input::SetWindowSize(540, 960);
     Platform::Random::InitState(1);
     Platform::RenderSystem::Install();
