@@ -78,6 +78,27 @@ bool EncryptedSaveStore::Exists() const {
   return PathExists(FilePath()) || PathExists(BackupPath());
 }
 
+void EncryptedSaveStore::DeriveKeyAhead() {
+  try {
+    for (const fs::path& path : {FilePath(), BackupPath()}) {
+      std::ifstream in(path, std::ios::binary);
+      if (!in) continue;
+      std::vector<std::uint8_t> header(SaveFileCipher::kHeaderSize);
+      in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+      if (!in) continue;
+      if (const auto parameters = SaveFileCipher::KeyParametersOf(header)) {
+        SaveFileCipher::DeriveKeyAhead(settings_.password, parameters->salt,
+                                       parameters->iterations);
+      }
+      return;  // the copy Load tries first
+    }
+    if (!salt_) salt_ = SaveFileCipher::RandomSalt();
+    SaveFileCipher::DeriveKeyAhead(settings_.password, *salt_, settings_.iterations);
+  } catch (const std::exception&) {
+    // No random bytes, no thread: the key is derived when it is needed.
+  }
+}
+
 EncryptedSaveStore::Copy EncryptedSaveStore::ReadCopy(const fs::path& path) const {
   Copy copy;
   std::ifstream in(path, std::ios::binary);
