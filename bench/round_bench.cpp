@@ -133,4 +133,15 @@ void BM_MainSceneLandingDraw540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneLandingDraw540x960)->Unit(benchmark::kMillisecond);
 
+// The landing page at rest as the window runs it: a frame whose picture is compared
+// with the one shown (and found unchanged, so not drawn).
+void BM_MainSceneLandingAtRestWindowFrame(benchmark::State& state) {
+  MainScene scene;
+  Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::WhenChanged);
+  Platform::Engine::RunFrames(2, kFrame);
+  for (auto _ : state) Platform::Engine::RunFrame(kFrame);
+  state.counters["drawn"] = Platform::RenderSystem::lastFrameDrawn() ? 1 : 0;
+}
+BENCHMARK(BM_MainSceneLandingAtRestWindowFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -286,7 +286,60 @@ void Canvas::ResizeOffscreen(int width, int height) {
   clips_.clear();
 }
 
+void Canvas::BeginSignature() {
+  signing_ = true;
+  signature_ = 0x243F6A8885A308D3u;
+  Sign(static_cast<std::uint64_t>(Width()) << 32 | static_cast<std::uint32_t>(Height()));
+}
+
+std::uint64_t Canvas::EndSignature() {
+  signing_ = false;
+  clips_.clear();
+  ApplyClip();
+  return signature_;
+}
+
+void Canvas::Sign(std::uint64_t value) {
+  // The finaliser of a 64-bit hash, chained: order matters, as it does on screen.
+  std::uint64_t h = signature_ ^ (value + 0x9E3779B97F4A7C15u + (signature_ << 6));
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDu;
+  h ^= h >> 33;
+  signature_ = h;
+}
+
+void Canvas::SignFloat(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Sign(bits);
+}
+
+void Canvas::SignRect(const RectF& rect) {
+  SignFloat(rect.x);
+  SignFloat(rect.y);
+  SignFloat(rect.w);
+  SignFloat(rect.h);
+}
+
+void Canvas::SignColor(Color color) { Sign(Pack(color)); }
+
+void Canvas::SignSprite(const Sprite& sprite) {
+  Sign(reinterpret_cast<std::uintptr_t>(sprite.atlas));
+  Sign(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.x)) << 32 |
+       static_cast<std::uint32_t>(sprite.y));
+  Sign(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.w)) << 32 |
+       static_cast<std::uint32_t>(sprite.h));
+  Sign(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.border)) << 1 |
+       (sprite.flipX ? 1u : 0u));
+}
+
 void Canvas::Clear(Color color) {
+  if (signing_) {
+    Sign(1);
+    SignColor(color);
+    clips_.clear();
+    return;
+  }
   // A clear starts a frame: what the last one did not draw leaves the caches.
   caches_->sprites.NextFrame();
   caches_->texts.NextFrame();
@@ -304,6 +357,12 @@ void Canvas::Present() {
 
 void Canvas::FillRect(const RectF& rect, Color color) {
   if (rect.Empty() || color.a == 0) return;
+  if (signing_) {
+    Sign(2);
+    SignRect(rect);
+    SignColor(color);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &r);
@@ -321,6 +380,12 @@ void Canvas::DrawRect(const RectF& rect, Color color, float thickness) {
 void Canvas::FillConvex(const std::vector<float>& xy, Color color) {
   std::size_t n = xy.size() / 2;
   if (n < 3 || color.a == 0) return;
+  if (signing_) {
+    Sign(3);
+    for (float v : xy) SignFloat(v);
+    SignColor(color);
+    return;
+  }
   std::vector<float> normals = VertexNormals(xy);
   SDL_Color solid = ToSdl(color);
   SDL_Color clear = ToSdl(color.Faded(0));
@@ -351,6 +416,13 @@ void Canvas::FillConvex(const std::vector<float>& xy, Color color) {
 void Canvas::StrokeClosed(const std::vector<float>& xy, Color color, float thickness) {
   std::size_t n = xy.size() / 2;
   if (n < 2 || color.a == 0 || thickness <= 0) return;
+  if (signing_) {
+    Sign(4);
+    for (float v : xy) SignFloat(v);
+    SignColor(color);
+    SignFloat(thickness);
+    return;
+  }
   if (thickness < 1) {
     color = color.Faded(thickness);
     thickness = 1;
@@ -540,6 +612,14 @@ void Canvas::DrawSpriteSlicedBaked(const Sprite& sprite, const int sx[4], const 
 
 void Canvas::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, float degrees) {
   if (!sprite.Valid() || dst.Empty() || tint.a == 0) return;
+  if (signing_) {
+    Sign(5);
+    SignSprite(sprite);
+    SignRect(dst);
+    SignColor(tint);
+    SignFloat(degrees);
+    return;
+  }
   if (!hardware_ && degrees == 0 && InBakeRange(dst.x) && InBakeRange(dst.y) &&
       InBakeRange(dst.w) && InBakeRange(dst.h)) {
     DrawSpriteBaked(sprite, dst, tint);
@@ -562,6 +642,14 @@ void Canvas::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, floa
 void Canvas::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint,
                               float borderScale) {
   if (!sprite.Valid() || dst.Empty() || tint.a == 0) return;
+  if (signing_) {
+    Sign(6);
+    SignSprite(sprite);
+    SignRect(dst);
+    SignColor(tint);
+    SignFloat(borderScale);
+    return;
+  }
   if (sprite.border <= 0) {
     DrawSprite(sprite, dst, tint);
     return;
@@ -611,6 +699,25 @@ SDL_Surface* Canvas::GlyphBitmap(FontFace* face, std::uint32_t codepoint) {
 void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);
   if (alpha <= 0 || !InBakeRange(x) || !InBakeRange(y)) return;
+  if (signing_) {
+    Sign(7);
+    SignFloat(std::round(x));
+    SignFloat(std::round(y));
+    SignFloat(alpha);
+    for (const auto& glyph : layout.Glyphs()) {
+      Sign(reinterpret_cast<std::uintptr_t>(glyph.face));
+      Sign(glyph.codepoint);
+      SignFloat(glyph.x);
+      SignFloat(glyph.y);
+      SignColor(glyph.color);
+    }
+    for (const auto& inlined : layout.Sprites()) {
+      Sign(static_cast<std::uint64_t>(inlined.index));
+      SignRect(inlined.rect);
+      SignColor(inlined.tint);
+    }
+    return;
+  }
   // Glyphs are placed on whole pixels so that they stay crisp. They are drawn as one
   // texture made when the block first shows, coloured, and faded as a whole.
   float ox = std::round(x), oy = std::round(y);
@@ -659,6 +766,11 @@ void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
 }
 
 void Canvas::ApplyClip() {
+  if (signing_) {
+    Sign(8);
+    if (!clips_.empty()) SignRect(clips_.back());
+    return;
+  }
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

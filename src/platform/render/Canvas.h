@@ -78,6 +78,13 @@ class Canvas {
 
   SDL_Renderer* Renderer() const { return renderer_; }
 
+  // Between these two, drawing calls draw nothing: each adds what it would draw
+  // (shape, place, colour, sprite, glyphs, clip) to a digest, so that two frames that
+  // would come out the same give the same signature. The window draws a frame only
+  // when its signature differs from the one on screen.
+  void BeginSignature();
+  std::uint64_t EndSignature();
+
  private:
   struct Caches;
 
@@ -111,6 +118,14 @@ class Canvas {
   std::vector<RectF> clips_;
   std::unordered_map<const SpriteAtlas*, AtlasTexture> atlases_;
   std::unique_ptr<Caches> caches_;
+  bool signing_ = false;
+  std::uint64_t signature_ = 0;
+
+  void Sign(std::uint64_t value);
+  void SignFloat(float value);
+  void SignRect(const RectF& rect);
+  void SignColor(Color color);
+  void SignSprite(const Sprite& sprite);
 };
 
 }  // namespace Platform

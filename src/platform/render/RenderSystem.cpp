@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct State {
   SDL_Window* window = nullptr;
   std::unique_ptr<Canvas> canvas;
   RenderSystem::DrawMode mode = RenderSystem::DrawMode::EveryFrame;
+  bool redraw = true;
+  bool drawn = false;
+  std::uint64_t shown = 0;  // signature of the frame on screen
 };
 
 State& S() {
@@ -54,7 +58,13 @@ void RenderSystem::Install() {
   State& s = S();
   if (s.system == 0) {
     s.system = Engine::AddSystem(FramePhase::Render, [] {
-      if (S().mode == DrawMode::EveryFrame) RenderFrame();
+      State& state = S();
+      state.drawn = false;
+      if (state.mode == DrawMode::EveryFrame) {
+        RenderFrame();
+      } else if (state.mode == DrawMode::WhenChanged) {
+        RenderFrameIfChanged();
+      }
     });
   }
   Screenshot::SetHandler([](const std::string& path) -> std::string {
@@ -62,9 +72,16 @@ void RenderSystem::Install() {
   });
 }
 
-void RenderSystem::SetDrawMode(DrawMode mode) { S().mode = mode; }
+void RenderSystem::SetDrawMode(DrawMode mode) {
+  S().mode = mode;
+  S().redraw = true;
+}
 
 RenderSystem::DrawMode RenderSystem::drawMode() { return S().mode; }
+
+void RenderSystem::RequestRedraw() { S().redraw = true; }
+
+bool RenderSystem::lastFrameDrawn() { return S().drawn; }
 
 RenderSystem::DrawerId RenderSystem::AddDrawer(int layer, std::function<void(Canvas&)> draw) {
   Install();
@@ -87,6 +104,7 @@ Canvas& RenderSystem::Target() {
     if (!s.canvas) {
       s.canvas = Canvas::CreateForWindow(s.window);
       Window::ClaimDrawing();
+      s.redraw = true;
     }
     return *s.canvas;
   }
@@ -103,6 +121,22 @@ void RenderSystem::RenderFrame() {
   Canvas& canvas = Target();
   DrawAll(canvas);
   canvas.Present();
+  S().drawn = true;
+}
+
+bool RenderSystem::RenderFrameIfChanged() {
+  State& s = S();
+  Canvas& canvas = Target();
+  canvas.BeginSignature();
+  DrawAll(canvas);
+  const std::uint64_t signature = canvas.EndSignature();
+  if (signature == s.shown && !s.redraw) return false;
+  DrawAll(canvas);
+  canvas.Present();
+  s.shown = signature;
+  s.redraw = false;
+  s.drawn = true;
+  return true;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
@@ -123,6 +157,8 @@ void RenderSystem::Reset() {
   s.system = 0;
   s.drawers.clear();
   s.mode = DrawMode::EveryFrame;
+  s.redraw = true;
+  s.drawn = false;
   // The canvas and the window belong to the driver's lifetime, not to a test.
 }
 

@@ -269,6 +269,13 @@ bool UIEventSystem::IsPointerDown(int pointerId) {
   return it != S().pointers.end() && it->second.down;
 }
 
+bool UIEventSystem::AnyPointerDown() {
+  for (const auto& [id, pointer] : S().pointers) {
+    if (pointer.down) return true;
+  }
+  return false;
+}
+
 void UIEventSystem::Reset() {
   State& s = S();
   if (s.inputSystem != 0) Engine::RemoveSystem(s.inputSystem);

@@ -47,6 +47,8 @@ class UIEventSystem {
   static TextInput* Focused();
   // The pointer with this id is down on (or dragging) something.
   static bool IsPointerDown(int pointerId);
+  // Some pointer is.
+  static bool AnyPointerDown();
 
   // Forgets roots, pointers and focus (tests). Registered with StaticRegistry.
   static void Reset();
