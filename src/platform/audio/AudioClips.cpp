@@ -178,10 +178,19 @@ ClipMap Make() {
 
 struct ClipStore {
   std::once_flag begun;
-  std::shared_future<ClipMap> clips;
+  std::shared_future<ClipMap> clips;  // the last one waits for a worker still making them
 };
 
+// Made after everything the work uses (the cache's folder and key, the crypto
+// library), so that at exit it is destroyed, and waits for a worker, before they are.
 ClipStore& Store() {
+  static const bool usedFirst = [] {
+    CacheFolder::Get();
+    CacheFile::CodeVersion();
+    CacheFile::KeyBuilder().Add("start");
+    return true;
+  }();
+  (void)usedFirst;
   static ClipStore store;
   return store;
 }
