@@ -117,9 +117,25 @@ Canvas& RenderSystem::Target() {
   return *s.canvas;
 }
 
+namespace {
+
+// A frame drawn for showing or saving. A canvas that keeps a dimmed picture (an open
+// modal panel) is signed first, so that what lies behind the dim is drawn only when
+// it changed.
+void DrawFrame(Canvas& canvas, bool signedAlready) {
+  if (!signedAlready && canvas.KeepsBackdrop()) {
+    canvas.BeginSignature();
+    DrawAll(canvas);
+    canvas.EndSignature();
+  }
+  DrawAll(canvas);
+}
+
+}  // namespace
+
 void RenderSystem::RenderFrame() {
   Canvas& canvas = Target();
-  DrawAll(canvas);
+  DrawFrame(canvas, false);
   canvas.Present();
   S().drawn = true;
 }
@@ -131,7 +147,7 @@ bool RenderSystem::RenderFrameIfChanged() {
   DrawAll(canvas);
   const std::uint64_t signature = canvas.EndSignature();
   if (signature == s.shown && !s.redraw) return false;
-  DrawAll(canvas);
+  DrawFrame(canvas, true);
   canvas.Present();
   s.shown = signature;
   s.redraw = false;
@@ -141,7 +157,7 @@ bool RenderSystem::RenderFrameIfChanged() {
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
   Canvas& canvas = Target();
-  DrawAll(canvas);
+  DrawFrame(canvas, false);
   return canvas.SavePng(path);
 }
 

@@ -4,16 +4,19 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRoot.h"
@@ -76,6 +79,55 @@ TEST(DrawOnChangeTest, AFrameIsDrawnOnlyWhenSomethingOnScreenChanged) {
   // The same text set again is no change.
   label->SetText("<sprite=5> 13");
   EXPECT_FALSE(FrameDrawn());
+}
+
+TEST(DrawOnChangeTest, BehindAModalDimOnlyWhatChangedIsDrawnAgain) {
+  Input::SetWindowSize(270, 480);
+  GameObject* worker = GameObject::Create("Worker");
+  auto* body = worker->AddComponent<SpriteRenderer>();
+  body->sprite = Sprites::Get("worker/down/0");
+  GameObject* root = Widgets::MakeRoot("Root")->gameObject();
+  Label* behind = Widgets::MakeLabel(root, "Behind", "behind 1", 60);
+  Image* modal = Widgets::MakePanel(root, "Modal", "ui/panel", Palette::PanelLight);
+  modal->gameObject()->AddComponent<InputBlocker>()->dim = Color{0, 0, 0, 150};
+  Widgets::RectOf(modal->gameObject())->Place({0.5f, 0.5f}, {0, 200}, {700, 500});
+  Label* front = Widgets::MakeLabel(modal->gameObject(), "Front", "front 1", 60);
+
+  // Each picture must be the one a canvas with nothing kept draws.
+  const auto drawn = [] {
+    Engine::RunFrame(kFrame);
+    return RenderSystem::Target().ReadPixels();
+  };
+  const auto fresh = [] {
+    RenderSystem::ReleaseTarget();
+    RenderSystem::RenderFrame();
+    return RenderSystem::Target().ReadPixels();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"in front of the dim", [&] { front->SetText("front 2"); }},
+      {"a text behind it", [&] { behind->SetText("behind 2"); }},
+      {"a sprite behind it", [&] { worker->transform()->localPosition.x += 0.5f; }},
+      {"the window's size", [] { Input::SetWindowSize(300, 480); }},
+  };
+  const std::vector<std::uint8_t> first = drawn();
+  EXPECT_TRUE(RenderSystem::Target().KeepsBackdrop());
+  EXPECT_EQ(drawn(), first);
+  for (const Case& c : cases) {
+    c.change();
+    const std::vector<std::uint8_t> picture = drawn();
+    EXPECT_EQ(picture, drawn()) << c.what;  // once more, from what was kept
+    EXPECT_EQ(picture, fresh()) << c.what;
+  }
+  // Without the modal nothing is kept.
+  modal->gameObject()->SetActive(false);
+  drawn();
+  drawn();
+  EXPECT_FALSE(RenderSystem::Target().KeepsBackdrop());
 }
 
 // Waits as told, for Routines::NextWake to see.
