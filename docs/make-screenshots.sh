@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
-# scripts/test): landing.png, round.png, round-over.png and tier-promotion.png at
-# the default window size (540x960), and the same four at the smallest window
-# (270x480) as *-270x480.png. They go into docs/, or into the folder given:
+# scripts/test): landing.png, round.png, round-over.png, tier-promotion.png,
+# research.png, research-choice.png and rods.png at the default window size
+# (540x960), and the same at the smallest window (270x480) as *-270x480.png. They go into docs/, or into the folder given:
 #   docs/make-screenshots.sh [FOLDER]
 # Every run gives the same pictures: a fixed seed and frame time, a data folder of
 # its own, and an environment of its own (no $HOME, locale, display or game
@@ -59,11 +59,34 @@ done
 promotion+=$'\nclick MainMenu/Footer/Landing\nclick MainMenu/Pages/Landing/StartButton'
 promotion+=$'\nrun-until-meltdown 3600\nexpect-round highest-tier 1\nframes 10'
 
+# Research: a second slot bought with gems, Health running in the first, the second
+# free; then the choice pop-up for the free slot. Rods: three bought.
+research='frames 10
+click MainMenu/Pages/Landing/AddCredits
+click MainMenu/Footer/Research
+click MainMenu/Pages/Research/ResearchList/Content/BuySlot/Buy
+click MainMenu/Pages/Research/ResearchList/Content/Slot0/Free/Select
+click safeArea/SelectResearch/Panel/List/Content/Health/Start
+seconds 6'
+research_choice="$research
+click MainMenu/Pages/Research/ResearchList/Content/Slot1/Free/Select
+frames 2"
+rods='frames 10
+click MainMenu/Pages/Landing/AddCredits
+click MainMenu/Header/Rods
+click safeArea/Rods/Panel/Buy
+click safeArea/Rods/Panel/Buy
+click safeArea/Rods/Panel/Buy
+frames 2'
+
 for size in 540x960 270x480; do
   shoot landing "$size" 'frames 30'
   shoot round-over "$size" "$round_over"
   shoot round "$size" "$workers" OVRELUX_CONTENT_DIR="$work/content"
   shoot tier-promotion "$size" "$promotion" OVRELUX_CONTENT_DIR="$work/content"
+  shoot research "$size" "$research" OVRELUX_CONTENT_DIR="$work/content"
+  shoot research-choice "$size" "$research_choice" OVRELUX_CONTENT_DIR="$work/content"
+  shoot rods "$size" "$rods" OVRELUX_CONTENT_DIR="$work/content"
 done
 
 failed=0

@@ -15,6 +15,10 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
+#include "progression/menu/_HeaderPrefab.h"
+#include "progression/research/ResearchController.h"
+#include "progression/research/ResearchScreens.h"
+#include "progression/rods/RodsPanelPrefab.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
 #include "round/RoundObjects.h"
@@ -31,6 +35,7 @@ using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNoti
 using Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController;
 using Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO;
 using Assets::Scripts::Controllers::ImageController;
+using Assets::Scripts::Controllers::ResearchController;
 using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
@@ -53,6 +58,7 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   if (ImageController::Instance == nullptr) ImageController::Create();
   Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
+  Platform::GameObject::Create("ResearchController")->AddComponent<ResearchController>();
 
   // The card controller comes before the round's objects, so that its start (which
   // adopts the save's cards and rebuilds the game-wide effects) runs first.
@@ -71,6 +77,8 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
+  Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
+  mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;

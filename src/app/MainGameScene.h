@@ -11,16 +11,18 @@ namespace App {
 //   1. the toast service (created with the first main scene, kept across reloads);
 //   2. the UI root "MainCanvas";
 //   3. the icon registry ("ImageController", kept across reloads), the scene's
-//      plutonium rods controller ("PlutoniumRodsController") and its card controller
-//      ("ManagerController", with the manager cards' content);
+//      plutonium rods controller ("PlutoniumRodsController"), its research slots
+//      ("ResearchController") and its card controller ("ManagerController", with the
+//      manager cards' content);
 //   4. the round's world objects under "Round" (round controller, workers' spawn
 //      point, radiation areas, gem spawner), and the round's screens: the round
 //      controller opens the round view, the round-over panel and the promotion panel
 //      through the menu's views and panels;
 //   5. the round view "MainCanvas/RoundView" (in-round screens and the map's
 //      pictures), hidden until a round starts;
-//   6. the main view "MainCanvas/MainMenu" with its header, pages (the credit
-//      upgrade buttons on the upgrades page) and footer;
+//   6. the main view "MainCanvas/MainMenu" with its header (whose rods button opens
+//      the rods panel), pages (the credit upgrade buttons on the upgrades page, the
+//      research slots on the research page) and footer;
 //   7. "UIController", wired to both views;
 //   8. the shell "GameController", whose pop-up root "MainCanvas/safeArea" comes last
 //      under the canvas so that pop-up panels are drawn above both views.

@@ -22,6 +22,7 @@ struct DateTime {
   static constexpr DateTime MaxValue() { return DateTime{kMaxTicks}; }
   // Now, from the wall clock (which tests can replace, see WallClock).
   static DateTime UtcNow();
+  // Clamped to the minimum and maximum date.
   static DateTime FromUnixSeconds(double seconds);
 
   DateTime AddSeconds(double seconds) const;
@@ -34,19 +35,27 @@ struct DateTime {
   }
 
   // ISO 8601 with seven fractional digits and a Z, e.g. "2026-12-26T07:11:31.0000000Z".
+  // Ticks outside the minimum and maximum date are written as the nearer one.
   std::string ToIsoString() const;
-  // Reads what ToIsoString writes (fewer fractional digits and no Z are accepted).
+  // Reads what ToIsoString writes (fewer fractional digits and no Z are accepted);
+  // every field must have its full width and lie in range.
   static bool TryParseIso(const std::string& text, DateTime& out);
 
   friend constexpr auto operator<=>(DateTime, DateTime) = default;
 };
 
 // The source of "now". Play reads the system clock; tests install a fixed or
-// stepping clock and restore the system one with Reset().
+// stepping clock and restore the system one with Reset(). An offset moves every
+// reading, whichever the source: a scenario's "time away" from the game.
 class WallClock {
  public:
   static DateTime Now();
   static void Set(std::function<DateTime()> source);
+  // Moves the clock `seconds` ahead (behind when negative) from now on; a non-finite
+  // amount is ignored.
+  static void Advance(double seconds);
+  static double Offset();
+  // The system clock without an offset.
   static void Reset();
 };
 

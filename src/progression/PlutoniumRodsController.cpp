@@ -4,15 +4,41 @@
 
 #include "calculators/FloatMath.h"
 #include "calculators/research/ResearchElectricityPerRod.h"
+#include "calculators/research/electric/ResearchReduceRodCostCalculator.h"
 #include "core/save/SaveGameController.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
+#include "progression/IRodsBoardService.h"
 #include "progression/PlutoniumRodsEventsController.h"
+#include "round/CreditsController.h"
 
 namespace Assets::Scripts::Controllers::PlutoniumRods {
 
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 
 PlutoniumRodsController* PlutoniumRodsController::Instance = nullptr;
+
+namespace {
+
+std::shared_ptr<IRodsBoardService>& BoardServicePointer() {
+  static std::shared_ptr<IRodsBoardService> service;
+  return service;
+}
+
+// The service set, or the not-signed-in stand-in from the first use on.
+const std::shared_ptr<IRodsBoardService>& CurrentBoardService() {
+  auto& service = BoardServicePointer();
+  if (!service) service = std::make_shared<NotSignedInRodsBoardService>();
+  return service;
+}
+
+}  // namespace
+
+void PlutoniumRodsController::SetBoardService(std::shared_ptr<IRodsBoardService> service) {
+  BoardServicePointer() = std::move(service);
+}
+
+IRodsBoardService& PlutoniumRodsController::BoardService() { return *CurrentBoardService(); }
 
 PlutoniumRodsController::~PlutoniumRodsController() { OnDestroy(); }
 
@@ -51,6 +77,39 @@ double PlutoniumRodsController::ElectricCreditBonus() const {
   return SaveGameController::GetElectricity() / 25.0 / 100.0;
 }
 
+double PlutoniumRodsController::CostForNewRod() const {
+  const double price = std::nearbyint(std::pow(CreditCostPerRod, 1.0 + 0.5 * RodsOwned()));
+  return price *
+         static_cast<double>(RoundControllers::Calculators::Research::Electric::
+                                 ResearchReduceRodCostCalculator::CurrentResearchMultiplier());
+}
+
+bool PlutoniumRodsController::BuyRod() {
+  if (!RoundControllers::CreditsController::TakeCredits(CostForNewRod())) return false;
+  SaveGameController::AddToRods(1);
+  BoardService().SubmitRodsScore(1);
+  return true;
+}
+
+void PlutoniumRodsController::SellRods() {
+  SaveGameController::ZeroPlutoniumRods();
+  SaveGameController::AddElectricity(SaveGameController::GetPendingElectricity());
+  SaveGameController::ZeroPendingElectricity();
+  // The answer may come after this controller and its scene are gone: it touches only
+  // the service that made the call and the feature's event hub.
+  const std::shared_ptr<IRodsBoardService> service = CurrentBoardService();
+  const std::weak_ptr<IRodsBoardService> caller = service;
+  service->ExecuteBoolFunction(deleteRodFunction, [caller](IRodsBoardService::CallResult result) {
+    if (result.succeeded) {
+      if (const auto board = caller.lock()) board->RemoveOwnRodsEntry();
+    } else {
+      Platform::Debug::LogException(result.error.empty() ? IRodsBoardService::kNotConnected
+                                                         : result.error);
+    }
+    PlutoniumRodsEventsController::RodsSold.Raise();
+  });
+}
+
 bool PlutoniumRodsController::CanSpendElectricity(double amount) const {
   return RoundControllers::Calculators::IsSpendableAmount(amount) &&
          amount <= SaveGameController::GetElectricity();
@@ -64,8 +123,10 @@ bool PlutoniumRodsController::TakeElectricity(double amount) {
 }
 
 namespace {
-const bool registered =
-    Platform::StaticRegistry::Register([] { PlutoniumRodsController::Instance = nullptr; });
+const bool registered = Platform::StaticRegistry::Register([] {
+  PlutoniumRodsController::Instance = nullptr;
+  BoardServicePointer() = nullptr;
+});
 }  // namespace
 
 }  // namespace Assets::Scripts::Controllers::PlutoniumRods

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Assets::Scripts::Controllers::PlutoniumRods {
 
-// The scene's plutonium rods controller: the banked-electricity wallet and the growth
-// bonuses the round reads. Rods and electricity live in the save.
+class IRodsBoardService;
+
+// The scene's plutonium rods controller: rods bought with credits and sold all at
+// once, the pending electricity they build up during rounds, the banked-electricity
+// wallet and the growth bonuses the round reads. Rods and electricity live in the
+// save; all arithmetic is in double.
 class PlutoniumRodsController {
  public:
   // The scene's controller, set when it wakes and cleared when it is destroyed.
@@ -27,6 +32,11 @@ class PlutoniumRodsController {
   // Clears Instance when it is this controller.
   void OnDestroy();
 
+  // Where rod scores and the sale's cloud call go; until set, a
+  // NotSignedInRodsBoardService.
+  static void SetBoardService(std::shared_ptr<IRodsBoardService> service);
+  static IRodsBoardService& BoardService();
+
   double RodsOwned() const;
   double PendingElectricityOwned() const;
   double CurrentElectricityOwned() const;
@@ -42,6 +52,18 @@ class PlutoniumRodsController {
   double RodMoneyBonus() const;
   // Every 25 banked electricity adds 1 % to the credit growth.
   double ElectricCreditBonus() const;
+
+  // The credit price of the next rod: CreditCostPerRod^(1 + rods / 2), rounded half to
+  // even, then times the rod-cost research factor (so it may have a fraction).
+  double CostForNewRod() const;
+  // Takes the price from the credits (CreditsChanged), adds a rod and submits a score of
+  // 1 without waiting. False, changing nothing, when the credits are short.
+  bool BuyRod();
+  // Sells every rod: rods to 0, the pending electricity added to the banked, then the
+  // cloud call that clears the player's rods score. When it answers, the player's entry
+  // leaves the local board; a failure is logged as an error of the call. RodsSold is
+  // raised once the call has ended either way, so screens show the sale.
+  void SellRods();
 
   // True when TakeElectricity(amount) would succeed.
   bool CanSpendElectricity(double amount) const;

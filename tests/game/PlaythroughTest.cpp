@@ -166,6 +166,76 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
   Tap(std::string(kHealthLine) + "/Buy");
   EXPECT_EQ(SaveGameController::GetCreditUpgrades()->HealthLevel, 1);
   EXPECT_LT(SaveGameController::GetCredits(), credits);
+
+  // Research: one paid with credits started in the free slot, a second slot bought
+  // with gems, the research rushed for a gem.
+  const std::string rows = "MainMenu/Pages/Research/ResearchList/Content/";
+  const std::string choices = "safeArea/SelectResearch/Panel/List/Content/";
+  Tap("MainMenu/Footer/Research");
+  ASSERT_TRUE(Active(rows + "Slot0/Free"));
+  Tap(rows + "Slot0/Free/Select");
+  Tap(choices + "Health/Start");
+  EXPECT_FALSE(Active("safeArea/SelectResearch"));
+  ASSERT_TRUE(Active(rows + "Slot0/Running"));
+  EXPECT_EQ(Text(rows + "Slot0/Running/Name"), "Health");
+  const double gems = SaveGameController::GetGems();
+  Tap(rows + "BuySlot/Buy");
+  EXPECT_EQ(SaveGameController::GetGems(), gems - 50);
+  EXPECT_TRUE(Active(rows + "Slot1/Free"));
+  Tap(rows + "Slot0/Running/Rush");
+  EXPECT_EQ(SaveGameController::GetGems(), gems - 51);
+  EXPECT_TRUE(Active(rows + "Slot0/Free"));
+  EXPECT_EQ(SaveGameController::GetResearch()->ResearchUpgrades->HealthLevel, 1);
+
+  // Rods bought with the credits build up electricity in rounds, and more are bought
+  // between rounds, until the build-up pays for a research paid with electricity. The
+  // rounds run at a coarse frame time (a slow machine's) to keep the test short.
+  const std::string rodsPanel = "safeArea/Rods/Panel/";
+  for (int round = 0; round < 40 && SaveGameController::GetPendingElectricity() < 32; ++round) {
+    Tap("MainMenu/Header/Rods");
+    for (double owned = -1; owned != SaveGameController::GetRod();) {
+      owned = SaveGameController::GetRod();
+      Tap(rodsPanel + "Buy");
+    }
+    Tap(rodsPanel + "Close");
+    Tap("MainMenu/Footer/Landing");
+    Tap("MainMenu/Pages/Landing/StartButton");
+    for (int i = 0; i < 4000 && !Active(kRoundOver); ++i) Platform::Engine::RunFrame(1.0 / 3);
+    ASSERT_TRUE(Active(kRoundOver));
+    Tap("safeArea/RoundOver/Panel/Home");
+  }
+  EXPECT_GE(SaveGameController::GetRod(), 3);
+  EXPECT_GE(SaveGameController::GetPendingElectricity(), 32);
+  EXPECT_EQ(SaveGameController::GetElectricity(), 0);
+
+  // Selling asks first, then banks the build-up.
+  const double builtUp = SaveGameController::GetPendingElectricity();
+  Tap("MainMenu/Header/Rods");
+  Tap(rodsPanel + "Sell");
+  Tap("safeArea/RodsSellConfirm/Panel/Sell");
+  EXPECT_EQ(SaveGameController::GetRod(), 0);
+  EXPECT_EQ(SaveGameController::GetPendingElectricity(), 0);
+  EXPECT_EQ(SaveGameController::GetElectricity(), builtUp);
+  EXPECT_EQ(Text(rodsPanel + "Owned"), " owned: 0");
+  Tap(rodsPanel + "Close");
+
+  // The banked electricity pays for a research of the credit prices.
+  Tap("MainMenu/Footer/Research");
+  Tap(rows + "Slot1/Free/Select");
+  // The line lies further down the list: the wheel brings it into view.
+  const auto list = Platform::UI::CenterOf("safeArea/SelectResearch/Panel/List");
+  ASSERT_TRUE(list.has_value());
+  Platform::PointerEvent wheel{Platform::PointerEvent::Type::Scroll, *list, 0};
+  wheel.scrollDelta = {0.0f, -10.0f};
+  Platform::Input::Push(wheel);
+  Frames(1);
+  ASSERT_TRUE(Interactable(choices + "UpgradeCreditCost/Start"));
+  Tap(choices + "UpgradeCreditCost/Start");
+  EXPECT_EQ(SaveGameController::GetElectricity(), builtUp - 32);
+  ASSERT_TRUE(Active(rows + "Slot1/Running"));
+  EXPECT_EQ(SaveGameController::GetResearch()->ResearchLineItemProgress[1]->ResearchType,
+            Assets::Scripts::Enums::ResearchType::UpgradeCreditCost);
+
   const double creditsLeft = SaveGameController::GetCredits();
   const float totalPlayed = SaveGameController::GetStatsModel()->TotalTimePlayed;
 

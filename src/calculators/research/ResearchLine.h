@@ -72,17 +72,17 @@ class ResearchLine {
   // the slot is missing or already holds a research. On success raises the wallet's
   // change event, then ResearchStarted, then SetupNotification with the slot.
   static bool StartResearch(const Slot& researchLineItem) {
-    if (!researchLineItem || researchLineItem->ResearchType != Enums::ResearchType::EMPTY) {
-      return false;
-    }
+    // Held here: a handler of the events below may drop the caller's reference.
+    const Slot slot = researchLineItem;
+    if (!slot || slot->ResearchType != Enums::ResearchType::EMPTY) return false;
     if (!CanStartNextLevel()) return false;
     if (!Pay(ResearchCostForNextLevel())) return false;
     const float duration = ResearchTimeForNextLevel();
-    researchLineItem->ResearchType = Line::Type;
-    researchLineItem->TimeRemaining = duration;
-    researchLineItem->TotalResearchTime = duration;
+    slot->ResearchType = Line::Type;
+    slot->TimeRemaining = duration;
+    slot->TotalResearchTime = duration;
     StaticControllers::EventsController::FireResearchStarted();
-    StaticControllers::EventsController::FireSetupNotification(researchLineItem);
+    StaticControllers::EventsController::FireSetupNotification(slot);
     return true;
   }
 

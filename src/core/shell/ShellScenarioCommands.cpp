@@ -1,6 +1,8 @@
 #include "core/shell/ShellScenarioCommands.h"
 
 #include "core/notifications/InGameNotificationController.h"
+#include "core/utilities/ScenarioChecks.h"
+#include "platform/DateTime.h"
 #include "platform/engine/Application.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
@@ -39,6 +41,14 @@ void ShellScenarioCommands::Register(const RegisterCommand& registerCommand) {
                     Platform::Application::NotifyQuit();
                     Platform::Application::Quit();
                   }));
+  registerCommand("advance-clock", [](const Arguments& arguments) {
+    double seconds = 0;
+    if (arguments.size() != 1 || !ScenarioChecks::ParseNumber(arguments[0], seconds)) {
+      return std::string("advance-clock needs one number of seconds");
+    }
+    Platform::WallClock::Advance(seconds);
+    return std::string();
+  });
 }
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers

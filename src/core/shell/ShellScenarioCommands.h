@@ -14,6 +14,9 @@ namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
 //   resume          the app is resumed
 //   quit            the app quits: the quit notification, then the run ends after the
 //                   current frame
+//   advance-clock S the wall clock the game reads (save stamps, time away from the
+//                   game) moves S seconds ahead, or behind when S is negative; no frame
+//                   runs, so "pause", "advance-clock 3600", "resume" is an hour away
 // The app events go through Platform::Application, as the window driver sends them.
 class ShellScenarioCommands {
  public:

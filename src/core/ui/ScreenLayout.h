@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
@@ -46,6 +48,37 @@ inline Platform::Label* Text(
   label->style.vertical = Platform::VerticalAlignment::Middle;
   label->style.bold = bold;
   return label;
+}
+
+// A single-line label that shrinks, down to 20 units, to fit the rectangle placed
+// afterwards.
+inline Platform::Label* FittedText(
+    Platform::GameObject* parent, std::string name, float fontSize,
+    Platform::Color color = Platform::Palette::Text,
+    Platform::HorizontalAlignment horizontal = Platform::HorizontalAlignment::Left,
+    bool bold = false) {
+  Platform::Label* label = Text(parent, std::move(name), "", fontSize, color, horizontal, bold);
+  label->style.wrap = false;
+  label->style.autoSize = true;
+  label->style.autoSizeMin = 20;
+  label->style.autoSizeMax = fontSize;
+  return label;
+}
+
+// Makes `root` a full-window modal pop-up (a tap outside its panel reaches nothing
+// behind, which is dimmed by `dim`) with a centred panel "Panel" of the given size,
+// outlined in `outline`; returns the panel.
+inline Platform::GameObject* ModalPanel(Platform::GameObject& root, float width, float height,
+                                        Platform::Color dim, Platform::Color outline) {
+  Platform::Widgets::RectOf(&root)->Stretch();
+  root.AddComponent<Platform::InputBlocker>()->dim = dim;
+  Platform::Image* panel =
+      Platform::Widgets::MakePanel(&root, "Panel", "ui/panel_light", Platform::Colors::White);
+  Platform::Widgets::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {width, height});
+  Platform::Image* frame =
+      Platform::Widgets::MakePanel(panel->gameObject(), "Frame", "ui/frame", outline);
+  frame->raycastTarget = false;
+  return panel->gameObject();
 }
 
 }  // namespace Assets::Scripts::UI::Layout

@@ -144,6 +144,12 @@ bool ObjectPool::Despawn(GameObject* instance) {
     return false;
   }
   if (!it->second.spawned) return false;
+  if (instance->isDestroying()) {
+    // Returned while it is being destroyed (its owner lets go of it while its scene
+    // goes): it goes with the scene and is not kept.
+    pools.instances.erase(it);
+    return false;
+  }
   it->second.spawned = false;
   const void* key = it->second.key;
   const std::uint64_t id = it->first;

@@ -31,8 +31,9 @@ class ObjectPool {
   }
 
   // Returns a spawned instance to the pool. Despawning an idle instance does
-  // nothing; an object the pool did not spawn is left alone with a warning. Returns
-  // whether the instance was returned.
+  // nothing; an object the pool did not spawn is left alone with a warning; one that
+  // is being destroyed is forgotten and goes. Returns whether the instance was
+  // returned.
   static bool Despawn(GameObject* instance);
   // Every spawned instance, in spawn order.
   static void DespawnAll();

@@ -3,6 +3,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,7 +221,11 @@ void CacheFolder::Reset() {
   state.chosen.reset();
 }
 
-CacheFile::KeyBuilder::KeyBuilder() : context_(EVP_MD_CTX_new()) {
+CacheFile::KeyBuilder::KeyBuilder() : context_(nullptr) {
+  // OpenSSL fully started (its clean-up at exit registered) before anything that
+  // uses it from a worker thread registers its own (see AudioClips).
+  OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+  context_ = EVP_MD_CTX_new();
   if (context_ == nullptr ||
       EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_sha256(), nullptr) != 1) {
     throw std::runtime_error("SHA-256 cannot start");

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -40,9 +41,10 @@ struct KeyCache {
   std::map<Fingerprint, std::shared_ptr<KeySlot>> keys;
   std::vector<std::thread> workers;
 
-  // OpenSSL is started first, so that its clean-up at exit runs after this cache's
-  // destructor, which waits for the workers.
-  KeyCache() { OPENSSL_init_crypto(0, nullptr); }
+  // OpenSSL is started first (and with it the clean-up it registers for the exit),
+  // so that its clean-up runs after this cache's destructor, which waits for the
+  // workers. (Asked for nothing, OPENSSL_init_crypto does nothing.)
+  KeyCache() { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); }
   ~KeyCache() { Clear(); }
   void Clear() {
     std::vector<std::thread> running;
@@ -132,8 +134,9 @@ std::pair<std::shared_ptr<KeySlot>, bool> SlotFor(const Fingerprint& fingerprint
 Key DeriveKey(std::string_view password, const SaveFileCipher::Salt& salt,
               std::uint32_t iterations) {
   (void)registered;
-  auto [slot, mine] = SlotFor(FingerprintOf(password, salt, iterations));
-  if (mine) Derive(*slot, password, salt, iterations);
+  const auto found = SlotFor(FingerprintOf(password, salt, iterations));
+  const std::shared_ptr<KeySlot> slot = found.first;
+  if (found.second) Derive(*slot, password, salt, iterations);
   std::unique_lock lock(slot->mutex);
   slot->done.wait(lock, [&slot] { return slot->ready; });
   if (!slot->failed) return slot->key;
@@ -207,7 +210,8 @@ std::vector<std::uint8_t> SaveFileCipher::Encrypt(std::string_view plaintext,
 }
 
 SaveFileCipher::Decrypted SaveFileCipher::Decrypt(std::span<const std::uint8_t> file,
-                                                  std::string_view password) {
+                                                  std::string_view password,
+                                                  std::uint32_t maxIterations) {
   Decrypted result;
   if (file.size() < kHeaderSize + kTagSize) {
     result.reason = "the file is too short (" + std::to_string(file.size()) + " bytes)";
@@ -227,8 +231,10 @@ SaveFileCipher::Decrypted SaveFileCipher::Decrypt(std::span<const std::uint8_t> 
     return result;
   }
   result.iterations = GetU32(header + 6);
-  if (result.iterations < 1 || result.iterations > kMaxIterations) {
-    result.reason = "iteration count " + std::to_string(result.iterations) + " out of range";
+  if (result.iterations < 1 || result.iterations > std::min(maxIterations, kMaxIterations)) {
+    result.reason = "iteration count " + std::to_string(result.iterations) +
+                    " out of range (this game writes at most " +
+                    std::to_string(std::min(maxIterations, kMaxIterations)) + ")";
     return result;
   }
   std::memcpy(result.salt.data(), header + 10, result.salt.size());
@@ -283,8 +289,9 @@ void SaveFileCipher::DeriveKeyAhead(std::string_view password, const Salt& salt,
                                     std::uint32_t iterations) {
   (void)registered;
   if (iterations < 1 || iterations > kMaxIterations) return;
-  auto [slot, mine] = SlotFor(FingerprintOf(password, salt, iterations));
-  if (!mine) return;  // known, or being derived
+  const auto found = SlotFor(FingerprintOf(password, salt, iterations));
+  if (!found.second) return;  // known, or being derived
+  const std::shared_ptr<KeySlot> slot = found.first;
   KeyCache& cache = Cache();
   std::lock_guard lock(cache.mutex);
   cache.workers.emplace_back([slot, secret = std::string(password), salt, iterations]() mutable {

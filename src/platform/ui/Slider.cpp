@@ -15,8 +15,13 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-  value_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+  value_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, maxValue_);
   Show();
+}
+
+void Slider::SetMaxValue(float maxValue) {
+  maxValue_ = maxValue > 0.0f && std::isfinite(maxValue) ? maxValue : 0.0f;
+  SetValueWithoutNotify(value_);
 }
 
 void Slider::OnPointerDown(const PointerEventData& data) {
@@ -41,17 +46,18 @@ void Slider::SetFromPointer(float windowX) {
   float inset = handle != nullptr ? handle->ScreenRect().w * 0.5f : 0.0f;
   float track = r.w - 2 * inset;
   if (track <= 0) return;
-  SetValue((windowX - r.x - inset) / track);
+  SetValue((windowX - r.x - inset) / track * maxValue_);
 }
 
 void Slider::Show() {
+  const float fraction = maxValue_ > 0.0f ? value_ / maxValue_ : 0.0f;
   if (fill != nullptr) {
     fill->anchorMin.x = 0;
-    fill->anchorMax.x = value_;
+    fill->anchorMax.x = fraction;
   }
   if (handle != nullptr) {
-    handle->anchorMin.x = handle->anchorMax.x = value_;
-    handle->pivot.x = value_;
+    handle->anchorMin.x = handle->anchorMax.x = fraction;
+    handle->pivot.x = fraction;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/events/EventsController.h"
+#include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprites.h"
@@ -27,16 +28,6 @@ using Controllers::StaticControllers::_UpgradeDataController;
 using Controllers::StaticControllers::EventsController;
 using UpgradeKind = Enums::UpgradeType;
 using Platform::Widgets;
-
-Platform::Label* MakeFittedLabel(Platform::GameObject* parent, std::string name, float size,
-                                 Platform::Color color) {
-  Platform::Label* label = Widgets::MakeLabel(parent, std::move(name), "", size, color);
-  label->style.wrap = false;
-  label->style.autoSize = true;
-  label->style.autoSizeMin = 20;
-  label->style.autoSizeMax = size;
-  return label;
-}
 
 }  // namespace
 
@@ -81,10 +72,10 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
   icon->raycastTarget = false;
   Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {24, 25}, {174, 175});
 
-  Platform::Label* name = MakeFittedLabel(o, "Name", 46, Platform::Palette::Text);
+  Platform::Label* name = Layout::FittedText(o, "Name", 46, Platform::Palette::Text);
   name->style.bold = true;
   Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {196, 30}, {-400, 100});
-  Platform::Label* effect = MakeFittedLabel(o, "Effect", 40, Platform::Palette::Cyan);
+  Platform::Label* effect = Layout::FittedText(o, "Effect", 40, Platform::Palette::Cyan);
   Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {196, 104}, {-400, 170});
 
   Platform::Button* info =
@@ -98,7 +89,7 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
   // Not affordable: a dark, clearly switched-off look.
   buy->disabledColor = Platform::Color{110, 110, 110, 255};
   Platform::Label* cost =
-      MakeFittedLabel(buyLook->gameObject(), "Cost", 40, Platform::Palette::Text);
+      Layout::FittedText(buyLook->gameObject(), "Cost", 40, Platform::Palette::Text);
   cost->style.bold = true;
   cost->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(cost->gameObject())->Stretch(12, 4, 12, 10);

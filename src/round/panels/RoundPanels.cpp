@@ -5,7 +5,6 @@
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -17,6 +16,7 @@ namespace Assets::Scripts::UI::RoundOver {
 
 namespace {
 
+using Layout::ModalPanel;
 using Layout::TopLeft;
 using Platform::Button;
 using Platform::GameObject;
@@ -26,18 +26,6 @@ using Platform::Label;
 using Platform::Sprites;
 using Platform::Widgets;
 namespace Palette = Platform::Palette;
-
-// A full-screen modal root with a centred, outlined panel; returns the panel.
-GameObject* ModalPanel(GameObject& root, float width, float height, Platform::Color dim,
-                       Platform::Color outline) {
-  Widgets::RectOf(&root)->Stretch();
-  root.AddComponent<Platform::InputBlocker>()->dim = dim;
-  Image* panel = Widgets::MakePanel(&root, "Panel", "ui/panel_light", Platform::Colors::White);
-  Widgets::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {width, height});
-  Image* frame = Widgets::MakePanel(panel->gameObject(), "Frame", "ui/frame", outline);
-  frame->raycastTarget = false;
-  return panel->gameObject();
-}
 
 Label* Line(GameObject* panel, const char* name, float y, float height, float fontSize,
             Platform::Color color, bool bold = false) {

@@ -4,6 +4,7 @@
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/ShellFixture.h"
 #include "core/shell/ShellScenarioCommands.h"
+#include "platform/DateTime.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -14,6 +15,7 @@ namespace {
 using App::ScenarioRunner;
 using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
 using ShellTests::GameController;
+using ShellTests::SaveGameController;
 
 class ShellScenarioTest : public ShellTests::ShellTest {
  protected:
@@ -43,6 +45,18 @@ TEST_F(ShellScenarioTest, ToastShowsItsTextAndNeedsTheMainScene) {
   ASSERT_EQ(GameController::Instance->safeArea->childCount(), 1u);
   EXPECT_EQ(Platform::UI::PlainText("safeArea/InGameNotification"), "Research done");
   EXPECT_EQ(ScenarioRunner::Run("toast\n", "s"), "s:1: toast needs one text");
+}
+
+TEST_F(ShellScenarioTest, AdvanceClockMovesTheTimeTheSaveStamps) {
+  LoadMainScene();
+  const Platform::DateTime before = Platform::DateTime::UtcNow();
+  EXPECT_EQ(ScenarioRunner::Run("advance-clock 3600\nadvance-clock -0.5\n", "s"), "");
+  EXPECT_EQ(Platform::WallClock::Offset(), 3599.5);
+  SaveGameController::SaveGame();
+  EXPECT_GE(SaveGameController::GetLastTimePlayed().SecondsSince(before), 3599.5);
+  for (const char* bad : {"advance-clock\n", "advance-clock 1h\n", "advance-clock inf\n"}) {
+    EXPECT_EQ(ScenarioRunner::Run(bad, "s"), "s:1: advance-clock needs one number of seconds");
+  }
 }
 
 }  // namespace

@@ -96,6 +96,31 @@ TEST_F(PoolTest, IdleInstancesSurviveASceneChangeAndSpawnedOnesGoWithTheirScene)
   EXPECT_EQ(ObjectPool::Spawn(panel, nullptr), kept);
 }
 
+// A screen that returns its rows when it is disabled, and so also while its scene is
+// being destroyed: rows on their way out are not kept for reuse.
+struct RowOwner : Platform::Behaviour {
+  std::vector<GameObject*> rows;
+  void OnDisable() override {
+    for (GameObject* row : rows) ObjectPool::Despawn(row);
+    rows.clear();
+  }
+};
+
+TEST_F(PoolTest, InstancesDespawnedWhileTheirSceneIsDestroyedAreNotReused) {
+  Platform::SceneManager::RegisterScene("S", [](Platform::Scene&) {});
+  GameObject* screen = GameObject::Create("Screen");
+  auto* owner = screen->AddComponent<RowOwner>();
+  GameObject* row = ObjectPool::Spawn(panel, screen);
+  owner->rows.push_back(row);
+  Platform::ObjectRef<GameObject> rowRef(row);
+  Platform::SceneManager::LoadScene("S");
+  EXPECT_FALSE(rowRef);
+  EXPECT_EQ(ObjectPool::idleCount(panel), 0u);
+  GameObject* fresh = ObjectPool::Spawn(panel, nullptr);
+  EXPECT_EQ(builds, 2);
+  EXPECT_TRUE(fresh->activeInHierarchy());
+}
+
 TEST_F(PoolTest, DespawningAnObjectThePoolDidNotSpawnIsRefused) {
   GameObject* stranger = GameObject::Create("Stranger");
   EXPECT_FALSE(ObjectPool::Despawn(stranger));

@@ -65,6 +65,22 @@ TEST_F(ControlsTest, SliderAndToggleNotifyOnChangesButNotWhenSetWithoutNotify) {
   EXPECT_EQ(states.size(), 1u);
 }
 
+TEST_F(ControlsTest, ASliderWithAMaximumFillsInProportion) {
+  Slider* bar = Widgets::MakeSlider(root, "Progress");
+  bar->SetMaxValue(600);
+  bar->SetValue(150);
+  EXPECT_EQ(bar->value(), 150.0f);
+  EXPECT_EQ(bar->fill->anchorMax.x, 0.25f);
+  bar->SetValue(900);
+  EXPECT_EQ(bar->value(), 600.0f);
+  bar->SetMaxValue(300);  // the value follows a lower maximum
+  EXPECT_EQ(bar->value(), 300.0f);
+  EXPECT_EQ(bar->fill->anchorMax.x, 1.0f);
+  bar->SetMaxValue(0);  // a free research slot: nothing to show
+  EXPECT_EQ(bar->value(), 0.0f);
+  EXPECT_EQ(bar->fill->anchorMax.x, 0.0f);
+}
+
 TEST_F(ControlsTest, TextFieldTakesTypedTextWhileFocusedAndMasksPasswords) {
   TextInput* name = Widgets::MakeTextInput(root, "Name", "Your name");
   TextInput* password = Widgets::MakeTextInput(root, "Password", "Password", true);

@@ -1,0 +1,217 @@
+#include "progression/research/ResearchController.h"
+
+#include <cmath>
+#include <utility>
+
+#include "calculators/research/ResearchResearchSpeedCalculator.h"
+#include "core/events/EventsController.h"
+#include "core/gems/GemController.h"
+#include "core/save/SaveGameController.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/render/RichText.h"
+#include "progression/research/ILocalNotifications.h"
+#include "progression/research/_ResearchDataController.h"
+
+namespace Assets::Scripts::Controllers {
+namespace {
+
+using Enums::ResearchType;
+using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using RoundControllers::Calculators::Research::ResearchResearchSpeedCalculator;
+using StaticControllers::_ResearchDataController;
+using StaticControllers::EventsController;
+
+constexpr float kNotificationDelaySeconds = 15.0f;
+
+std::shared_ptr<ILocalNotifications>& NotificationService() {
+  static std::shared_ptr<ILocalNotifications> service;
+  return service;
+}
+
+const std::vector<ResearchController::Slot>& NoSlots() {
+  static const std::vector<ResearchController::Slot> none;
+  return none;
+}
+
+const bool registered = Platform::StaticRegistry::Register(&ResearchController::ResetStatics);
+
+// The word a device notification shows for an inline glyph.
+std::string_view GlyphWord(std::string_view index) {
+  if (index == "0") return "Gem";
+  if (index == "2") return "Cash";
+  if (index == "3") return "Rod";
+  if (index == "5") return "Credit";
+  if (index == "14" || index == "16") return "Electricity";
+  if (index == "20") return "Heat";
+  return {};
+}
+
+}  // namespace
+
+std::string DeviceNotificationText(std::string_view richText) {
+  static constexpr std::string_view kSprite = "<sprite=";
+  std::string words;
+  while (!richText.empty()) {
+    const std::size_t at = richText.find(kSprite);
+    words += richText.substr(0, at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = richText.find('>', at);
+    if (end == std::string_view::npos) break;
+    std::string_view index = richText.substr(at + kSprite.size(), end - at - kSprite.size());
+    index = index.substr(0, index.find_first_not_of("0123456789"));
+    words += GlyphWord(index);
+    richText.remove_prefix(end + 1);
+  }
+  // Other tags go; blanks left where a glyph had no word close up.
+  const std::string plain = Platform::PlainTextOf(words);
+  std::string text;
+  for (const char c : plain) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n';
+    if (blank && (text.empty() || text.back() == ' ')) continue;
+    text += blank ? ' ' : c;
+  }
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void ResearchController::SetNotifications(std::shared_ptr<ILocalNotifications> notifications) {
+  (void)registered;
+  NotificationService() = std::move(notifications);
+}
+
+ILocalNotifications& ResearchController::Notifications() {
+  if (!NotificationService())
+    NotificationService() = std::make_shared<RecordingLocalNotifications>();
+  return *NotificationService();
+}
+
+float ResearchController::GetGemsForInstantBuy(float timeLeft) {
+  return std::ceil(timeLeft /
+                   static_cast<float>(_ResearchDataController::ResearchSecondsRemovedPerGem));
+}
+
+void ResearchController::BuyInstantFinish(const Slot& slot) {
+  if (!slot || slot->ResearchType == ResearchType::EMPTY) return;
+  if (!GemController::TakeFromGems(GetGemsForInstantBuy(slot->TimeRemaining))) return;
+  slot->TimeRemaining = -1.0f;
+}
+
+float ResearchController::GetGemsForNewReserach() const {
+  const std::int32_t owned = researchModel ? researchModel->UnlockedResearchLineItems() : 0;
+  return static_cast<float>(owned * owned * _ResearchDataController::ResearchCostPerNewResearch);
+}
+
+void ResearchController::UnlockNewResearch() {
+  if (!researchModel ||
+      researchModel->UnlockedResearchLineItems() >= _ResearchDataController::MaxUpgrades) {
+    return;
+  }
+  if (!GemController::TakeFromGems(GetGemsForNewReserach())) return;
+  researchModel->ResearchLineItemProgress.push_back(
+      std::make_shared<Models::ResearchLineItemProgressPrefab>());
+  EventsController::FireNewResearchUnlocked();
+}
+
+bool ResearchController::IsResearchInProgress(ResearchType type) const {
+  for (const Slot& slot : GetActiveResearch()) {
+    if (slot && slot->ResearchType == type) return true;
+  }
+  return false;
+}
+
+const std::vector<ResearchController::Slot>& ResearchController::GetActiveResearch() const {
+  return researchModel ? researchModel->ResearchLineItemProgress : NoSlots();
+}
+
+void ResearchController::AdvanceAll(float seconds) {
+  if (!researchModel) return;
+  // By index: finishing raises events, and the list is read again at every step.
+  const auto& slots = researchModel->ResearchLineItemProgress;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i] && slots[i]->ResearchType != ResearchType::EMPTY) {
+      const Slot slot = slots[i];
+      Advance(i, slot, seconds);
+    }
+  }
+}
+
+void ResearchController::Advance(std::size_t index, const Slot& slot, float seconds) {
+  if (countdowns_.size() <= index) countdowns_.resize(index + 1);
+  Countdown& count = countdowns_[index];
+  if (count.slot != slot.get() || slot->TimeRemaining != count.written) {
+    count.slot = slot.get();
+    count.remaining = static_cast<double>(slot->TimeRemaining);
+  }
+  const float factor = ResearchResearchSpeedCalculator::CurrentResearchMultiplier();
+  count.remaining -= static_cast<double>(seconds) * static_cast<double>(factor);
+  slot->TimeRemaining = static_cast<float>(count.remaining);
+  count.written = slot->TimeRemaining;
+  if (count.remaining < 0) Finish(slot);
+}
+
+void ResearchController::Finish(const Slot& slot) {
+  Notifications().CancelNotification(slot->NotificationId);
+  _ResearchDataController::FinishResearch(slot->ResearchType);
+  slot->TimeRemaining = 0;
+  slot->TotalResearchTime = 0;
+  slot->ResearchType = ResearchType::EMPTY;
+  EventsController::FireResearchFinished();
+}
+
+void ResearchController::ApplyTimeAway() {
+  if (!researchModel || !SaveGameController::savedGame) return;
+  const Platform::DateTime now = Platform::DateTime::UtcNow();
+  Platform::DateTime from = SaveGameController::GetLastTimePlayed();
+  if (lastCounted_ && *lastCounted_ > from) from = *lastCounted_;
+  double seconds = now.SecondsSince(from);
+  if (!(seconds > 0)) seconds = 0;
+  lastCounted_ = now;
+  AdvanceAll(static_cast<float>(seconds));
+}
+
+void ResearchController::OnSetupNotification(const Slot& slot) {
+  if (!slot) return;
+  const std::string name =
+      DeviceNotificationText(_ResearchDataController::GetResearchName(slot->ResearchType));
+  slot->NotificationId =
+      Notifications().ScheduleNotification(name, slot->TimeRemaining + kNotificationDelaySeconds);
+}
+
+void ResearchController::OnEnable() { Instance = this; }
+
+void ResearchController::Start() {
+  onSetupNotification_ = EventsController::SetupNotification.Subscribe(
+      [this](Slot slot) { OnSetupNotification(slot); });
+  Notifications().Setup();
+  researchModel = SaveGameController::savedGame ? SaveGameController::GetResearch() : nullptr;
+  ApplyTimeAway();
+}
+
+void ResearchController::Update() {
+  if (!researchModel) return;
+  AdvanceAll(Platform::Time::unscaledDeltaTime());
+  lastCounted_ = Platform::DateTime::UtcNow();
+}
+
+void ResearchController::OnApplicationPause(bool paused) {
+  if (paused) {
+    paused_ = true;
+    return;
+  }
+  // Only a return from the background brings time away.
+  if (!std::exchange(paused_, false)) return;
+  ApplyTimeAway();
+}
+
+void ResearchController::OnDestroy() {
+  onSetupNotification_.Reset();
+  if (Instance == this) Instance = nullptr;
+}
+
+void ResearchController::ResetStatics() {
+  Instance = nullptr;
+  NotificationService() = nullptr;
+}
+
+}  // namespace Assets::Scripts::Controllers
