@@ -7,6 +7,8 @@
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
 #include "managers/ManagerController.h"
+#include "managers/ui/ManagerScreens.h"
+#include "managers/ui/NewManagerRevealPrefab.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -21,6 +23,8 @@
 #include "progression/rods/RodsPanelPrefab.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
+#include "progression/upgrades/UpgradeDetailsPrefab.h"
+#include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/RoundObjects.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
@@ -40,8 +44,11 @@ using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::CreditUpgradePrefab;
+using Assets::Scripts::UI::UpgradeDetailsPrefab;
+using Assets::Scripts::UI::UpgradeExplanationOpener;
 using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
+namespace ManagerScreens = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 
 // The scene object that carries the rods controller through the scene's life.
@@ -77,8 +84,11 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
+  UpgradeExplanationOpener::SetOpener(&UpgradeDetailsPrefab::Open);
   Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
   mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
+  ManagerScreens::BuildManagerPage(mainView.managerPage);
+  ManagerController::SetRevealScreen(std::make_shared<ManagerScreens::ManagerRevealScreen>());
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;
