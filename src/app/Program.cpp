@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Bootstrap.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/QuitSignal.h"
@@ -33,6 +34,7 @@ int RunProgram(int argc, char** argv) {
     Platform::Random::InitFromEntropy();
   }
   InstallQuitSignalHandlers();
+  StartWorkAhead();
   return options.headless ? HeadlessDriver(CurrentOptions()).Run()
                           : WindowDriver(CurrentOptions()).Run();
 }

@@ -8,6 +8,7 @@
 namespace Platform {
 class GameObject;
 class SpriteRenderer;
+struct Sprite;
 }  // namespace Platform
 
 namespace Assets::Scripts::Prefabs {
@@ -20,12 +21,15 @@ namespace Assets::Scripts::View {
 // the figure facing where it walks with its two-step walk (played at the animation's
 // run speed), the fallen figure once dead, the health bar, and the dodge and boost
 // badges while they show. One figure "Worker<n>" per listed worker, kept for reuse.
+// Where frames are drawn only on demand (headless), the figures are brought in line
+// just before such a picture instead of at every frame's end.
 class PersonnelView : public Platform::Behaviour {
  public:
   // The workers to draw; by default the round controller's list.
   const std::vector<Prefabs::PersonnelPrefab*>* workers = nullptr;
 
   void OnEnable() override;
+  void OnDisable() override;
   // Brings the figures in line with the workers now.
   void Refresh();
 
@@ -38,11 +42,22 @@ class PersonnelView : public Platform::Behaviour {
     Platform::SpriteRenderer* dodge = nullptr;
     Platform::SpriteRenderer* boost = nullptr;
   };
+  // The figure's pictures, looked up at the first refresh: the walk by facing
+  // (down, up, left, right) and step, the fallen figure and the one standing at the
+  // meltdown.
+  struct Pictures {
+    const Platform::Sprite* walk[4][2] = {};
+    const Platform::Sprite* fallen = nullptr;
+    const Platform::Sprite* standing = nullptr;
+  };
+  void LookUpPictures();
   Figure& FigureAt(std::size_t index);
-  static void Draw(Figure& figure, const Prefabs::PersonnelPrefab& worker);
+  void Draw(Figure& figure, const Prefabs::PersonnelPrefab& worker) const;
   Platform::Routine EveryFrameEnd();
 
   std::vector<Figure> figures_;
+  Pictures pictures_;
+  int preparer_ = 0;  // RenderSystem preparer while enabled
 };
 
 }  // namespace Assets::Scripts::View
