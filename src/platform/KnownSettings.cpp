@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/HttpTransport.h"
+#include "platform/services/Links.h"
 #include "platform/storage/SaveFileCipher.h"
 
 namespace Platform {
@@ -75,6 +76,28 @@ Check BackendTitleId() {
   };
 }
 
+Check EmailAddress() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string()) {
+      const auto& address = value.get_ref<const std::string&>();
+      const auto at = address.find('@');
+      const bool plain = address.find_first_of(" \t\r\n<>\"") == std::string::npos;
+      if (plain && at != std::string::npos && at > 0 && at + 1 < address.size()) return "";
+    }
+    return "an e-mail address (name@domain, no spaces)";
+  };
+}
+
+Check WebLink() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string()) {
+      const auto& link = value.get_ref<const std::string&>();
+      if (link.starts_with("https://") && Links::IsAllowed(link)) return "";
+    }
+    return "an https link without spaces";
+  };
+}
+
 }  // namespace
 
 std::span<const KnownSetting> KnownSettings() {
@@ -85,6 +108,8 @@ std::span<const KnownSetting> KnownSettings() {
       {"developerButtons", Flag()},
       {"backendUrl", BackendUrl()},
       {"backendTitleId", BackendTitleId()},
+      {"supportEmailAddress", EmailAddress()},
+      {"communityInviteLink", WebLink()},
   };
   return known;
 }
