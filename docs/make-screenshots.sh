@@ -25,13 +25,19 @@ export OVRELUX_BACKEND_URL="http://127.0.0.1:9"
 cp -r "$root/content" "$work/content"
 sed -i 's/^{/{\n  "developerButtons": true,/' "$work/content/settings.json"
 
+welcome='click SetInitVolumeSpawnArea/SetInitVolume/Panel/Close'
 pids=()
 shoot() {  # NAME SIZE SCENARIO-TEXT [VARIABLE=VALUE...]
   local name="$1" size="$2" scenario="$3"
   shift 3
   local file="$name.png"
   [ "$size" = 540x960 ] || file="$name-$size.png"
-  printf 'window-size %s\n%s\n' "${size/x/ }" "$scenario" >"$work/$file.txt"
+  # Each run starts with a new save: the first-start volume panel is closed once the
+  # main scene shows (after the scenario's first line), unless the scenario is for it.
+  local first="${scenario%%$'\n'*}"
+  local rest="${scenario#"$first"}"
+  [ "$name" = first-start ] || first+=$'\n'"$welcome"
+  printf 'window-size %s\n%s%s\n' "${size/x/ }" "$first" "$rest" >"$work/$file.txt"
   mkdir "$work/home-$file"
   env -i PATH="$PATH" HOME="$work/home-$file" LC_ALL=C.UTF-8 TZ=UTC "$@" \
     "$game" --headless --seed 7 --frame-time 0.015625 --data-dir "$work/data-$file" \

@@ -7,7 +7,6 @@
 #include "platform/Settings.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/HttpTransport.h"
-#include "platform/services/Links.h"
 #include "platform/storage/SaveFileCipher.h"
 
 namespace Platform {
@@ -92,7 +91,12 @@ Check WebLink() {
   return [](const Json& value) -> std::string {
     if (value.is_string()) {
       const auto& link = value.get_ref<const std::string&>();
-      if (link.starts_with("https://") && Links::IsAllowed(link)) return "";
+      bool plain = link.size() > 8;
+      for (const char c : link) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7F) plain = false;
+      }
+      if (plain && link.starts_with("https://")) return "";
     }
     return "an https link without spaces";
   };
