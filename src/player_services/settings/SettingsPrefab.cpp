@@ -119,7 +119,10 @@ void SettingsPrefab::Awake() {
 
 void SettingsPrefab::OnEnable() {
   if (auto* round = _RoundController::Instance) round->PauseRound();
-  accountCreated_ = _SettingsEvents::AccountCreated.Subscribe([this] { CheckAccountCreated(); });
+  // An account created or found by the account panels: the flag of the sign-in may
+  // follow only once its write is answered, so the button goes at once.
+  accountCreated_ =
+      _SettingsEvents::AccountCreated.Subscribe([this] { SetShown(loginButton, false); });
   if (loadCloudSaveButton != nullptr) {
     loadCloudSaveClick_ = loadCloudSaveButton->onClick.Subscribe([this] { OpenLoadCloudSave(); });
   }

@@ -165,7 +165,6 @@ TEST_F(SettingsPanelsTest, ItsButtonsFollowTheAccountAndTheRegisteredPanels) {
   LoadMainScene();
   ASSERT_TRUE(Tap("MainMenu/Header/Settings"));
   ASSERT_TRUE(Active(kButtons + "Login"));
-  PlayFabLogin::AccountCreated = true;
   _SettingsEvents::FireAccountCreated();
   EXPECT_FALSE(Active(kButtons + "Login"));
   ASSERT_TRUE(Tap(kButtons + "Consent"));
@@ -173,9 +172,11 @@ TEST_F(SettingsPanelsTest, ItsButtonsFollowTheAccountAndTheRegisteredPanels) {
   EXPECT_EQ(consents, 1);
   EXPECT_EQ(boards, 1);
 
+  ASSERT_TRUE(Tap("safeArea/Settings/Panel/Close"));
+
   // Opened with the account flag set, the log-in panel closes at once.
   PlayFabLogin::AccountCreated = false;
-  _SettingsEvents::FireAccountCreated();
+  ASSERT_TRUE(Tap("MainMenu/Header/Settings"));
   ASSERT_TRUE(Tap(kButtons + "Login"));
   ASSERT_TRUE(Active("safeArea/LoginToAccount"));
   ASSERT_TRUE(Tap("safeArea/LoginToAccount/Panel/Close"));
