@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
 # scripts/test): landing.png, round.png, round-over.png, tier-promotion.png,
-# research.png, research-choice.png, rods.png, explanation.png and the manager
+# research.png, research-choice.png, rods.png, explanation.png, the manager
 # screens (managers.png, manager-reveal.png, manager-merge.png and manager-sell.png,
-# over forty drawn cards) at the default window size (540x960), and the same at the
+# over forty drawn cards), the settings panel (settings.png, settings-round.png), the
+# first-start volume panel (first-start.png) and the account panels (login.png,
+# create-account.png, recovery.png) at the default window size (540x960), and the same at the
 # smallest window (270x480) as *-270x480.png. They go into docs/, or into the folder
 # given:
 #   docs/make-screenshots.sh [FOLDER]
@@ -123,6 +125,32 @@ explanation+=$'\nclick MainMenu/Pages/Landing/StartButton\nseconds 15'
 explanation+=$'\nclick RoundView/Powerups/CoolingUpgrade\nclick RoundView/Footer/List/CoolingAmount/Buy'
 explanation+=$'\nframes 2\nclick RoundView/Footer/List/CoolingAmount/Info\nframes 5'
 
+# The settings panel in the menu and in a round, the first-start volume panel, and
+# the three account panels (the create-account panel with a warning).
+settings='frames 10
+click MainMenu/Header/Settings
+frames 2'
+settings_round='frames 10
+click MainMenu/Pages/Landing/StartButton
+seconds 8
+click RoundView/Header/Settings
+frames 2'
+login="$settings"'
+click safeArea/Settings/Panel/Buttons/Login
+type safeArea/LoginToAccount/Panel/Email "player@example.com"
+type safeArea/LoginToAccount/Panel/Password "secret-password"
+frames 2'
+create_account="$settings"'
+click safeArea/Settings/Panel/Buttons/Login
+click safeArea/LoginToAccount/Panel/CreateAccount
+type safeArea/CreateAccount/Panel/Email "ab"
+frames 2'
+recovery="$settings"'
+click safeArea/Settings/Panel/Buttons/Login
+click safeArea/LoginToAccount/Panel/ForgotPassword
+type safeArea/SendRecoveryEmail/Panel/Email "player@example.com"
+frames 2'
+
 for size in 540x960 270x480; do
   shoot landing "$size" 'frames 30'
   shoot round-over "$size" "$round_over"
@@ -136,6 +164,12 @@ for size in 540x960 270x480; do
   shoot manager-reveal "$size" "$reveal"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
   shoot manager-merge "$size" "$merge"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
   shoot manager-sell "$size" "$sell"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
+  shoot settings "$size" "$settings"
+  shoot settings-round "$size" "$settings_round"
+  shoot first-start "$size" 'frames 30'
+  shoot login "$size" "$login"
+  shoot create-account "$size" "$create_account"
+  shoot recovery "$size" "$recovery"
 done
 
 failed=0

@@ -44,6 +44,9 @@ constexpr const char* kBodyFormat =
     "bug, please explain your issue as best you can.*";
 constexpr const char* kNotLoggedIn = "Not logged in";
 constexpr float kPanelHeight = 1560;
+constexpr float kGridTop = 600;
+constexpr float kRowHeight = 120;
+constexpr float kRowGap = 20;
 
 void SetShown(Platform::Button* button, bool shown) {
   if (button != nullptr) button->gameObject()->SetActive(shown);
@@ -62,12 +65,14 @@ void BuildSettings(GameObject& root) {
 
   // Two columns of buttons; a hidden one leaves no gap.
   GameObject* buttons = Platform::Widgets::MakeNode(panel, "Buttons");
-  ScreenLayout::TopLeft(buttons, kInnerLeft, 600, kInnerWidth, 560);
+  ScreenLayout::TopLeft(buttons, kInnerLeft, kGridTop, kInnerWidth, 4 * kRowHeight + 3 * kRowGap);
   auto* grid = buttons->AddComponent<Platform::LayoutGroup>();
   grid->direction = Platform::LayoutGroup::Direction::Grid;
   grid->columns = 2;
-  grid->cellSize = {390, 120};
-  grid->spacing = 20;
+  grid->cellSize = {390, kRowHeight};
+  grid->spacing = kRowGap;
+  settings->panel = panel;
+  settings->buttonGrid = buttons;
   auto button = [buttons](const char* name, const char* caption, Platform::Color color) {
     return Platform::Widgets::MakeButton(buttons, name, caption, color, 42);
   };
@@ -121,8 +126,10 @@ void SettingsPrefab::OnEnable() {
   if (auto* round = _RoundController::Instance) round->PauseRound();
   // An account created or found by the account panels: the flag of the sign-in may
   // follow only once its write is answered, so the button goes at once.
-  accountCreated_ =
-      _SettingsEvents::AccountCreated.Subscribe([this] { SetShown(loginButton, false); });
+  accountCreated_ = _SettingsEvents::AccountCreated.Subscribe([this] {
+    SetShown(loginButton, false);
+    Relayout();
+  });
   if (loadCloudSaveButton != nullptr) {
     loadCloudSaveClick_ = loadCloudSaveButton->onClick.Subscribe([this] { OpenLoadCloudSave(); });
   }
@@ -169,6 +176,7 @@ void SettingsPrefab::OnEnable() {
     SetShown(consentButton, required);
     if (required) consentClick_ = consentButton->onClick.Subscribe([this] { ShowConsent(); });
   }
+  Relayout();
 }
 
 void SettingsPrefab::OnDisable() {
@@ -192,14 +200,37 @@ void SettingsPrefab::SetupInRound() {
   if (quitRoundButton == nullptr) return;
   SetShown(quitRoundButton, true);
   quitRoundClick_ = quitRoundButton->onClick.Subscribe([this] { QuitRound(); });
+  Relayout();
 }
 
 void SettingsPrefab::SetupOutSideRound() {
   quitRoundClick_.Reset();
   SetShown(quitRoundButton, false);
+  Relayout();
 }
 
-void SettingsPrefab::CheckAccountCreated() { SetShown(loginButton, !PlayFabLogin::AccountCreated); }
+void SettingsPrefab::CheckAccountCreated() {
+  SetShown(loginButton, !PlayFabLogin::AccountCreated);
+  Relayout();
+}
+
+void SettingsPrefab::Relayout() {
+  if (panel == nullptr || buttonGrid == nullptr) return;
+  int shown = 0;
+  for (std::size_t i = 0; i < buttonGrid->childCount(); ++i) {
+    if (buttonGrid->child(i)->activeSelf()) ++shown;
+  }
+  const int rows = (shown + 1) / 2;
+  const float gridHeight = rows > 0 ? rows * kRowHeight + (rows - 1) * kRowGap : 0;
+  const float versionTop = kGridTop + gridHeight + 40;
+  if (versionText != nullptr) {
+    Platform::Widgets::RectOf(versionText->gameObject())->anchoredPosition.y = versionTop;
+  }
+  if (closeButton != nullptr) {
+    Platform::Widgets::RectOf(closeButton->gameObject())->anchoredPosition.y = versionTop + 90;
+  }
+  Platform::Widgets::RectOf(panel)->sizeDelta.y = versionTop + 90 + 130 + 60;
+}
 
 void SettingsPrefab::QuitRound() {
   if (auto* round = _RoundController::Instance) round->EndRound();

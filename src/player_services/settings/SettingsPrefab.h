@@ -10,6 +10,7 @@
 
 namespace Platform {
 class Button;
+class GameObject;
 class Label;
 class Slider;
 class TextInput;
@@ -49,6 +50,10 @@ class SettingsPrefab : public Platform::Behaviour {
   Platform::Prefab loadCloudSavePrefab;
   Platform::Prefab loginToAccountPrefab;
   Platform::Prefab fullResetPrefab;
+  // The panel and its grid of buttons: the panel takes the height its shown buttons
+  // need.
+  Platform::GameObject* panel = nullptr;
+  Platform::GameObject* buttonGrid = nullptr;
 
   static const Platform::Prefab& Template();
   // Spawns the panel from `panelTemplate` (Template() when empty) under the pop-up
@@ -106,6 +111,9 @@ class SettingsPrefab : public Platform::Behaviour {
   void OnDisable() override;
 
  private:
+  // Fits the panel to the buttons shown: the version and the close button follow
+  // the last row.
+  void Relayout();
   Platform::Subscription accountCreated_;
   Platform::Subscription loadCloudSaveClick_;
   Platform::Subscription loginClick_;

@@ -25,9 +25,9 @@ void BuildLogin(GameObject& root) {
   prefab->login = Action(layout.panel, "Login", "Sign in", Palette::Teal, 260, layout.nextY, 400,
                          130, 52);
   prefab->createAccount = Action(layout.panel, "CreateAccount", "Create account", Palette::DeepTeal,
-                                 kInnerLeft, layout.nextY + 160, 390, 110, 40);
+                                 kInnerLeft, layout.nextY + 160, 390, 110, 36);
   prefab->forgotPassword = Action(layout.panel, "ForgotPassword", "Forgot password?",
-                                  Palette::Slate, kInnerLeft + 410, layout.nextY + 160, 390, 110, 40);
+                                  Palette::Slate, kInnerLeft + 410, layout.nextY + 160, 390, 110, 36);
   prefab->createAccountPrefab = CreateAccountPrefab::Template();
   prefab->sendRecoveryEmailPrefab = SendRecoveryEmailPrefab::Template();
 }
