@@ -51,7 +51,8 @@ using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
 namespace ManagerScreens = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
-using SettingsController = Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::_SettingsController;
+using SettingsController =
+    Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::_SettingsController;
 
 // The scene object that carries the rods controller through the scene's life.
 class PlutoniumRodsObject : public Platform::Behaviour {

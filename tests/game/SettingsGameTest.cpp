@@ -205,9 +205,10 @@ TEST_F(SettingsGameTest, ADoubleSubmitSendsOneRequestAndALateAnswerWiresNothing)
   ASSERT_TRUE(Tap(kButtons + "Login"));
   ASSERT_TRUE(Type(kLogin + "Email", "two@example.com"));
   ASSERT_TRUE(Type(kLogin + "Password", "secret-22"));
-  ASSERT_TRUE(server.Admin("SetFault", {{"Operation", "Client/LoginWithEmailAddress"},
-                                        {"Kind", "slow"},
-                                        {"DelayMs", 1000}})
+  ASSERT_TRUE(server
+                  .Admin("SetFault", {{"Operation", "Client/LoginWithEmailAddress"},
+                                      {"Kind", "slow"},
+                                      {"DelayMs", 1000}})
                   .is_object());
   auto* login = Get<Platform::Button>(kLogin + "Login");
   ASSERT_TRUE(Tap(kLogin + "Login"));
@@ -220,9 +221,9 @@ TEST_F(SettingsGameTest, ADoubleSubmitSendsOneRequestAndALateAnswerWiresNothing)
   // The choice panel closed before the cloud copy arrives: the answer is dropped.
   ASSERT_TRUE(Tap(kChoice + "Close"));
   EXPECT_TRUE(PlayfabCloudSave::IsUploadHeldForChoice()) << "closing is no choice";
-  ASSERT_TRUE(server.Admin("SetFault", {{"Operation", "Client/GetUserData"},
-                                        {"Kind", "slow"},
-                                        {"DelayMs", 800}})
+  ASSERT_TRUE(server
+                  .Admin("SetFault",
+                         {{"Operation", "Client/GetUserData"}, {"Kind", "slow"}, {"DelayMs", 800}})
                   .is_object());
   ASSERT_TRUE(Tap(kButtons + "CloudSave"));
   auto* choice = Get<LoadCloudSavePrefab>("safeArea/LoadCloudSave");

@@ -13,10 +13,10 @@
 namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
 namespace {
 
-using Controllers::SaveGameController;
-using Platform::GameObject;
 using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayfabCloudSave;
+using Controllers::SaveGameController;
 using Controllers::TextController;
+using Platform::GameObject;
 namespace Palette = Platform::Palette;
 
 constexpr const char* kFetching = "Looking for the cloud copy...";
@@ -48,10 +48,10 @@ void BuildLoadCloudSave(GameObject& root) {
   prefab->localTime = time("LocalTime", kInnerLeft);
   prefab->cloudTime = time("CloudTime", kInnerLeft + 410);
   prefab->status = Line(panel, "Status", 360, 150, 38);
-  prefab->loadLocalSave =
-      Action(panel, "LoadLocal", "Keep this device's", Palette::Slate, kInnerLeft, 540, 390, 130, 40);
-  prefab->loadCloudSave =
-      Action(panel, "LoadCloud", "Load cloud copy", Palette::Teal, kInnerLeft + 410, 540, 390, 130, 40);
+  prefab->loadLocalSave = Action(panel, "LoadLocal", "Keep this device's", Palette::Slate,
+                                 kInnerLeft, 540, 390, 130, 40);
+  prefab->loadCloudSave = Action(panel, "LoadCloud", "Load cloud copy", Palette::Teal,
+                                 kInnerLeft + 410, 540, 390, 130, 40);
   prefab->close = Action(panel, "Close", "Close", Palette::Slate, 260, 850, 400, 130, 54);
 }
 
@@ -76,7 +76,8 @@ void LoadCloudSavePrefab::OnEnable() {
   showing_.Next();
   shown = this;
   if (close != nullptr) closeClick_ = close->onClick.Subscribe([this] { Close(); });
-  if (loadLocalSave != nullptr) localClick_ = loadLocalSave->onClick.Subscribe([this] { KeepLocal(); });
+  if (loadLocalSave != nullptr)
+    localClick_ = loadLocalSave->onClick.Subscribe([this] { KeepLocal(); });
   if (loadCloudSave != nullptr) loadCloudSave->SetInteractable(false);
   LoadData();
 }
@@ -100,8 +101,8 @@ void LoadCloudSavePrefab::LoadData() {
   SetText(status, kFetching);
   const Platform::ShowingToken::Ticket ticket = showing_.Take();
   PlayfabCloudSave::GetCloudSave().Then(
-      [this, ticket](const Platform::Pending<std::shared_ptr<Controllers::Models::SaveFileModel>>&
-                         fetched) {
+      [this, ticket](
+          const Platform::Pending<std::shared_ptr<Controllers::Models::SaveFileModel>>& fetched) {
         if (!ticket.Current()) return;  // hidden meanwhile: the answer is for no one
         if (fetched.failed()) {
           Platform::Debug::LogException(fetched.failure());

@@ -20,8 +20,9 @@ inline constexpr float kInnerWidth = 800;
 // with its title "Title" across its top; returns the panel.
 inline Platform::GameObject* Window(Platform::GameObject& root, std::string_view title,
                                     float height) {
-  Platform::GameObject* panel = ScreenLayout::ModalPanel(
-      root, kPanelWidth, height, Platform::Color{0, 0, 0, 150}, Platform::Palette::Teal.Faded(0.6f));
+  Platform::GameObject* panel =
+      ScreenLayout::ModalPanel(root, kPanelWidth, height, Platform::Color{0, 0, 0, 150},
+                               Platform::Palette::Teal.Faded(0.6f));
   Platform::Label* caption = ScreenLayout::FittedText(panel, "Title", 64, Platform::Palette::Text,
                                                       Platform::HorizontalAlignment::Center, true);
   caption->SetText(title);

@@ -29,12 +29,12 @@
 namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
 namespace {
 
+using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::MainMenu::ConsentPanelOpener;
 using Assets::Scripts::UI::MainMenu::LeaderboardsOpener;
 using Controllers::GameController;
 using Platform::GameObject;
-using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
 namespace Palette = Platform::Palette;
 
 constexpr const char* kSubject = "Ovrelux! Email";
@@ -59,7 +59,8 @@ void BuildSettings(GameObject& root) {
   settings->soundSlider = VolumeRow(panel, "Sound", "Sound", 150);
   settings->musicSlider = VolumeRow(panel, "Music", "Music", 260);
 
-  Platform::TextInput* id = Field(panel, "PlayerId", "Player ID (tap to copy)", "Not signed in", 380);
+  Platform::TextInput* id =
+      Field(panel, "PlayerId", "Player ID (tap to copy)", "Not signed in", 380);
   id->readOnly = true;
   settings->playfabId = id;
 
@@ -139,7 +140,8 @@ void SettingsPrefab::OnEnable() {
   if (closeButton != nullptr) closeClick_ = closeButton->onClick.Subscribe([this] { Close(); });
   if (playfabId != nullptr) {
     playfabId->SetTextWithoutNotify(PlayFabLogin::playfabId.value_or(""));
-    idSelect_ = playfabId->onSelect.Subscribe([this](const std::string& text) { CopyPlayfabID(text); });
+    idSelect_ =
+        playfabId->onSelect.Subscribe([this](const std::string& text) { CopyPlayfabID(text); });
   }
   if (supportButton != nullptr) {
     supportClick_ = supportButton->onClick.Subscribe([this] { SendSupportEmail(); });
@@ -285,8 +287,8 @@ std::string SettingsPrefab::EscapeUrl(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
-                       byte == '_' || byte == '~';
+                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                       byte == '~';
     if (plain) {
       out += c;
     } else {

@@ -20,10 +20,10 @@
 namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
 namespace {
 
+using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayfabCloudSave;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Controllers::GameController;
 using Platform::GameObject;
-using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayfabCloudSave;
 
 // The topmost shown modal panel under `root` (its last active child that blocks
 // input); toasts do not count.
@@ -49,7 +49,8 @@ Platform::Button* CloseButtonOf(GameObject* panel) {
 }  // namespace
 
 _SettingsController* _SettingsController::Install(
-    Assets::Scripts::UI::MainMenu::_HeaderPrefab* menuHeader, Assets::Scripts::UI::Header* roundHeader) {
+    Assets::Scripts::UI::MainMenu::_HeaderPrefab* menuHeader,
+    Assets::Scripts::UI::Header* roundHeader) {
   if (menuHeader != nullptr) {
     menuHeader->settingsPrefab = SettingsPrefab::Template();
     menuHeader->setupSettingsOutsideRound = [](GameObject& panel) {
@@ -87,8 +88,8 @@ bool _SettingsController::Back() {
 }
 
 void _SettingsController::OnEnable() {
-  uploadHeld_ = PlayfabCloudSave::UploadHeldForChoice.Subscribe(
-      [] { LoadCloudSavePrefab::OpenOnce(); });
+  uploadHeld_ =
+      PlayfabCloudSave::UploadHeldForChoice.Subscribe([] { LoadCloudSavePrefab::OpenOnce(); });
 }
 
 void _SettingsController::Start() {

@@ -22,7 +22,7 @@ const std::string& _SettingsTextController::GetTextAndString(std::string_view fo
   std::string& builder = Builder();
   builder.clear();
   ::Assets::Scripts::Controllers::StaticControllers::CompositeFormat::AppendFormat(builder, format,
-                                                                         {argument});
+                                                                                   {argument});
   return builder;
 }
 

@@ -42,8 +42,8 @@ void RoundOverPrefab::GiveRoundOverCreditBonus() {
 }
 
 void RoundOverPrefab::OnEnable() {
-  const bool quit = Round() != nullptr &&
-                    Round()->lastRoundEnding == _RoundController::RoundEnding::Quit;
+  const bool quit =
+      Round() != nullptr && Round()->lastRoundEnding == _RoundController::RoundEnding::Quit;
   SetText(title, quit ? kQuitTitle : kMeltdownTitle);
   if (reactorImage != nullptr) {
     reactorImage->SetSprite(Platform::Sprites::Get(quit ? "reactor/state1" : "reactor/dead"));

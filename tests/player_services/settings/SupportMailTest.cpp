@@ -47,8 +47,9 @@ TEST(SupportMailTest, TheLinkEscapesEveryFieldOfTheMail) {
 TEST(SupportMailTest, AMissingIdSaysNotLoggedInAndAnEmptyOneStaysEmpty) {
   SettingsPrefab::SupportMail mail = AwkwardMail();
   mail.playfabId.reset();
-  EXPECT_NE(SettingsPrefab::SupportEmailLink(mail).find("Playfab%20ID%3A%20Not%20logged%20in%20UTC"),
-            std::string::npos);
+  EXPECT_NE(
+      SettingsPrefab::SupportEmailLink(mail).find("Playfab%20ID%3A%20Not%20logged%20in%20UTC"),
+      std::string::npos);
   mail.playfabId = "";
   EXPECT_NE(SettingsPrefab::SupportEmailLink(mail).find("Playfab%20ID%3A%20%20UTC"),
             std::string::npos);

@@ -95,7 +95,8 @@ AccountPanelLayout BuildAccountPanel(Platform::GameObject& root, AccountPanel& a
   account.email = Field(layout.panel, "Email", "E-mail", "name@example.com", 150);
   float y = 340;
   if (withPassword) {
-    account.password = Field(layout.panel, "Password", "Password", "At least 6 characters", y, true);
+    account.password =
+        Field(layout.panel, "Password", "Password", "At least 6 characters", y, true);
     y += 190;
   }
   account.warningMessage = Line(layout.panel, "Warning", y, 70, 36, Platform::Palette::Amber);

@@ -14,20 +14,21 @@
 namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account {
 namespace {
 
-using Platform::GameObject;
 using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
+using Platform::GameObject;
 namespace Palette = Platform::Palette;
 
 void BuildLogin(GameObject& root) {
   using namespace Layout;
   auto* prefab = root.AddComponent<LoginToAccountPrefab>();
   const AccountPanelLayout layout = BuildAccountPanel(root, *prefab, "Sign in", true, 1200);
-  prefab->login = Action(layout.panel, "Login", "Sign in", Palette::Teal, 260, layout.nextY, 400,
-                         130, 52);
+  prefab->login =
+      Action(layout.panel, "Login", "Sign in", Palette::Teal, 260, layout.nextY, 400, 130, 52);
   prefab->createAccount = Action(layout.panel, "CreateAccount", "Create account", Palette::DeepTeal,
                                  kInnerLeft, layout.nextY + 160, 390, 110, 36);
-  prefab->forgotPassword = Action(layout.panel, "ForgotPassword", "Forgot password?",
-                                  Palette::Slate, kInnerLeft + 410, layout.nextY + 160, 390, 110, 36);
+  prefab->forgotPassword =
+      Action(layout.panel, "ForgotPassword", "Forgot password?", Palette::Slate, kInnerLeft + 410,
+             layout.nextY + 160, 390, 110, 36);
   prefab->createAccountPrefab = CreateAccountPrefab::Template();
   prefab->sendRecoveryEmailPrefab = SendRecoveryEmailPrefab::Template();
 }
@@ -35,8 +36,7 @@ void BuildLogin(GameObject& root) {
 void BuildCreate(GameObject& root) {
   using namespace Layout;
   auto* prefab = root.AddComponent<CreateAccountPrefab>();
-  const AccountPanelLayout layout =
-      BuildAccountPanel(root, *prefab, "Create account", true, 1030);
+  const AccountPanelLayout layout = BuildAccountPanel(root, *prefab, "Create account", true, 1030);
   prefab->createAccount =
       Action(layout.panel, "Create", "Create", Palette::Teal, 260, layout.nextY, 400, 130, 52);
 }
@@ -94,8 +94,7 @@ void LoginToAccountPrefab::Login() {
   const std::string address = Text(email);
   const std::string secret = Text(password);
   Submit(
-      login,
-      [&] { return PlayFabLogin::LoginMasterAccountAndMigrate(address, secret); },
+      login, [&] { return PlayFabLogin::LoginMasterAccountAndMigrate(address, secret); },
       _SettingsTextController::loginFailed, [this] { Close(); });
 }
 
@@ -129,7 +128,8 @@ void CreateAccountPrefab::CreateAccount() {
   Submit(
       createAccount,
       [&] { return PlayFabLogin::CreateMasterAccountFromPanel("", address, secret); },
-      _SettingsTextController::failedToCreateAccount, [this] {
+      _SettingsTextController::failedToCreateAccount,
+      [this] {
         _SettingsEvents::FireAccountCreated();
         Close();
       });
