@@ -37,7 +37,9 @@ class SettingsGameTest : public BackendGameTest {
   // A run in `data` with the first-start volume panel closed.
   void Start(const std::filesystem::path& data) {
     StartGame(data);
-    if (Active(kWelcomeClose)) ASSERT_TRUE(Tap(kWelcomeClose));
+    if (Active(kWelcomeClose)) {
+      ASSERT_TRUE(Tap(kWelcomeClose));
+    }
   }
 
   bool Tap(const std::string& path) {
