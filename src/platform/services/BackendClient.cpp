@@ -388,15 +388,6 @@ std::string BackendClient::DefaultBaseUrl(std::string_view titleId) {
   return "https://" + std::string(titleId) + ".playfabapi.com";
 }
 
-bool BackendClient::IsValidTitleId(std::string_view titleId) {
-  if (titleId.empty() || titleId.size() > 32) return false;
-  for (const char c : titleId) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!ok) return false;
-  }
-  return true;
-}
-
 const std::string& BackendClient::titleId() const { return shared_->config.titleId; }
 const std::string& BackendClient::baseUrl() const { return shared_->config.baseUrl; }
 bool BackendClient::IsClientLoggedIn() const { return !shared_->sessionTicket.empty(); }

@@ -136,7 +136,16 @@ class BackendClient {
   BackendClient(std::shared_ptr<IHttpTransport> transport, BackendConfig config);
 
   static std::string DefaultBaseUrl(std::string_view titleId);
-  static bool IsValidTitleId(std::string_view titleId);
+  // 1 to 32 ASCII letters and digits. Inline so that the settings check needs no
+  // more of the client than this header.
+  static bool IsValidTitleId(std::string_view titleId) {
+    if (titleId.empty() || titleId.size() > 32) return false;
+    for (const char c : titleId) {
+      const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+      if (!ok) return false;
+    }
+    return true;
+  }
 
   const std::string& titleId() const;
   const std::string& baseUrl() const;
