@@ -103,7 +103,7 @@ class BackendGameTest : public ::testing::Test {
 
   // Runs frames until no request is under way and no answer waits, over two frames
   // in a row; false when that does not happen within `seconds` of wall time.
-  bool Settle(double seconds = 15) {
+  bool Settle(double seconds = 30) {
     int quiet = 0;
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(static_cast<int>(seconds * 1000));
@@ -118,7 +118,7 @@ class BackendGameTest : public ::testing::Test {
   }
 
   // Runs frames until `done`, false after `seconds` of wall time.
-  bool FramesUntil(const std::function<bool()>& done, double seconds = 15) {
+  bool FramesUntil(const std::function<bool()>& done, double seconds = 30) {
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(static_cast<int>(seconds * 1000));
     while (!done()) {
@@ -155,7 +155,9 @@ class BackendGameTest : public ::testing::Test {
     return found == data.end() ? std::string() : found->second;
   }
 
-  std::chrono::milliseconds requestTimeout{5000};
+  // Generous: under the sanitizers on a busy machine one request (an e-mail sign-in
+  // hashes its password) can take seconds. The waits above outlast it.
+  std::chrono::milliseconds requestTimeout{15000};
   TestSupport::BackendProcess server;
   TestSupport::TemporaryFolder dataA;
   TestSupport::TemporaryFolder dataB;
