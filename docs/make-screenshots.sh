@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
 # scripts/test): landing.png, round.png, round-over.png, tier-promotion.png,
-# research.png, research-choice.png, rods.png, explanation.png, the consent panel
-# (consent.png), a gem offer in a round (offer.png), the daily-reward calendar
-# (calendar.png, against a local backend) and the manager
-# screens (managers.png, manager-reveal.png, manager-merge.png and manager-sell.png,
-# over forty drawn cards) and the leaderboards (leaderboards.png, the chooser, and
-# leaderboard.png, a board of 21 players; rods.png shows the rods ladder) at the default window size (540x960), and the same at the
+# research.png, research-choice.png, rods.png (the rods ladder), explanation.png, the
+# consent panel (consent.png), a gem offer in a round (offer.png), the daily-reward
+# calendar (calendar.png, against a local backend), the manager screens (managers.png,
+# manager-reveal.png, manager-merge.png and manager-sell.png, over forty drawn cards),
+# the leaderboards (leaderboards.png, the chooser, and leaderboard.png, a board of 21
+# players), the settings panel (settings.png, settings-round.png), the first-start
+# volume panel (first-start.png) and the account panels (login.png,
+# create-account.png, recovery.png) at the default window size (540x960), and the same at the
 # smallest window (270x480) as *-270x480.png. They go into docs/, or into the folder
 # given:
 #   docs/make-screenshots.sh [FOLDER]
@@ -32,13 +34,19 @@ export OVRELUX_BACKEND_URL="http://127.0.0.1:9"
 cp -r "$root/content" "$work/content"
 sed -i 's/^{/{\n  "developerButtons": true,/' "$work/content/settings.json"
 
+welcome='click SetInitVolumeSpawnArea/SetInitVolume/Panel/Close'
 pids=()
 shoot() {  # NAME SIZE SCENARIO-TEXT [VARIABLE=VALUE...]
   local name="$1" size="$2" scenario="$3"
   shift 3
   local file="$name.png"
   [ "$size" = 540x960 ] || file="$name-$size.png"
-  printf 'window-size %s\n%s\n' "${size/x/ }" "$scenario" >"$work/$file.txt"
+  # Each run starts with a new save: the first-start volume panel is closed once the
+  # main scene shows (after the scenario's first line), unless the scenario is for it.
+  local first="${scenario%%$'\n'*}"
+  local rest="${scenario#"$first"}"
+  [ "$name" = first-start ] || first+=$'\n'"$welcome"
+  printf 'window-size %s\n%s%s\n' "${size/x/ }" "$first" "$rest" >"$work/$file.txt"
   mkdir "$work/home-$file"
   env -i PATH="$PATH" HOME="$work/home-$file" LC_ALL=C.UTF-8 TZ=UTC "$@" \
     "$game" --headless --seed 7 --frame-time 0.015625 --data-dir "$work/data-$file" \
@@ -191,6 +199,32 @@ for _ in $(seq 100); do [ -s "$work/backend.port" ] && break; sleep 0.1; done
 backend_url="http://127.0.0.1:$(cat "$work/backend.port")"
 calendar='frames 600'
 
+# The settings panel in the menu and in a round, the first-start volume panel, and
+# the three account panels (the create-account panel with a warning).
+settings='frames 10
+click MainMenu/Header/Settings
+frames 2'
+settings_round='frames 10
+click MainMenu/Pages/Landing/StartButton
+seconds 8
+click RoundView/Header/Settings
+frames 2'
+login="$settings"'
+click safeArea/Settings/Panel/Buttons/Login
+type safeArea/LoginToAccount/Panel/Email "player@example.com"
+type safeArea/LoginToAccount/Panel/Password "secret-password"
+frames 2'
+create_account="$settings"'
+click safeArea/Settings/Panel/Buttons/Login
+click safeArea/LoginToAccount/Panel/CreateAccount
+type safeArea/CreateAccount/Panel/Email "ab"
+frames 2'
+recovery="$settings"'
+click safeArea/Settings/Panel/Buttons/Login
+click safeArea/LoginToAccount/Panel/ForgotPassword
+type safeArea/SendRecoveryEmail/Panel/Email "player@example.com"
+frames 2'
+
 for size in 540x960 270x480; do
   shoot landing "$size" 'frames 30'
   shoot consent "$size" 'frames 30' TZ=Europe/Berlin
@@ -211,6 +245,12 @@ for size in 540x960 270x480; do
   shoot manager-reveal "$size" "$reveal"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
   shoot manager-merge "$size" "$merge"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
   shoot manager-sell "$size" "$sell"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
+  shoot settings "$size" "$settings"
+  shoot settings-round "$size" "$settings_round"
+  shoot first-start "$size" 'frames 30'
+  shoot login "$size" "$login"
+  shoot create-account "$size" "$create_account"
+  shoot recovery "$size" "$recovery"
 done
 
 failed=0

@@ -19,6 +19,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "player_services/PlayerServicesScene.h"
+#include "player_services/settings/_SettingsController.h"
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
@@ -55,6 +56,8 @@ namespace MainMenu = Assets::Scripts::UI::MainMenu;
 namespace Boards = Assets::Scripts::UI::LeaderBoards;
 namespace ManagerScreens = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
+using SettingsController =
+    Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::_SettingsController;
 
 // The scene object that carries the rods controller through the scene's life.
 class PlutoniumRodsObject : public Platform::Behaviour {
@@ -86,7 +89,8 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   // The in-round screens and the map's pictures (the reactor at the round's reactor
   // anchor), shown and hidden with the round view.
   Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
-  Assets::Scripts::UI::RoundUI::Build(roundView, map, &round);
+  const Assets::Scripts::UI::RoundUI roundUI =
+      Assets::Scripts::UI::RoundUI::Build(roundView, map, &round);
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
@@ -106,6 +110,10 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   ui->mainResearchUI = mainView.researchPage;
   ui->mainManagerUI = mainView.managerPage;
   roundView->SetActive(false);
+
+  // The settings panels behind both headers' settings buttons, the back key and the
+  // shell's first-start volume panel.
+  SettingsController::Install(mainView.header, roundUI.header);
 
   auto* shell = ShellScene::BuildShell(canvas);
   Assets::QuorvaneStudioBoilerPlate::PlayerServices::BuildPlayerServices(

@@ -91,6 +91,8 @@ class EventPump {
             Platform::Input::PushText({Platform::TextEvent::Type::Backspace, {}});
           } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
             Platform::Input::PushText({Platform::TextEvent::Type::Submit, {}});
+          } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+            if (e.key.repeat == 0) Platform::Input::PushBack();
           }
           break;
         default:

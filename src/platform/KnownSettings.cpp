@@ -97,6 +97,18 @@ Check FetchUrl() {
   };
 }
 
+Check EmailAddress() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string()) {
+      const auto& address = value.get_ref<const std::string&>();
+      const auto at = address.find('@');
+      const bool plain = address.find_first_of(" \t\r\n<>\"") == std::string::npos;
+      if (plain && at != std::string::npos && at > 0 && at + 1 < address.size()) return "";
+    }
+    return "an e-mail address (name@domain, no spaces)";
+  };
+}
+
 Check WebLink() {
   return [](const Json& value) -> std::string {
     if (value.is_string()) {
@@ -125,6 +137,8 @@ std::span<const KnownSetting> KnownSettings() {
       {"roundOverAdUnitId", Text()},
       {"gemRewardAdUnitId", Text()},
       {"dailyRewardAdUnitId", Text()},
+      {"supportEmailAddress", EmailAddress()},
+      {"communityInviteLink", WebLink()},
   };
   return known;
 }

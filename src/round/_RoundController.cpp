@@ -70,7 +70,10 @@ void _RoundController::Awake() { Instance = this; }
 
 void _RoundController::Start() {
   ScoreSink();  // the stand-in counts deaths from now on
-  onReactorDead_ = EventsController::ReactorDead.Subscribe([this] { RoundOver(); });
+  onReactorDead_ = EventsController::ReactorDead.Subscribe([this] {
+    if (roundInProgress) lastRoundEnding = RoundEnding::Meltdown;
+    RoundOver();
+  });
   onMaxPersonnelUpgraded_ =
       EventsController::InRoundPersonnelMaxPersonnelUpgraded.Subscribe([this] {
         // A level bought after the round's end spawns nobody.
@@ -114,6 +117,7 @@ void _RoundController::Restart() {
 
 void _RoundController::EndRound() {
   if (!roundInProgress) return;
+  lastRoundEnding = RoundEnding::Quit;
   DespawnPersonnel();
   RoundOver();
 }

@@ -42,6 +42,10 @@ class _RoundController : public Platform::Behaviour {
   static _RoundController* Instance;
   static bool roundInProgress;
 
+  // How a round ended: its reactor melted down, or the player quit it (which ends it
+  // without a meltdown, so the reactor does not explode).
+  enum class RoundEnding { Meltdown, Quit };
+
   // Scene settings.
   Platform::Prefab personnelPrefab;
   Platform::Transform* personnelSpawnPoint = nullptr;
@@ -60,6 +64,8 @@ class _RoundController : public Platform::Behaviour {
   float currentRushingTime = 1.0f;
   bool runAllPersonnelCheck = false;
   float autoStartcooldownTimeSeconds = 5.0f;
+  // How the last round ended.
+  RoundEnding lastRoundEnding = RoundEnding::Meltdown;
 
   _RoundController();
 
@@ -71,7 +77,10 @@ class _RoundController : public Platform::Behaviour {
   void PauseRound() { roundPaused = true; }
   void UnpauseRound() { roundPaused = false; }
   void RoundOver();
-  void QuitRound() { RoundOver(); }
+  void QuitRound() {
+    if (roundInProgress) lastRoundEnding = RoundEnding::Quit;
+    RoundOver();
+  }
   // Spawns one worker at the spawn point on the next route.
   void SpawnNewPersonnel();
   void DespawnPersonnel();

@@ -11,6 +11,7 @@
 #include "managers/ManagerController.h"
 #include "platform/DateTime.h"
 #include "platform/Settings.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UIEventSystem.h"
 #include "round/MoneyController.h"
@@ -113,6 +115,20 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
   EXPECT_EQ(Text("MainMenu/Pages/Landing/Tier/TierText"), "Tier: 0");
   EXPECT_FALSE(Interactable("MainMenu/Pages/Landing/Tier/PreviousTier"));
   EXPECT_FALSE(Interactable("MainMenu/Pages/Landing/Tier/NextTier"));
+
+  // The first-start volume panel: full volume until a slider moves; closing it keeps
+  // what the sliders show.
+  const std::string welcome = "SetInitVolumeSpawnArea/SetInitVolume/Panel/";
+  ASSERT_TRUE(Active(welcome));
+  auto* music = Platform::UI::Find(welcome + "Music/Slider")->GetComponent<Platform::Slider>();
+  EXPECT_EQ(music->value(), 1.0f);
+  music->SetValue(0.5f);
+  Tap(welcome + "Close");
+  EXPECT_FALSE(Active(welcome));
+  float decibels = 0;
+  ASSERT_TRUE(Platform::AudioMixer::Main().GetFloat("MusicVolume", decibels));
+  EXPECT_NEAR(decibels, -6.0206f, 1e-3f);
+  EXPECT_EQ(SaveGameController::savedGame->SoundVolume, 1.0f);
 
   // A round, played until the reactor melts down.
   Tap("MainMenu/Pages/Landing/StartButton");
@@ -260,6 +276,8 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
   EXPECT_EQ(SaveGameController::GetCredits(), creditsLeft);
   EXPECT_EQ(SaveGameController::GetStatsModel(0)->TotalTimePlayed, totalPlayed);
   EXPECT_GT(SaveGameController::GetStatsModel(0)->LongestTimePlayed, 0);
+  EXPECT_EQ(SaveGameController::savedGame->MusicVolume, 0.5f);
+  EXPECT_EQ(SaveGameController::savedGame->SoundVolume, 1.0f);
 }
 
 // The manager cards through their screens: a draw of each price, an equipped card
@@ -313,6 +331,7 @@ TEST_F(PlaythroughTest, ManagerCardsDrawnEquippedMergedAndSoldThroughTheirScreen
   };
 
   ASSERT_TRUE(FramesUntilActive("MainMenu/Pages/Landing/StartButton", 2));
+  Tap("SetInitVolumeSpawnArea/SetInitVolume/Panel/Close");
   GemController::AddToGems(900);
   ASSERT_EQ(SaveGameController::GetGems(), 1000);
 

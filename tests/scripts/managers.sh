@@ -14,6 +14,7 @@ cards="$WORK/cards.txt"
 {
   cat <<'SCENARIO'
 seconds 3                      # start scene, then the main scene
+click SetInitVolumeSpawnArea/SetInitVolume/Panel/Close  # the first-start volume panel
 expect-managers owned 0
 expect-effect ArmorPercent 1
 expect-effect PlusMaxHeat 0

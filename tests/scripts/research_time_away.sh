@@ -24,6 +24,7 @@ within() {
 
 cat >"$WORK/start.txt" <<SCENARIO
 frames 5
+click SetInitVolumeSpawnArea/SetInitVolume/Panel/Close
 click MainMenu/Pages/Landing/AddCredits
 click MainMenu/Footer/Research
 click $rows/Slot0/Free/Select

@@ -6,6 +6,7 @@
 round="$WORK/round.txt"
 cat >"$round" <<SCENARIO
 seconds 3                # start scene, then the main scene
+click SetInitVolumeSpawnArea/SetInitVolume/Panel/Close  # the first-start volume panel
 start-round
 expect-visible RoundView/Header/Cash/Value
 expect RoundView/Footer/List/Health/Name "Health"

@@ -11,6 +11,8 @@ struct State {
   std::vector<PointerEvent> frame;
   std::vector<TextEvent> queuedText;
   std::vector<TextEvent> frameText;
+  bool queuedBack = false;
+  bool frameBack = false;
   Vector2 position;
   int held = 0;
   int width = 540;
@@ -37,6 +39,13 @@ void Input::PushText(const TextEvent& event) {
 
 const std::vector<TextEvent>& Input::textEvents() { return state.frameText; }
 
+void Input::PushBack() {
+  (void)registered;
+  state.queuedBack = true;
+}
+
+bool Input::backPressed() { return state.frameBack; }
+
 Vector2 Input::pointerPosition() { return state.position; }
 
 bool Input::pointerHeld() { return state.held > 0; }
@@ -54,6 +63,8 @@ void Input::BeginFrame() {
   state.queued.clear();
   state.frameText = std::move(state.queuedText);
   state.queuedText.clear();
+  state.frameBack = state.queuedBack;
+  state.queuedBack = false;
   for (const PointerEvent& e : state.frame) {
     state.position = e.position;
     if (e.type == PointerEvent::Type::Down) ++state.held;

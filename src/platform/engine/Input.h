@@ -33,6 +33,10 @@ class Input {
   static const std::vector<PointerEvent>& events();
   static void PushText(const TextEvent& event);
   static const std::vector<TextEvent>& textEvents();
+  // The back key (Escape on the desktop, the phone's back button): pressed since
+  // the last frame, as of this frame.
+  static void PushBack();
+  static bool backPressed();
 
   // The last position seen and whether any pointer is down, as of this frame.
   static Vector2 pointerPosition();

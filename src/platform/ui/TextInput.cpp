@@ -59,6 +59,13 @@ void TextInput::SetTextWithoutNotify(std::string_view text) {
   Show();
 }
 
+void TextInput::ClearSecurely() {
+  volatile char* bytes = text_.data();
+  for (std::size_t i = 0; i < text_.size(); ++i) bytes[i] = '\0';
+  text_.clear();
+  Show();
+}
+
 void TextInput::Focus() {
   if (interactable && isActiveAndEnabled()) UIEventSystem::SetFocus(this);
 }
@@ -81,11 +88,13 @@ void TextInput::FocusChanged(bool focused) {
     }
   }
   Show();
+  if (focused) onSelect.Raise(text_);
   if (!focused) onEndEdit.Raise(text_);
 }
 
 void TextInput::HandleText(const TextEvent& event) {
   if (!interactable) return;
+  if (readOnly && event.type != TextEvent::Type::Submit) return;
   switch (event.type) {
     case TextEvent::Type::Text: {
       std::string next = text_ + CleanTyped(event.text);

@@ -30,6 +30,21 @@ void UIScenarioCommands::Register(const Runner& runner) {
     r.stepFrames(1);
     return {};
   });
+  r.registerCommand("back", [r](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 0, "back"); !e.empty()) return e;
+    Input::PushBack();
+    r.stepFrames(1);
+    return {};
+  });
+  r.registerCommand("type", [r](const std::vector<std::string>& args) -> std::string {
+    if (auto e = NeedArguments(args, 2, "type NAME \"TEXT\""); !e.empty()) return e;
+    if (!UI::Click(args[0])) return "no active widget " + args[0];
+    r.stepFrames(1);
+    Input::PushText(TextEvent{TextEvent::Type::Text, args[1]});
+    Input::PushText(TextEvent{TextEvent::Type::Submit, {}});
+    r.stepFrames(1);
+    return {};
+  });
   r.registerCommand("hold", [r](const std::vector<std::string>& args) -> std::string {
     if (auto e = NeedArguments(args, 2, "hold NAME SECONDS"); !e.empty()) return e;
     double seconds = 0;

@@ -9,6 +9,9 @@ namespace Platform {
 
 // The scenario commands that drive the UI:
 //   click NAME              tap the widget's centre, then run one frame
+//   back                    press the back key (Escape), then run one frame
+//   type NAME "TEXT"        tap the text field, run one frame, type TEXT and Enter,
+//                           then run one frame
 //   hold NAME SECONDS       press the widget's centre, run frames for SECONDS, release,
 //                           then run one frame
 //   scroll NAME STEPS       turn the wheel over the widget's centre by STEPS steps

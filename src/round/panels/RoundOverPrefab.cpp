@@ -6,7 +6,9 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "progression/PlutoniumRodsController.h"
@@ -40,6 +42,12 @@ void RoundOverPrefab::GiveRoundOverCreditBonus() {
 }
 
 void RoundOverPrefab::OnEnable() {
+  const bool quit =
+      Round() != nullptr && Round()->lastRoundEnding == _RoundController::RoundEnding::Quit;
+  SetText(title, quit ? kQuitTitle : kMeltdownTitle);
+  if (reactorImage != nullptr) {
+    reactorImage->SetSprite(Platform::Sprites::Get(quit ? "reactor/state1" : "reactor/dead"));
+  }
   ToggleAutoStart(Round() != nullptr && Round()->GetAutoPlay());
   if (autoPlay != nullptr) {
     onToggle_ = autoPlay->onValueChanged.Subscribe([this](bool state) { ToggleAutoStart(state); });

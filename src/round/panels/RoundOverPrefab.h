@@ -7,6 +7,7 @@
 
 namespace Platform {
 class Button;
+class Image;
 class Label;
 class Toggle;
 }  // namespace Platform
@@ -23,7 +24,14 @@ class RoundOverPrefab : public Platform::Behaviour {
   static constexpr double kAutoRestartCost = 1.0;
   static constexpr float kDefaultAutoStartCooldown = 5.0f;
 
+  static constexpr const char* kMeltdownTitle = "Meltdown!";
+  static constexpr const char* kQuitTitle = "Reactor shut down";
+
   // Screen content, wired by the builder.
+  // Says how the round ended ("Meltdown!" or "Reactor shut down"), under the wreck
+  // or the standing reactor.
+  Platform::Label* title = nullptr;
+  Platform::Image* reactorImage = nullptr;
   Platform::Label* timeSurvivedText = nullptr;
   Platform::Label* creditsEarnedText = nullptr;
   Platform::Button* watchCreditBonusAd = nullptr;

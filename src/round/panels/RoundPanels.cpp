@@ -44,8 +44,13 @@ void BuildRoundOver(GameObject& root) {
   reactor->preserveAspect = true;
   reactor->raycastTarget = false;
   TopLeft(reactor->gameObject(), 340, 40, 240, 240);
+  prefab->reactorImage = reactor;
   Label* title = Line(panel, "Title", 290, 110, 84, Palette::Red, true);
-  title->SetText("Meltdown!");
+  title->style.autoSize = true;
+  title->style.autoSizeMin = 40;
+  title->style.autoSizeMax = 84;
+  title->SetText(RoundOverPrefab::kMeltdownTitle);
+  prefab->title = title;
 
   prefab->timeSurvivedText = Line(panel, "TimeSurvived", 420, 80, 46, Palette::Text);
   Label* earnedCaption = Line(panel, "EarnedCaption", 520, 60, 36, Palette::TextDim);

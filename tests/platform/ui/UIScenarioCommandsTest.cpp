@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIScenarioCommands.h"
 #include "platform/ui/UITestFixture.h"
 
@@ -58,6 +60,20 @@ TEST_F(UIScenarioCommandsTest, ClickHoldExpectAndScreenshotDriveTheRealWidgets) 
   std::string path = (std::filesystem::path(testing::TempDir()) / "scenario-shot.png").string();
   EXPECT_EQ(Run("screenshot", {path}), "");
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(UIScenarioCommandsTest, TypeFillsATextFieldAndBackPressesTheBackKey) {
+  TextInput* field = Widgets::MakeTextInput(root, "Field", "");
+  Widgets::RectOf(field->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {600, 120});
+  bool back = false;
+  Engine::AddSystem(FramePhase::Update, [&] { back = back || Input::backPressed(); });
+  EXPECT_EQ(Run("type", {"Field", "a@b.c"}), "");
+  EXPECT_EQ(field->text(), "a@b.c");
+  EXPECT_FALSE(field->isFocused()) << "Enter ends the edit";
+  EXPECT_FALSE(back);
+  EXPECT_EQ(Run("back", {}), "");
+  EXPECT_TRUE(back);
+  EXPECT_EQ(Run("type", {"Field"}), "usage: type NAME \"TEXT\"");
 }
 
 TEST_F(UIScenarioCommandsTest, ScrollTurnsTheWheelOverAList) {
