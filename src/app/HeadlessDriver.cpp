@@ -8,6 +8,7 @@
 #include "app/Bootstrap.h"
 #include "app/QuitSignal.h"
 #include "app/ScenarioRunner.h"
+#include "app/bot/BotRun.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -54,7 +55,9 @@ int HeadlessDriver::Run() {
   RegisterGame();
 
   int code = 0;
-  if (!options_.scenario.empty()) {
+  if (!options_.bot.empty()) {
+    code = Bot::RunBot(options_);
+  } else if (!options_.scenario.empty()) {
     const std::string error = ScenarioRunner::RunFile(options_.scenario);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
