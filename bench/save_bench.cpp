@@ -1,7 +1,8 @@
 // The save of a well-advanced game (8 research slots, 40 cards, 20 tiers of
 // statistics): the JSON text alone, a whole save (stamp, JSON, encryption, write
 // with fsync and rename), and a load (read, decrypt, parse). The key is derived once
-// before timing, as in play.
+// before timing, as in play. Beside them the same with 100,000 members more: a
+// reader that looked members up one by one would take seconds to minutes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,6 +10,7 @@
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
+#include "platform/storage/EncryptedSaveStore.h"
 #include "platform/storage/SaveStoreSettings.h"
 
 namespace {
@@ -53,9 +55,15 @@ std::shared_ptr<SaveGameController::SaveFileModel> AdvancedGame() {
   return record;
 }
 
+// A save as a damaged or crafted file may hold it: the advanced game with 100,000
+// members its reader does not know (a file of about 1 MB), or with 100,000 tiers of
+// statistics.
+enum class Bulk { None, UnknownMembers, TierStatistics };
+constexpr int kBulkMembers = 100'000;
+
 class SaveFolder {
  public:
-  SaveFolder() {
+  explicit SaveFolder(Bulk bulk = Bulk::None) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "ovrelux-bench-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
@@ -66,7 +74,21 @@ class SaveFolder {
     SaveGameController::Setup(settings);
     SaveGameController::SetCloudSaveService(std::make_shared<AcceptingCloud>());
     SaveGameController::savedGame = AdvancedGame();
+    if (bulk == Bulk::TierStatistics) {
+      for (int tier = 0; tier < kBulkMembers; ++tier) {
+        SaveGameController::savedGame->TierStats_Fixed[tier] =
+            std::make_shared<Assets::Scripts::Models::StatsModel>();
+      }
+    }
     SaveGameController::SaveGame();  // derives the key and makes the file
+    if (bulk == Bulk::UnknownMembers) {
+      std::string entry = JsonSerializationFunctions::Serialize(*SaveGameController::savedGame);
+      entry.pop_back();
+      for (int i = 0; i < kBulkMembers; ++i) entry += ",\"m" + std::to_string(i) + "\":1";
+      entry += '}';
+      Platform::Storage::EncryptedSaveStore store(settings);
+      store.Save(SaveGameController::saveFileName, entry);
+    }
   }
   ~SaveFolder() {
     SaveGameController::ResetStatics();
@@ -83,19 +105,36 @@ void BM_SaveRecordJson(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRecordJson);
 
-void BM_SaveGame(benchmark::State& state) {
-  SaveFolder folder;
+void SaveGames(benchmark::State& state, Bulk bulk) {
+  SaveFolder folder(bulk);
   for (auto _ : state) SaveGameController::SaveGame();
 }
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadLocalGame(benchmark::State& state) {
-  SaveFolder folder;
+void LoadLocalGames(benchmark::State& state, Bulk bulk) {
+  SaveFolder folder(bulk);
   for (auto _ : state) {
     SaveGameController::LoadLocalGame();
     benchmark::DoNotOptimize(SaveGameController::savedGame);
   }
 }
+
+void BM_SaveGame(benchmark::State& state) { SaveGames(state, Bulk::None); }
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLocalGame(benchmark::State& state) { LoadLocalGames(state, Bulk::None); }
 BENCHMARK(BM_LoadLocalGame)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLocalGameWithManyUnknownMembers(benchmark::State& state) {
+  LoadLocalGames(state, Bulk::UnknownMembers);
+}
+BENCHMARK(BM_LoadLocalGameWithManyUnknownMembers)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLocalGameWithManyTiers(benchmark::State& state) {
+  LoadLocalGames(state, Bulk::TierStatistics);
+}
+BENCHMARK(BM_LoadLocalGameWithManyTiers)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGameWithManyTiers(benchmark::State& state) { SaveGames(state, Bulk::TierStatistics); }
+BENCHMARK(BM_SaveGameWithManyTiers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@ OVRELUX_PACKAGES=(
   libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth procps
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
 ovrelux_install_deps() {

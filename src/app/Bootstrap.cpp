@@ -65,17 +65,7 @@ void RegisterMainScene() {
   try {
     MainGameScene::Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent(),
                             ManagerData::ManagerBaseDataSO::Load());
-  } catch (const Round::RoundContentError& error) {
-    Platform::Debug::LogError(std::string(error.what()) +
-                              ". The round cannot be played; the game stops.");
-    Platform::Application::QuitWithError();
-  } catch (const MainMenu::HintsContentError& error) {
-    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
-    Platform::Application::QuitWithError();
-  } catch (const ManagerData::ManagerContentError& error) {
-    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
-    Platform::Application::QuitWithError();
-  } catch (const Platform::SettingsError& error) {
+  } catch (const Platform::ContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::QuitWithError();
   }
@@ -88,6 +78,14 @@ void RegisterMainScene() {
 
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
+  // The settings are checked before anything reads them; a bad file stops the start.
+  try {
+    Platform::Settings::Load();
+  } catch (const Platform::SettingsError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
+    Platform::Application::QuitWithError();
+    return;
+  }
   StartUpScenes::Register();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();

@@ -1,7 +1,7 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -9,12 +9,16 @@
 #include "app/QuitSignal.h"
 #include "app/ScenarioRunner.h"
 #include "app/bot/BotRun.h"
+#include "core/save/SaveGameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screenshot.h"
+#include "platform/engine/Time.h"
 
 namespace App {
+
+using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 
 int FinishRun(const Options& options, int code) {
   if (!options.screenshot.empty()) {
@@ -27,6 +31,15 @@ int FinishRun(const Options& options, int code) {
   }
   Platform::Application::NotifyQuit();
   if (code == 0) code = Platform::Application::exitCode();
+  // The save on quitting has run by now: a run that could not save, or knows that it
+  // cannot (an unusable data folder), says so.
+  if (SaveGameController::SaveFailedThisRun() || !SaveGameController::SaveProblem().empty()) {
+    std::fprintf(stderr, "ovrelux: the game's progress could not be saved: %s\n",
+                 SaveGameController::SaveProblem().empty()
+                     ? "a save failed during the run"
+                     : SaveGameController::SaveProblem().c_str());
+    if (code == 0) code = 1;
+  }
   Platform::Engine::Shutdown();
   return code;
 }
@@ -55,7 +68,9 @@ int HeadlessDriver::Run() {
   RegisterGame();
 
   int code = 0;
-  if (!options_.bot.empty()) {
+  if (Platform::Application::quitRequested()) {
+    // The start already failed (a bad settings file): nothing to run.
+  } else if (!options_.bot.empty()) {
     code = Bot::RunBot(options_);
   } else if (!options_.scenario.empty()) {
     const std::string error = ScenarioRunner::RunFile(options_.scenario);
@@ -68,8 +83,9 @@ int HeadlessDriver::Run() {
   } else {
     std::int64_t frames = options_.frames.value_or(0);
     if (options_.seconds) {
-      // Whole frames covering the time; the allowance keeps 1 s at 1/60 s at 60.
-      frames = static_cast<std::int64_t>(std::ceil(*options_.seconds / options_.frameTime - 1e-9));
+      // Whole frames covering the time (the options refuse more than the most).
+      frames = std::max<std::int64_t>(
+          0, Platform::Time::FramesCovering(*options_.seconds, options_.frameTime));
     }
     for (std::int64_t i = 0; i < frames; ++i) {
       if (QuitSignalReceived()) Platform::Application::Quit();

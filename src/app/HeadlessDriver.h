@@ -22,7 +22,7 @@ class HeadlessDriver {
 
 // The end of a run in both drivers: the screenshot (if asked), the quit event, then
 // every object is destroyed. Returns the exit code (`code`, or 1 when the
-// screenshot failed).
+// screenshot failed or the game's progress could not be saved).
 int FinishRun(const Options& options, int code);
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
 
 namespace App {
 
@@ -106,8 +107,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--frames") {
       if (!takeValue()) return result;
       std::int64_t n = 0;
-      if (!ParseInteger(value, n) || n < 0)
-        return fail("--frames needs a whole number >= 0, not '" + value + "'");
+      if (!ParseInteger(value, n) || n < 0 || n > Platform::Time::kMaxFrames) {
+        return fail("--frames needs a whole number from 0 to " +
+                    std::to_string(Platform::Time::kMaxFrames) + ", not '" + value + "'");
+      }
       o.frames = n;
     } else if (name == "--seconds") {
       if (!takeValue()) return result;
@@ -175,6 +178,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   }
   if (o.help) return result;
   if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+  if (o.seconds && Platform::Time::FramesCovering(*o.seconds, o.frameTime) < 0) {
+    return fail("--seconds is more than " + std::to_string(Platform::Time::kMaxFrames) +
+                " frames at the frame time");
+  }
   if (!o.headless && o.frameTimeGiven)
     return fail("--frame-time is for headless runs (add --headless)");
   if (!o.headless && !o.scenario.empty())

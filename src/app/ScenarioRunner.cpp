@@ -1,13 +1,11 @@
 #include "app/ScenarioRunner.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "app/QuitSignal.h"
+#include "platform/FileInput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticRegistry.h"
@@ -27,10 +25,23 @@ State& state() {
   return instance;
 }
 
+// The largest scenario file read: far beyond any script, small enough to hold.
+constexpr std::size_t kMaxScenarioBytes = 16u << 20;
+
 bool ParseCount(const std::string& text, std::int64_t& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && ptr == end && out >= 0;
+  return !text.empty() && ec == std::errc() && ptr == end && out >= 0 &&
+         out <= Platform::Time::kMaxFrames;
+}
+
+// One frame of the run, unless it is to end: a quit signal (SIGINT, SIGTERM) asks
+// the application to quit first. False when no frame was run.
+bool RunFrameUnlessQuitting() {
+  if (QuitSignalReceived()) Platform::Application::Quit();
+  if (Platform::Application::quitRequested()) return false;
+  Platform::Engine::RunFrame(state().frameTime);
+  return true;
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -43,17 +54,23 @@ void AddBuiltIns() {
   State& s = state();
   s.commands["frames"] = [](const std::vector<std::string>& args) -> std::string {
     std::int64_t n = 0;
-    if (args.size() != 1 || !ParseCount(args[0], n)) return "frames needs one whole number >= 0";
+    if (args.size() != 1 || !ParseCount(args[0], n)) {
+      return "frames needs one whole number from 0 to " +
+             std::to_string(Platform::Time::kMaxFrames);
+    }
     ScenarioRunner::StepFrames(n);
     return {};
   };
   s.commands["seconds"] = [](const std::vector<std::string>& args) -> std::string {
     double seconds = 0;
-    if (args.size() != 1 || !ParseSeconds(args[0], seconds)) return "seconds needs one number >= 0";
+    if (args.size() != 1 || !ParseSeconds(args[0], seconds) ||
+        Platform::Time::FramesCovering(seconds, state().frameTime) < 0) {
+      return "seconds needs one number >= 0 of at most " +
+             std::to_string(Platform::Time::kMaxFrames) + " frames";
+    }
     const double end = Platform::Time::unscaledTime() + seconds;
     // A small allowance so that, for example, 1 s at 1/60 s is 60 frames.
-    while (Platform::Time::unscaledTime() + 1e-9 < end && !Platform::Application::quitRequested()) {
-      Platform::Engine::RunFrame(state().frameTime);
+    while (Platform::Time::unscaledTime() + 1e-9 < end && RunFrameUnlessQuitting()) {
     }
     return {};
   };
@@ -143,6 +160,10 @@ std::string ScenarioRunner::Run(std::string_view text, const std::string& source
       if (end == text.size()) break;
       continue;
     }
+    if (QuitSignalReceived()) {
+      Platform::Application::Quit();
+      break;
+    }
     auto it = state().commands.find(words.front());
     if (it == state().commands.end()) return where() + "unknown command '" + words.front() + "'";
     const Handler handler = it->second;  // a command may register commands
@@ -159,12 +180,11 @@ std::string ScenarioRunner::Run(std::string_view text, const std::string& source
 }
 
 std::string ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot read the scenario: " + std::strerror(errno);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return path + ": cannot read the scenario";
-  return Run(text.str(), path);
+  // A pipe is fine (a scenario fed from another program); a folder is not.
+  const Platform::FileInput input = Platform::FileInput::Read(
+      path, kMaxScenarioBytes, Platform::FileInput::Accept::AnythingButFolders);
+  if (!input.Ok()) return path + ": cannot read the scenario: " + input.reason;
+  return Run(input.bytes, path);
 }
 
 void ScenarioRunner::SetFrameTime(double seconds) { state().frameTime = seconds; }
@@ -172,8 +192,7 @@ void ScenarioRunner::SetFrameTime(double seconds) { state().frameTime = seconds;
 double ScenarioRunner::frameTime() { return state().frameTime; }
 
 void ScenarioRunner::StepFrames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count && !Platform::Application::quitRequested(); ++i) {
-    Platform::Engine::RunFrame(state().frameTime);
+  for (std::int64_t i = 0; i < count && RunFrameUnlessQuitting(); ++i) {
   }
 }
 

@@ -2,10 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "platform/Settings.h"
 
@@ -18,18 +16,13 @@ using Enums::AbilityType;
 
 constexpr double kMostPerStar = 1000.0;
 
-class Reader {
+// The cards' own checks on top of the strict reader shared by every content file.
+class Reader : public Platform::ContentReader {
  public:
-  explicit Reader(std::string origin) : origin_(std::move(origin)) {}
-
-  [[noreturn]] void Fail(const std::string& entry, const std::string& problem) const {
-    throw ManagerContentError(origin_ + ": " + entry + ": " + problem);
-  }
+  using ContentReader::ContentReader;
 
   const Json& Member(const Json& object, const char* key) const {
-    auto it = object.find(key);
-    if (it == object.end()) Fail(key, "missing");
-    return *it;
+    return ContentReader::Member(object, "", key);
   }
 
   std::int32_t WholeNumber(const Json& value, const std::string& entry, std::int64_t low,
@@ -83,9 +76,6 @@ class Reader {
     }
     return portraits;
   }
-
- private:
-  std::string origin_;
 };
 
 }  // namespace
@@ -95,18 +85,12 @@ std::filesystem::path ManagerBaseDataSO::FilePath() {
 }
 
 ManagerBaseDataSO ManagerBaseDataSO::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ManagerContentError(path.string() + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(Platform::ContentReader::ReadFile(path), path.string());
 }
 
 ManagerBaseDataSO ManagerBaseDataSO::Parse(std::string_view text, std::string_view origin) {
   const Reader r{std::string(origin)};
-  const Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded()) throw ManagerContentError(std::string(origin) + ": not valid JSON");
-  if (!root.is_object()) r.Fail("(top level)", "expected an object");
+  const Json root = r.Parse(text);
   static const std::set<std::string> kKeys = {"MaxStarLevel", "GemCostPerCardSlot",
                                               "AbilityLevelPerStar", "MaleManagerImages",
                                               "FemaleManagerImages"};

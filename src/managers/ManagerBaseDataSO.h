@@ -3,20 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "managers/enums/AbilityType.h"
+#include "platform/content/ContentReader.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets {
 
 // content/managers.json is missing, not JSON, or has a bad entry. The message names
 // the file and the entry ("managers.json: AbilityLevelPerStar.PlusArmor: ...").
-class ManagerContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using ManagerContentError = Platform::ContentError;
 
 // The manager cards' content, from content/managers.json:
 //

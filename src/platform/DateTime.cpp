@@ -1,5 +1,6 @@
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -47,8 +48,11 @@ void CivilFromDays(std::int64_t days0001, std::int64_t& y, unsigned& m, unsigned
 DateTime DateTime::UtcNow() { return WallClock::Now(); }
 
 DateTime DateTime::FromUnixSeconds(double seconds) {
-  return DateTime{kUnixEpochTicks +
-                  static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond))};
+  // Seconds outside the representable range (and NaN) give the nearest end.
+  const double ticks = seconds * kTicksPerSecond;
+  if (!(ticks > -static_cast<double>(kUnixEpochTicks))) return MinValue();
+  if (ticks >= static_cast<double>(kMaxTicks - kUnixEpochTicks)) return MaxValue();
+  return DateTime{kUnixEpochTicks + static_cast<std::int64_t>(std::llround(ticks))};
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
@@ -59,9 +63,12 @@ DateTime DateTime::AddSeconds(double seconds) const {
 }
 
 std::string DateTime::ToIsoString() const {
+  // An instant outside the representable range is written as the nearest end, so
+  // that the text always reads back.
+  const std::int64_t ticks = std::clamp<std::int64_t>(Ticks, 0, kMaxTicks);
   const std::int64_t ticksPerDay = 86400 * kTicksPerSecond;
-  const std::int64_t days = Ticks / ticksPerDay;
-  std::int64_t rest = Ticks % ticksPerDay;
+  const std::int64_t days = ticks / ticksPerDay;
+  std::int64_t rest = ticks % ticksPerDay;
   std::int64_t y;
   unsigned m, d;
   CivilFromDays(days, y, m, d);
@@ -80,32 +87,45 @@ std::string DateTime::ToIsoString() const {
 }
 
 bool DateTime::TryParseIso(const std::string& text, DateTime& out) {
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, consumed = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &consumed) !=
-          6 ||
-      consumed != 19) {
+  // Fixed places, digits only: no signs, blanks or short fields, so every text read
+  // names an instant from the minimum to the maximum date and writes back as read.
+  std::size_t i = 0;
+  auto digits = [&](std::size_t count, int& value) {
+    if (text.size() < i + count) return false;
+    value = 0;
+    for (std::size_t end = i + count; i < end; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      value = value * 10 + (text[i] - '0');
+    }
+    return true;
+  };
+  auto literal = [&](char c) {
+    if (i >= text.size() || text[i] != c) return false;
+    ++i;
+    return true;
+  };
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (!digits(4, y) || !literal('-') || !digits(2, mo) || !literal('-') || !digits(2, d) ||
+      !literal('T') || !digits(2, h) || !literal(':') || !digits(2, mi) || !literal(':') ||
+      !digits(2, s)) {
     return false;
   }
-  if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59) {
-    return false;
-  }
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59) return false;
   static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
   if (d > kDaysInMonth[mo - 1] + (mo == 2 && leap ? 1 : 0)) return false;
   std::int64_t frac = 0;
-  std::size_t i = 19;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    int digits = 0;
+    int count = 0;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      if (digits < 7) {
-        frac = frac * 10 + (text[i] - '0');
-        ++digits;
-      }
+      // Digits beyond the seventh (below 100 ns) are dropped.
+      if (count < 7) frac = frac * 10 + (text[i] - '0');
+      ++count;
       ++i;
     }
-    if (digits == 0) return false;
-    while (digits++ < 7) frac *= 10;
+    if (count == 0) return false;
+    for (int k = count; k < 7; ++k) frac *= 10;
   }
   if (i < text.size() && text[i] == 'Z') ++i;
   if (i != text.size()) return false;

@@ -22,6 +22,7 @@ struct DateTime {
   static constexpr DateTime MaxValue() { return DateTime{kMaxTicks}; }
   // Now, from the wall clock (which tests can replace, see WallClock).
   static DateTime UtcNow();
+  // Clamped to the minimum and maximum date.
   static DateTime FromUnixSeconds(double seconds);
 
   DateTime AddSeconds(double seconds) const;
@@ -34,8 +35,10 @@ struct DateTime {
   }
 
   // ISO 8601 with seven fractional digits and a Z, e.g. "2026-12-26T07:11:31.0000000Z".
+  // Ticks outside the minimum and maximum date are written as the nearer one.
   std::string ToIsoString() const;
-  // Reads what ToIsoString writes (fewer fractional digits and no Z are accepted).
+  // Reads what ToIsoString writes (fewer fractional digits and no Z are accepted);
+  // every field must have its full width and lie in range.
   static bool TryParseIso(const std::string& text, DateTime& out);
 
   friend constexpr auto operator<=>(DateTime, DateTime) = default;

@@ -4,10 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "platform/KnownSettings.h"
 #include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
@@ -20,6 +19,7 @@ constexpr std::size_t kSavePasswordLength = 66;
 
 struct SettingsState {
   bool loaded = false;
+  std::string failure;  // why the file could not be read
   std::string origin;
   Json entries = Json::object();
   Json overrides = Json::object();
@@ -52,6 +52,16 @@ const Json* Find(std::string_view key) {
                       std::string(expected));
 }
 
+// The entry's problem against the known settings, or empty.
+std::string EntryProblem(const std::string& name, const Json& value) {
+  for (const KnownSetting& known : KnownSettings()) {
+    if (name != known.name) continue;
+    const std::string expected = known.check(value);
+    return expected.empty() ? "" : "must be " + expected;
+  }
+  return "is not a setting of this game";
+}
+
 }  // namespace
 
 fs::path Settings::ContentFolder() {
@@ -69,23 +79,36 @@ fs::path Settings::FilePath() { return ContentFolder() / "settings.json"; }
 
 void Settings::Load() {
   (void)registered;
-  if (State().loaded) return;
+  auto& state = State();
+  if (state.loaded) return;
+  if (!state.failure.empty()) throw SettingsError(state.failure);
   const fs::path path = FilePath();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError("the settings file " + path.string() + " cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  LoadFromText(text.str(), path.string());
+  try {
+    LoadFromText(ContentReader::ReadFile(path), path.string());
+  } catch (const ContentError& error) {
+    state.failure = error.what();
+    throw SettingsError(state.failure);
+  }
 }
 
 void Settings::LoadFromText(std::string_view text, std::string_view origin) {
   auto& state = State();
-  Json parsed = Json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) throw SettingsError(std::string(origin) + " is not valid JSON");
-  if (!parsed.is_object()) throw SettingsError(std::string(origin) + " must hold a JSON object");
+  const ContentReader reader{std::string(origin)};
+  Json parsed;
+  try {
+    parsed = reader.Parse(text);
+  } catch (const ContentError& error) {
+    throw SettingsError(error.what());
+  }
+  for (const auto& [name, value] : parsed.items()) {
+    if (std::string problem = EntryProblem(name, value); !problem.empty()) {
+      throw SettingsError(std::string(origin) + ": entry \"" + name + "\" " + problem);
+    }
+  }
   state.entries = std::move(parsed);
   state.origin = origin;
   state.loaded = true;
+  state.failure.clear();
 }
 
 bool Settings::Has(std::string_view key) { return Find(key) != nullptr; }
@@ -122,7 +145,11 @@ bool Settings::GetBool(std::string_view key, bool fallback) {
 }
 
 void Settings::Set(std::string_view key, Json value) {
-  State().overrides[std::string(key)] = std::move(value);
+  const std::string name(key);
+  if (std::string problem = EntryProblem(name, value); !problem.empty()) {
+    throw SettingsError("setting \"" + name + "\" " + problem);
+  }
+  State().overrides[name] = std::move(value);
 }
 
 bool Settings::IsValidSavePassword(std::string_view password) {

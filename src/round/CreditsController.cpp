@@ -4,6 +4,7 @@
 #include "calculators/general/IncreaseCreditGrowthCalculator.h"
 #include "core/events/EventsController.h"
 #include "core/save/SaveGameController.h"
+#include "core/utilities/FiniteSum.h"
 #include "platform/engine/StaticRegistry.h"
 #include "progression/PlutoniumRodsController.h"
 #include "round/TierController.h"
@@ -11,6 +12,7 @@
 namespace Assets::Scripts::Controllers::RoundControllers {
 
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::FiniteSum;
 using StaticControllers::EventsController;
 
 float CreditsController::CreditsIncreasePerSecond() {
@@ -27,11 +29,13 @@ void CreditsController::UpdateCredits(float deltaTime) {
                        Calculators::General::IncreaseCreditGrowthCalculator::TotalGrowth();
   const auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
   const double electricBonus = rods != nullptr ? rods->ElectricCreditBonus() : 0.0;
-  currentCreditsIncreaseRate += static_cast<double>(DefaultCreditsIncreaseRate) *
-                                static_cast<double>(growth) * TierController::TierCreditBonus() *
-                                (1.0 + electricBonus);
-  const double grown = currentCreditsIncreaseRate * static_cast<double>(deltaTime);
-  creditsEarnedThisRound += grown;
+  // The growing rate and the round's sum stay finite at extreme levels, like the wallet.
+  currentCreditsIncreaseRate =
+      FiniteSum(currentCreditsIncreaseRate,
+                static_cast<double>(DefaultCreditsIncreaseRate) * static_cast<double>(growth) *
+                    TierController::TierCreditBonus() * (1.0 + electricBonus));
+  const double grown = FiniteSum(0, currentCreditsIncreaseRate * static_cast<double>(deltaTime));
+  creditsEarnedThisRound = FiniteSum(creditsEarnedThisRound, grown);
   SaveGameController::AddCredits(grown);
 }
 

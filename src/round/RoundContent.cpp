@@ -1,12 +1,10 @@
 #include "round/RoundContent.h"
 
 #include <cmath>
-#include <fstream>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/Settings.h"
+#include "platform/content/ContentReader.h"
 
 namespace Round {
 
@@ -14,35 +12,14 @@ namespace {
 
 using Json = nlohmann::json;
 
-class Reader {
+// The map's own checks on top of the strict reader shared by every content file.
+class Reader : public Platform::ContentReader {
  public:
-  explicit Reader(std::string origin) : origin_(std::move(origin)) {}
+  using ContentReader::ContentReader;
 
-  [[noreturn]] void Fail(const std::string& entry, const std::string& problem) const {
-    throw RoundContentError(origin_ + ": " + entry + ": " + problem);
-  }
-
-  const Json& Member(const Json& object, const std::string& entry, const char* key) const {
-    auto it = object.find(key);
-    if (it == object.end()) Fail(Join(entry, key), "missing");
-    return *it;
-  }
-
-  void OnlyKeys(const Json& object, const std::string& entry,
-                std::initializer_list<const char*> keys) const {
-    if (!object.is_object()) Fail(entry, "expected an object");
-    for (auto it = object.begin(); it != object.end(); ++it) {
-      bool known = false;
-      for (const char* k : keys) known = known || it.key() == k;
-      if (!known) Fail(Join(entry, it.key().c_str()), "unknown entry");
-    }
-  }
-
+  // Map coordinates and sizes are world units within a generous square.
   float Number(const Json& value, const std::string& entry) const {
-    if (!value.is_number()) Fail(entry, "expected a number");
-    const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e6) Fail(entry, "expected a finite number");
-    return static_cast<float>(d);
+    return static_cast<float>(ContentReader::Number(value, entry, -1e6, 1e6));
   }
 
   float Positive(const Json& value, const std::string& entry) const {
@@ -66,16 +43,6 @@ class Reader {
     if (!value.is_array() || value.size() != 2) Fail(entry, "expected a size [width, height]");
     return {Positive(value[0], entry + "[0]"), Positive(value[1], entry + "[1]")};
   }
-
-  static std::string Join(const std::string& entry, const char* key) {
-    return entry.empty() ? std::string(key) : entry + "." + key;
-  }
-  static std::string Index(const char* list, std::size_t i) {
-    return std::string(list) + "[" + std::to_string(i) + "]";
-  }
-
- private:
-  std::string origin_;
 };
 
 }  // namespace
@@ -85,17 +52,12 @@ std::filesystem::path RoundContent::FilePath() {
 }
 
 RoundContent RoundContent::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RoundContentError(path.string() + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(Platform::ContentReader::ReadFile(path), path.string());
 }
 
 RoundContent RoundContent::Parse(std::string_view text, std::string_view origin) {
   const Reader r{std::string(origin)};
-  const Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded()) throw RoundContentError(std::string(origin) + ": not valid JSON");
+  const Json root = r.Parse(text);
   r.OnlyKeys(root, "(top level)",
              {"spawnPoint", "reactor", "routes", "radiationAreas", "pickupArea"});
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/content/ContentReader.h"
 #include "platform/engine/Vector2.h"
 #include "platform/physics2d/Bounds2D.h"
 #include "round/RouteModel.h"
@@ -14,10 +14,7 @@ namespace Round {
 
 // The round map's content is missing, not JSON, or has a bad entry. The message
 // names the file and the entry ("round.json: routes[2].SupplyPickup: ...").
-class RoundContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using RoundContentError = Platform::ContentError;
 
 // The round's map from content/round.json: where workers appear, their routes, the
 // reactor, the radiation areas and the area gem pickups are placed in.

@@ -18,6 +18,11 @@ TEST(DateTime, IsoRoundTripAtTheEdges) {
   }
   EXPECT_EQ(DateTime::MinValue().ToIsoString(), "0001-01-01T00:00:00.0000000Z");
   EXPECT_EQ(DateTime{DateTime::kUnixEpochTicks}.ToIsoString(), "1970-01-01T00:00:00.0000000Z");
+  // Ticks outside the range are written as the nearer end, which reads back.
+  EXPECT_EQ(DateTime{-1}.ToIsoString(), DateTime::MinValue().ToIsoString());
+  EXPECT_EQ(DateTime{DateTime::kMaxTicks + 1}.ToIsoString(), DateTime::MaxValue().ToIsoString());
+  EXPECT_EQ(DateTime::FromUnixSeconds(-1e300), DateTime::MinValue());
+  EXPECT_EQ(DateTime::FromUnixSeconds(1e300), DateTime::MaxValue());
   DateTime leapDay;
   EXPECT_TRUE(DateTime::TryParseIso("2000-02-29T12:00:00Z", leapDay));
   EXPECT_EQ(leapDay.ToIsoString(), "2000-02-29T12:00:00.0000000Z");
@@ -28,7 +33,12 @@ TEST(DateTime, RejectsMalformedText) {
   for (const char* text :
        {"", "2026-13-01T00:00:00Z", "2026-01-01 00:00:00", "2026-01-01T00:00:00.Z",
         "2026-01-01T00:00:00Zjunk", "0000-01-01T00:00:00Z", "2026-02-29T00:00:00Z",
-        "2026-04-31T00:00:00Z", "1900-02-29T00:00:00Z"}) {
+        "2026-04-31T00:00:00Z", "1900-02-29T00:00:00Z",
+        // Signs, blanks and short fields: each would name an instant outside the range
+        // or write back as another text.
+        "0001-01-01T-1:00:00Z", "2026-01-01T00:-5:00Z", "2026-01-01T00:00:-1Z",
+        "+026-01-01T00:00:00Z", " 2026-01-01T00:00:00Z", "2026-1-01T00:00:00Z",
+        "2026-01-01T0:00:00Z"}) {
     EXPECT_FALSE(DateTime::TryParseIso(text, out)) << text;
   }
 }

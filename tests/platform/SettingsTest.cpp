@@ -19,26 +19,49 @@ std::string ErrorOf(const std::function<void()>& action) {
   return "no error";
 }
 
-TEST(Settings, TypedGettersUseDefaultsAndNameTheBadEntry) {
-  Settings::LoadFromText(R"({"title": "ABC", "count": 3, "ratio": 0.5, "flag": true})",
-                         "test.json");
-  EXPECT_EQ(Settings::GetString("title"), "ABC");
-  EXPECT_EQ(Settings::GetInt("count", 0), 3);
-  EXPECT_EQ(Settings::GetDouble("ratio", 0), 0.5);
-  EXPECT_TRUE(Settings::GetBool("flag", false));
+TEST(Settings, OnlyKnownEntriesOfTheRightKindAreTaken) {
+  const std::string password(66, 'p');
+  Settings::LoadFromText(
+      R"({"saveCooldown": 2.5, "saveKdfIterations": 1000, "developerButtons": true,
+                             "savePassword": ")" +
+          password + R"("})",
+      "test.json");
+  EXPECT_EQ(Settings::GetDouble("saveCooldown", 60), 2.5);
+  EXPECT_EQ(Settings::GetInt("saveKdfIterations", 0), 1000);
+  EXPECT_TRUE(Settings::GetBool("developerButtons", false));
   EXPECT_EQ(Settings::GetInt("absent", 42), 42);
-  EXPECT_EQ(Settings::GetString("absent", "fallback"), "fallback");
+  EXPECT_EQ(ErrorOf([] { Settings::GetString("saveCooldown"); }),
+            "test.json: entry \"saveCooldown\" must be a text");
 
-  EXPECT_EQ(ErrorOf([] { Settings::GetInt("title", 0); }),
-            "test.json: entry \"title\" must be a whole number");
-  EXPECT_EQ(ErrorOf([] { Settings::GetString("count"); }),
-            "test.json: entry \"count\" must be a text");
-  EXPECT_EQ(ErrorOf([] { Settings::GetBool("ratio", false); }),
-            "test.json: entry \"ratio\" must be true or false");
-  EXPECT_EQ(ErrorOf([] { Settings::LoadFromText("[1]", "list.json"); }),
-            "list.json must hold a JSON object");
-  EXPECT_EQ(ErrorOf([] { Settings::LoadFromText("{", "broken.json"); }),
-            "broken.json is not valid JSON");
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"saveCooldown": -1})",
+       "test.json: entry \"saveCooldown\" must be a number of seconds from 1 to 3600"},
+      {R"({"saveCooldown": 0})", "entry \"saveCooldown\" must be a number of seconds"},
+      {R"({"saveCooldown": 1e300})", "entry \"saveCooldown\" must be a number of seconds"},
+      {R"({"saveCooldown": "60"})", "entry \"saveCooldown\" must be a number of seconds"},
+      {R"({"saveKdfIterations": 0})",
+       "entry \"saveKdfIterations\" must be a whole number from 1 to 10000000"},
+      {R"({"saveKdfIterations": 2.5})", "entry \"saveKdfIterations\" must be a whole number"},
+      {R"({"developerButtons": 1})", "entry \"developerButtons\" must be true or false"},
+      {R"({"savePasword": "x"})", "test.json: entry \"savePasword\" is not a setting of this game"},
+      {R"({"saveCooldown": 5, "saveCooldown": 6})",
+       "test.json: the member \"saveCooldown\" appears twice"},
+      {"[1]", "test.json: must hold a JSON object"},
+      {"{", "test.json: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = ErrorOf([&] { Settings::LoadFromText(c.text, "test.json"); });
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+  }
+  // The command line and tests are held to the same table.
+  EXPECT_NE(ErrorOf([] { Settings::Set("saveCooldown", 0); }).find("saveCooldown"),
+            std::string::npos);
+  EXPECT_NE(ErrorOf([] { Settings::Set("unknown", 0); }).find("is not a setting"),
+            std::string::npos);
 }
 
 TEST(Settings, SavePasswordComesFromTheEnvironmentOrTheFileAndIsChecked) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../calculators/CalculatorTestSupport.h"
+#include "core/json/JsonSerializationFunctions.h"
 #include "round/CreditsController.h"
 #include "round/GameSpeedController.h"
 #include "round/MoneyController.h"
@@ -12,6 +13,7 @@
 namespace OvreluxTest {
 namespace {
 
+using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
 using Assets::Scripts::Controllers::RoundControllers::CreditsController;
 using Assets::Scripts::Controllers::RoundControllers::GameSpeedController;
 using Assets::Scripts::Controllers::RoundControllers::MoneyController;
@@ -54,6 +56,30 @@ TEST_F(WalletsTest, TakeSucceedsUpToTheBalanceAndRefusesBadAmounts) {
     const Names raised = c.taken ? Names{"CreditsChanged", "ElectricityChanged"} : Names{};
     EXPECT_EQ(recorder.names, raised);
   }
+}
+
+// At extreme levels the growth steps overflow; the wallets stop at the largest number
+// instead, so that the record can still be written.
+TEST_F(WalletsTest, OverflowingGrowthStopsAtTheLargestNumberAndTheRecordStillWrites) {
+  auto& save = *SaveGameController::GetSaveFile();
+  SaveGameController::SetCurrentSelectedTier(1e307);
+  save.PlutoniumRods = 1e6;  // 1.01^rods overflows
+  for (int frame = 0; frame < 4; ++frame) {
+    CreditsController::UpdateCredits(1e10f);
+    rods.UpdateRods(1e10f);
+  }
+  EXPECT_EQ(save.Credits, std::numeric_limits<double>::max());
+  EXPECT_EQ(save.PendingElectricity, std::numeric_limits<double>::max());
+  EXPECT_EQ(CreditsController::creditsEarnedThisRound, std::numeric_limits<double>::max());
+
+  SaveGameController::AddToGems(std::numeric_limits<double>::max());
+  SaveGameController::AddToGems(std::numeric_limits<double>::max());
+  SaveGameController::AddToRods(kNaN);
+  SaveGameController::SpendElectricity(kInf);
+  EXPECT_EQ(save.Gems, std::numeric_limits<double>::max());
+  EXPECT_EQ(save.PlutoniumRods, 1e6);
+  EXPECT_EQ(save.Electricity, -std::numeric_limits<double>::max());
+  EXPECT_NO_THROW(JsonSerializationFunctions::Serialize(save));
 }
 
 TEST_F(WalletsTest, AddCreditsRaisesCreditsChanged) {

@@ -13,6 +13,9 @@ done <<'TABLE'
 --headless --frames|--frames needs a value
 --headless --frames -1|--frames needs a whole number
 --headless --frames 1.5|--frames needs a whole number
+--headless --frames 1000000000001|--frames needs a whole number from 0 to 1000000000000
+--headless --seconds 1e18|--seconds is more than 1000000000000 frames
+--headless --seconds 1 --frame-time 1e-300|--seconds is more than
 --headless --seconds abc|--seconds needs a number
 --headless --seconds nan|--seconds needs a number
 --headless --frames 1 --frame-time 0|--frame-time needs a number

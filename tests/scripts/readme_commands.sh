@@ -57,6 +57,14 @@ for command in "${commands[@]}"; do
         echo "xvfb-run is not installed; $command not run"
       fi
       ;;
+    scripts/fuzz\ *)
+      # The same targets, for two seconds instead of the time shown.
+      if command -v clang++-14 >/dev/null || command -v clang++ >/dev/null; then
+        expect_exit 0 "$command" -- timeout 600 "${words[0]}" 2 "${words[@]:2}"
+      else
+        echo "clang is not installed; $command not run"
+      fi
+      ;;
     *) fail "README.md shows '$command', which this test does not run" ;;
   esac
 done

@@ -22,5 +22,5 @@ sed -i 's/"SupplyPickup": \[-3.5, -5\]/"SupplyPickup": [-3.5, -5, 2]/' "$content
 OVRELUX_CONTENT_DIR="$content" expect_exit 1 "bad round map" -- \
   "$BIN" --headless --data-dir "$WORK/data2" --frames 3
 expect_stderr "bad round map" "routes\[0\].SupplyPickup: the depth (z) must be 0"
-expect_stderr "bad round map" "the game stops"
+expect_stderr "bad round map" "The game stops"
 finish

@@ -27,6 +27,35 @@ check_error 2 'frames 1\nseconds -1\n' "seconds needs one number"
 check_error 1 'frames "1\n' "a quoted word is not closed"
 check_error 1 'frames "\\q"\n' 'unknown escape'
 
+check_error 1 'frames 1000000000001\n' "frames needs one whole number from 0"
+check_error 1 'seconds 1e300\n' "seconds needs one number"
+
 expect_exit 1 "missing scenario file" -- "$BIN" --headless --scenario "$WORK/none.txt"
 expect_stderr "missing scenario file" "cannot read the scenario"
+mkdir "$WORK/folder.txt"
+expect_exit 1 "a folder as the scenario" -- "$BIN" --headless --scenario "$WORK/folder.txt"
+expect_stderr "a folder as the scenario" "folder.txt: cannot read the scenario: it is a folder"
+
+# SIGTERM and SIGINT end a long scenario as they end any run: at the next frame,
+# saving on the way out.
+printf 'frames 100000000\n' >"$WORK/long.txt"
+for signal in TERM INT; do
+  "$BIN" --headless --data-dir "$WORK/signal-$signal" --scenario "$WORK/long.txt" \
+    >/dev/null 2>"$WORK/err" &
+  pid=$!
+  sleep 1
+  kill "-$signal" "$pid"
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "SIG$signal: the scenario still runs 10 s later"
+    kill -9 "$pid"
+  fi
+  code=0
+  wait "$pid" || code=$?
+  [ "$code" -eq 0 ] || fail "SIG$signal: exit $code: $(cat "$WORK/err")"
+  [ -e "$WORK/signal-$signal/QuorvaneStandardSaveFile.qv" ] || fail "SIG$signal: nothing saved"
+done
 finish

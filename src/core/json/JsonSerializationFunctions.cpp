@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/JsonInput.h"
+
 namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
 namespace JsonDetail {
 namespace {
@@ -77,22 +79,22 @@ void Fail(const Path* path, const std::string& what) {
   throw JsonSerializationError(PathText(path) + ": " + what);
 }
 
-std::string KindName(const Json& value) {
+std::string KindName(const ReadJson& value) {
   switch (value.type()) {
-    case Json::value_t::null:
+    case ReadJson::value_t::null:
       return "null";
-    case Json::value_t::boolean:
+    case ReadJson::value_t::boolean:
       return "true or false";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
+    case ReadJson::value_t::number_integer:
+    case ReadJson::value_t::number_unsigned:
       return "a whole number";
-    case Json::value_t::number_float:
+    case ReadJson::value_t::number_float:
       return "a number";
-    case Json::value_t::string:
+    case ReadJson::value_t::string:
       return "a text";
-    case Json::value_t::array:
+    case ReadJson::value_t::array:
       return "an array";
-    case Json::value_t::object:
+    case ReadJson::value_t::object:
       return "an object";
     default:
       return "another kind of value";
@@ -107,7 +109,7 @@ bool IsKnownTypeName(std::string_view name) {
   return false;
 }
 
-void CheckType(const Json& object, const std::string& expected, const Path* path) {
+void CheckType(const ReadJson& object, const std::string& expected, const Path* path) {
   const auto member = object.find(kTypeMember);
   if (member == object.end()) return;
   if (!member->is_string()) Fail(path, "\"$type\" must be a text, found " + KindName(*member));
@@ -161,18 +163,22 @@ double ParseMapKey(const std::string& text, const Path* path) {
   return key;
 }
 
-double ReadDouble(const Json& value, const Path* path) {
+double ReadDouble(const ReadJson& value, const Path* path) {
   if (!value.is_number()) Fail(path, "expected a number, found " + KindName(value));
-  return value.get<double>();
+  const double number = value.get<double>();
+  // Only finite numbers are read, as only those can be written again.
+  if (!std::isfinite(number)) Fail(path, "the number is too large");
+  return number;
 }
 
-float ReadFloat(const Json& value, const Path* path) {
+float ReadFloat(const ReadJson& value, const Path* path) {
   const double wide = ReadDouble(value, path);
   if (!(std::fabs(wide) < kFloatOverflow)) Fail(path, "the number is too large for this member");
   return NarrowToFloat(wide);
 }
 
-std::int64_t ReadInteger(const Json& value, std::int64_t min, std::int64_t max, const Path* path) {
+std::int64_t ReadInteger(const ReadJson& value, std::int64_t min, std::int64_t max,
+                         const Path* path) {
   std::int64_t result = 0;
   if (value.is_number_unsigned()) {
     const std::uint64_t unsignedValue = value.get<std::uint64_t>();
@@ -192,7 +198,7 @@ std::int64_t ReadInteger(const Json& value, std::int64_t min, std::int64_t max, 
   return result;
 }
 
-Platform::DateTime ReadDateTime(const Json& value, const Path* path) {
+Platform::DateTime ReadDateTime(const ReadJson& value, const Path* path) {
   Platform::DateTime result;
   if (!value.is_string() ||
       !Platform::DateTime::TryParseIso(value.get_ref<const std::string&>(), result)) {
@@ -203,11 +209,11 @@ Platform::DateTime ReadDateTime(const Json& value, const Path* path) {
   return result;
 }
 
-Json Parse(std::string_view text) {
+ReadJson Parse(std::string_view text) {
   try {
-    return Json::parse(text);
-  } catch (const Json::exception& error) {
-    throw JsonSerializationError(std::string("the text is not valid JSON: ") + error.what());
+    return Platform::ParseJsonInput(text, Platform::kSaveJsonLimits);
+  } catch (const Platform::JsonInputError& error) {
+    throw JsonSerializationError(std::string("the text cannot be read: ") + error.what());
   }
 }
 

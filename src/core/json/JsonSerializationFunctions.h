@@ -31,7 +31,10 @@ class JsonSerializationError : public std::runtime_error {
 
 namespace JsonDetail {
 
+// Written text keeps members in declaration order; read text is looked up by
+// member name, in logarithmic time however many members an object has.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 inline constexpr const char* kTypeMember = "$type";
 inline constexpr const char* kValuesMember = "$values";
@@ -52,22 +55,29 @@ std::string PathText(const Path* path);
 std::vector<std::string>* ReplacedOf(const Path* path);
 std::string NonFiniteText(double value);
 [[noreturn]] void Fail(const Path* path, const std::string& what);
-std::string KindName(const Json& value);
+std::string KindName(const ReadJson& value);
 
 // True for the names of KnownRecordTypes and of lists and maps of them.
 bool IsKnownTypeName(std::string_view name);
 // Checks the "$type" member of an object against the type the reader expects.
-void CheckType(const Json& object, const std::string& expected, const Path* path);
+void CheckType(const ReadJson& object, const std::string& expected, const Path* path);
+
+// Adds a member at the end of a written object. Member names of one object are
+// distinct by construction (fields, map keys), so no look-up is needed.
+inline void Append(Json& object, std::string name, Json value) {
+  object.get_ref<Json::object_t&>().emplace_back(std::move(name), std::move(value));
+}
 
 Json WriteFloat(float value, const Path* path);
 Json WriteDouble(double value, const Path* path);
 std::string MapKeyText(double key, const Path* path);
 double ParseMapKey(const std::string& text, const Path* path);
-float ReadFloat(const Json& value, const Path* path);
-double ReadDouble(const Json& value, const Path* path);
-std::int64_t ReadInteger(const Json& value, std::int64_t min, std::int64_t max, const Path* path);
-Platform::DateTime ReadDateTime(const Json& value, const Path* path);
-Json Parse(std::string_view text);
+float ReadFloat(const ReadJson& value, const Path* path);
+double ReadDouble(const ReadJson& value, const Path* path);
+std::int64_t ReadInteger(const ReadJson& value, std::int64_t min, std::int64_t max,
+                         const Path* path);
+Platform::DateTime ReadDateTime(const ReadJson& value, const Path* path);
+ReadJson Parse(std::string_view text);
 std::string Dump(const Json& value);
 
 template <class T, class List>
@@ -160,33 +170,35 @@ Json Write(const T& value, const Path* path) {
     return value ? Write(*value, path) : Json(nullptr);
   } else if constexpr (IsVector<T>::value) {
     Json out = Json::object();
-    out[kTypeMember] = TypeNameOf<T>();
+    Append(out, kTypeMember, TypeNameOf<T>());
     Json values = Json::array();
+    values.get_ref<Json::array_t&>().reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
       const Path element{path, {}, static_cast<std::ptrdiff_t>(i)};
       values.push_back(Write(value[i], &element));
     }
-    out[kValuesMember] = std::move(values);
+    Append(out, kValuesMember, std::move(values));
     return out;
   } else if constexpr (IsDoubleMap<T>::value) {
     Json out = Json::object();
-    out[kTypeMember] = TypeNameOf<T>();
+    Append(out, kTypeMember, TypeNameOf<T>());
     for (const auto& [key, entry] : value) {
       if (std::vector<std::string>* replaced = std::isfinite(key) ? nullptr : ReplacedOf(path)) {
         replaced->push_back(PathText(path) + ": the entry with the key " + NonFiniteText(key) +
                             " is left out");
         continue;
       }
-      const std::string keyText = MapKeyText(key, path);
+      std::string keyText = MapKeyText(key, path);
       const Path member{path, keyText, -1, true};
-      out[keyText] = Write(entry, &member);
+      Json written = Write(entry, &member);
+      Append(out, std::move(keyText), std::move(written));
     }
     return out;
   } else if constexpr (Record<T>) {
     static_assert(Contains<T, KnownRecordTypes>::value,
                   "add the record type to KnownRecordTypes (core/json/KnownRecordTypes.h)");
     Json out = Json::object();
-    out[kTypeMember] = T::kTypeName;
+    Append(out, kTypeMember, T::kTypeName);
     T::VisitFields(value, [&](const char* name, const auto& field) {
       const Path member{path, name};
       using Field = std::decay_t<decltype(field)>;
@@ -194,13 +206,14 @@ Json Write(const T& value, const Path* path) {
         if (std::vector<std::string>* replaced =
                 std::isfinite(field) ? nullptr : ReplacedOf(path)) {
           const Field fallback = ConstructorValue<T, Field>(name);
-          out[name] = Write(fallback, &member);
+          Json written = Write(fallback, &member);
           replaced->push_back(PathText(&member) + ": " + NonFiniteText(field) + ", written as " +
-                              Dump(out[name]));
+                              Dump(written));
+          Append(out, name, std::move(written));
           return;
         }
       }
-      out[name] = Write(field, &member);
+      Append(out, name, Write(field, &member));
     });
     return out;
   } else {
@@ -211,7 +224,7 @@ Json Write(const T& value, const Path* path) {
 // Reads into a freshly constructed value. Members the text lacks keep the value
 // the constructor gave; members it has are replaced by newly read values.
 template <class T>
-void Read(const Json& json, T& out, const Path* path) {
+void Read(const ReadJson& json, T& out, const Path* path) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!json.is_boolean()) Fail(path, "expected true or false, found " + KindName(json));
     out = json.get<bool>();
@@ -257,7 +270,7 @@ void Read(const Json& json, T& out, const Path* path) {
     T fresh;
     fresh.reserve(values->size());
     for (std::size_t i = 0; i < values->size(); ++i) {
-      const Json& element = (*values)[i];
+      const ReadJson& element = (*values)[i];
       // A null element of a list of records is dropped rather than kept as a hole.
       using Element = typename T::value_type;
       if constexpr (IsSharedPtr<Element>::value || Record<Element>) {
@@ -323,7 +336,11 @@ void Read(const Json& json, T& out, const Path* path) {
 // - "$type" may only name one of KnownRecordTypes (or a list or map of them) and
 //   must match the type the reader expects; a missing "$type" means the expected
 //   type. Any other "$type", invalid JSON or a value of the wrong JSON kind makes
-//   Deserialize throw JsonSerializationError;
+//   Deserialize throw JsonSerializationError, as does a text beyond
+//   Platform::kSaveJsonLimits (size, nesting, members per object) or one with a
+//   member name twice in an object;
+// - whatever is read can be written and reads back the same: numbers too large
+//   for their member and date-times outside years 1 to 9999 are refused;
 // - null: an optional text becomes empty; a record, list or map member keeps the
 //   constructor's value (so Consent stays empty, Research stays a new record); a
 //   null element or entry of a list or map of records is dropped; null for a number, flag, text
@@ -350,10 +367,15 @@ class JsonSerializationFunctions {
     return JsonDetail::Dump(JsonDetail::Write(item, &path));
   }
 
-  // Throws JsonSerializationError.
+  // Throws JsonSerializationError. The text is held to Platform::kSaveJsonLimits.
   template <class T>
   static T Deserialize(std::string_view item) {
-    const JsonDetail::Json json = JsonDetail::Parse(item);
+    return DeserializeParsed<T>(JsonDetail::Parse(item));
+  }
+
+  // The same from JSON that its reader has already parsed and bounded.
+  template <class T>
+  static T DeserializeParsed(const nlohmann::json& json) {
     const std::string root = JsonDetail::RootName<T>();
     const JsonDetail::Path path{nullptr, root};
     T result{};

@@ -25,6 +25,8 @@ struct ControllerState {
   std::unique_ptr<EncryptedSaveStore> store;
   std::shared_ptr<ICloudSaveService> cloud;
   bool fullResetPending = false;
+  std::string saveProblem;
+  bool saveFailed = false;
   // Replaced values already logged (RecordText), so that saves repeat no record.
   std::set<std::string> reportedReplacements;
   // Bumped by ResetStatics so that a backup answer from before it is ignored.
@@ -37,6 +39,11 @@ ControllerState& State() {
 }
 
 const bool registered = Platform::StaticRegistry::Register(&SaveGameController::ResetStatics);
+
+void SaveFailed(const std::string& why) {
+  State().saveProblem = why;
+  State().saveFailed = true;
+}
 
 // The record's JSON text. A number that cannot be written (NaN, an infinity) is
 // written as its member's constructor value, so that one bad value does not stop
@@ -54,6 +61,7 @@ std::optional<std::string> RecordText(const SaveGameController::SaveFileModel& r
     return text;
   } catch (const JsonSerializationError& error) {
     Platform::Debug::LogError(std::string("The save record cannot be written: ") + error.what());
+    SaveFailed(std::string("The save record cannot be written: ") + error.what());
     return std::nullopt;
   }
 }
@@ -61,7 +69,12 @@ std::optional<std::string> RecordText(const SaveGameController::SaveFileModel& r
 void WriteLocalFile(const std::string& text) {
   if (!State().store) SaveGameController::Setup();
   const auto error = State().store->Save(SaveGameController::saveFileName, text);
-  if (error.Failed()) Platform::Debug::LogError(error.message);
+  if (error.Failed()) {
+    Platform::Debug::LogError(error.message);
+    SaveFailed(error.message);
+    return;
+  }
+  State().saveProblem.clear();
 }
 
 void MakeFirstStartRecord() {
@@ -102,26 +115,42 @@ void SaveGameController::Setup(SaveStoreSettings settings) {
 void SaveGameController::LoadLocalGame() {
   if (!saveFileSettings) Setup();
   auto& store = *State().store;
+  // Known at once when the folder cannot take the save, rather than at the first save.
+  if (std::string problem = store.FolderProblem(); !problem.empty()) {
+    Platform::Debug::LogError(problem + ". The game's progress is not saved.");
+    State().saveProblem = problem;
+  }
   if (store.Exists()) {
     std::shared_ptr<SaveFileModel> loaded;
-    const auto result = store.Load(saveFileName, [&loaded](const std::string& text) {
+    const auto result = store.Load(saveFileName, [&loaded](const nlohmann::json& entry) {
       try {
         loaded = std::make_shared<SaveFileModel>(
-            JsonSerializationFunctions::Deserialize<SaveFileModel>(text));
+            JsonSerializationFunctions::DeserializeParsed<SaveFileModel>(entry));
         return std::string();
       } catch (const JsonSerializationError& error) {
         return std::string("its record cannot be read (") + error.what() + ")";
       }
     });
+    // A copy that could not be opened is left alone, and nothing is saved over it.
+    if (!store.WriteBlockedReason().empty()) State().saveProblem = store.WriteBlockedReason();
     if (result.Ok()) {
       savedGame = std::move(loaded);
       return;
     }
-    // No copy could be read; each was moved aside and logged by the store.
-    Platform::Debug::LogError("No readable save was found; the game starts with a new save.");
+    if (result.error.code == Platform::Storage::SaveStoreError::Code::Inaccessible) {
+      Platform::Debug::LogError(
+          "The save cannot be read; the game starts with a new save that is not saved.");
+    } else {
+      // No copy could be read; each was moved aside and logged by the store.
+      Platform::Debug::LogError("No readable save was found; the game starts with a new save.");
+    }
   }
   MakeFirstStartRecord();
 }
+
+const std::string& SaveGameController::SaveProblem() { return State().saveProblem; }
+
+bool SaveGameController::SaveFailedThisRun() { return State().saveFailed; }
 
 void SaveGameController::SaveGame() {
   if (!savedGame) {
@@ -195,6 +224,8 @@ void SaveGameController::ResetStatics() {
   state.store.reset();
   state.cloud.reset();
   state.fullResetPending = false;
+  state.saveProblem.clear();
+  state.saveFailed = false;
   state.reportedReplacements.clear();
   ++state.generation;
 }

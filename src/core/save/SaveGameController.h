@@ -7,6 +7,7 @@
 
 #include "core/models/SaveFileModel.h"
 #include "core/save/ICloudSaveService.h"
+#include "core/utilities/FiniteSum.h"
 #include "platform/storage/SaveStoreSettings.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
@@ -44,12 +45,20 @@ class SaveGameController {
   static void Setup();
   static void Setup(Platform::Storage::SaveStoreSettings settings);
   // Reads the local file, or makes a new record when there is none. A file that
-  // cannot be read (nor its backup) is moved aside and logged, and the game starts
-  // as for a first start.
+  // cannot be decoded (nor its backup) is moved aside and logged, and the game
+  // starts as for a first start. One that cannot be opened (no permission, a
+  // folder, a named pipe) is left alone: the game plays from the backup or a new
+  // record and saves nothing in this run (SaveProblem says why).
   static void LoadLocalGame();
   // Stamps the record, starts its cloud copy and writes the local file before it
   // returns. A failed write is logged and leaves the previous file in place.
   static void SaveGame();
+  // Why the game's progress is not being saved (the data folder cannot take the
+  // file, a save file could not be opened, the last write failed), or empty. A
+  // write that goes through clears it.
+  static const std::string& SaveProblem();
+  // True once a write of this run has failed.
+  static bool SaveFailedThisRun();
   static void LoadCloudGame(std::shared_ptr<SaveFileModel> saveFileModel);
   // Backs the record up to the backend and, once that has been answered, replaces
   // it with a fresh one. Nothing changes when the backup cannot be sent (not
@@ -127,22 +136,42 @@ class SaveGameController {
   static double GetCurrentTierSelected() { return savedGame->CurrentTierSelected; }
   static void SetCurrentSelectedTier(double tier) { savedGame->CurrentTierSelected = tier; }
 
-  // Wallets. No checks and no events here; the spending wallets check first.
+  // Wallets. No checks and no events here; the spending wallets check first. The
+  // sums stay finite (FiniteSum), so an overflow at extreme levels stops at the
+  // largest number rather than making the record one that cannot be written.
   static double GetGems() { return savedGame->Gems; }
   static bool CanAffordGems(double gems) { return gems <= savedGame->Gems; }
-  static void AddToGems(double gems) { savedGame->Gems += gems; }
-  static void SubtractFromGems(double gems) { savedGame->Gems -= gems; }
+  static void AddToGems(double gems) {
+    savedGame->Gems = Scripts::GenericFunctions::FiniteSum(savedGame->Gems, gems);
+  }
+  static void SubtractFromGems(double gems) {
+    savedGame->Gems = Scripts::GenericFunctions::FiniteSum(savedGame->Gems, -gems);
+  }
   static double GetCredits() { return savedGame->Credits; }
-  static void AddCredits(double amount) { savedGame->Credits += amount; }
-  static void SpendCredits(double amount) { savedGame->Credits -= amount; }
+  static void AddCredits(double amount) {
+    savedGame->Credits = Scripts::GenericFunctions::FiniteSum(savedGame->Credits, amount);
+  }
+  static void SpendCredits(double amount) {
+    savedGame->Credits = Scripts::GenericFunctions::FiniteSum(savedGame->Credits, -amount);
+  }
   static double GetElectricity() { return savedGame->Electricity; }
-  static void AddElectricity(double amount) { savedGame->Electricity += amount; }
-  static void SpendElectricity(double amount) { savedGame->Electricity -= amount; }
+  static void AddElectricity(double amount) {
+    savedGame->Electricity = Scripts::GenericFunctions::FiniteSum(savedGame->Electricity, amount);
+  }
+  static void SpendElectricity(double amount) {
+    savedGame->Electricity = Scripts::GenericFunctions::FiniteSum(savedGame->Electricity, -amount);
+  }
   static double GetPendingElectricity() { return savedGame->PendingElectricity; }
-  static void AddPendingElectricity(double amount) { savedGame->PendingElectricity += amount; }
+  static void AddPendingElectricity(double amount) {
+    savedGame->PendingElectricity =
+        Scripts::GenericFunctions::FiniteSum(savedGame->PendingElectricity, amount);
+  }
   static void ZeroPendingElectricity() { savedGame->PendingElectricity = 0; }
   static double GetRod() { return savedGame->PlutoniumRods; }
-  static void AddToRods(double amount) { savedGame->PlutoniumRods += amount; }
+  static void AddToRods(double amount) {
+    savedGame->PlutoniumRods =
+        Scripts::GenericFunctions::FiniteSum(savedGame->PlutoniumRods, amount);
+  }
   static void ZeroPlutoniumRods() { savedGame->PlutoniumRods = 0; }
 };
 

@@ -31,21 +31,8 @@ float ValidVolume(float volume) {
 
 float GameController::SaveCooldownSetting() {
   (void)registered;
-  double value = kDefaultSaveCooldown;
-  try {
-    value = Platform::Settings::GetDouble("saveCooldown", kDefaultSaveCooldown);
-  } catch (const Platform::SettingsError& error) {
-    Platform::Debug::LogError(error.what());
-    return kDefaultSaveCooldown;
-  }
-  const float seconds = static_cast<float>(value);
-  if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-    Platform::Debug::LogError(
-        "settings: entry \"saveCooldown\" must be a positive number of "
-        "seconds; the autosave runs every 60 s");
-    return kDefaultSaveCooldown;
-  }
-  return seconds;
+  // The settings file is checked when it is read: the value is a sane number of seconds.
+  return static_cast<float>(Platform::Settings::GetDouble("saveCooldown", kDefaultSaveCooldown));
 }
 
 float GameController::VolumeToDecibels(float volume) {

@@ -54,8 +54,7 @@ class GameController : public Platform::Behaviour {
   Platform::GameObject* setInitVolumeSpawnArea = nullptr;
   Platform::AudioSource gameMusic;
 
-  // The autosave period from the setting "saveCooldown" (seconds), else 60. A value
-  // that is not a positive number is logged and the default is used.
+  // The autosave period from the setting "saveCooldown" (seconds), else 60.
   static float SaveCooldownSetting();
 
   // Set the mixer parameter "SoundVolume" / "MusicVolume" to 20·log10(volume) dB

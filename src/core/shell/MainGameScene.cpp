@@ -6,6 +6,7 @@
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/GameController.h"
+#include "core/shell/SaveProblemNotice.h"
 #include "core/shell/ShellContent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -50,6 +51,7 @@ GameController* MainGameScene::BuildShell(Platform::GameObject* canvas) {
   shell->setInitVolumePrefab = ShellContent::InitVolumePanel();
   shell->setInitVolumeSpawnArea = Platform::Widgets::MakeNode(canvas, "SetInitVolumeSpawnArea");
   shell->safeArea = Platform::Widgets::MakeNode(canvas, "safeArea");
+  SaveProblemNotice::Build(canvas);
   return shell;
 }
 

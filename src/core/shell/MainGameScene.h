@@ -25,7 +25,7 @@ class MainGameScene {
   // period setting, the game's mixer, the music, the first-start volume panel and
   // review offer of ShellContent) and, under `canvas`, the full-window nodes
   // "SetInitVolumeSpawnArea" and "safeArea" (the pop-up root, drawn above what was
-  // added to `canvas` before it).
+  // added to `canvas` before it), then "SaveProblemNotice" above everything.
   static GameController* BuildShell(Platform::GameObject* canvas);
 
   static void ResetStatics();

@@ -1,5 +1,7 @@
 #include "platform/engine/Time.h"
 
+#include <cmath>
+
 #include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
@@ -41,6 +43,14 @@ void Time::BeginFrame(double unscaledDelta) {
   clock.unscaledTime += static_cast<double>(clock.unscaledDeltaTime);
   clock.time += static_cast<double>(clock.deltaTime);
   ++clock.frameCount;
+}
+
+std::int64_t Time::FramesCovering(double seconds, double frameTime) {
+  if (!(seconds >= 0) || !(frameTime > 0)) return -1;
+  const double frames = std::ceil(seconds / frameTime - 1e-9);
+  // Compared as a double before any conversion, which would be undefined beyond the range.
+  if (!(frames <= static_cast<double>(kMaxFrames))) return -1;
+  return frames < 0 ? 0 : static_cast<std::int64_t>(frames);
 }
 
 }  // namespace Platform

@@ -23,6 +23,13 @@ class Time {
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
+  // The most frames one run or command may ask for (over 500 years at 1/60 s).
+  static constexpr std::int64_t kMaxFrames = 1'000'000'000'000;
+  // The whole frames of `frameTime` that cover `seconds` (with a small allowance,
+  // so that 1 s at 1/60 s is 60 frames), or -1 when that is more than kMaxFrames,
+  // negative or not a number.
+  static std::int64_t FramesCovering(double seconds, double frameTime);
+
   // Engine: begins a frame of `unscaledDelta` seconds.
   static void BeginFrame(double unscaledDelta);
 };

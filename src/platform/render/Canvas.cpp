@@ -614,10 +614,25 @@ void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
   // Glyphs are placed on whole pixels so that they stay crisp. They are drawn as one
   // texture made when the block first shows, coloured, and faded as a whole.
   float ox = std::round(x), oy = std::round(y);
+  // A block far larger than the output (a very long word on one line) is baked only
+  // where it can be seen, so that its texture stays the size of the output rather
+  // than growing with the text. Ordinary blocks are baked whole, so that a moving or
+  // scrolled block keeps its texture.
+  const RectF& bounds = layout.Bounds();
+  const float outW = static_cast<float>(Width()), outH = static_cast<float>(Height());
+  const bool cull = bounds.w > 2 * outW || bounds.h > 2 * outH;
+  const RectF visible = RectF{0, 0, outW, outH}.Intersect(CurrentClip());
+  auto hidden = [&](const TextLayout::Glyph& glyph) {
+    if (!cull) return false;
+    const float margin = 2.0f * static_cast<float>(glyph.face->PixelSize());
+    const float gx = ox + glyph.x, gy = oy + glyph.y;
+    return gx + margin < visible.x || gx - margin > visible.Right() || gy + margin < visible.y ||
+           gy - margin > visible.Bottom();
+  };
   TextKey key;
   key.glyphs.reserve(layout.Glyphs().size());
   for (const auto& glyph : layout.Glyphs()) {
-    if (glyph.color.a == 0) continue;
+    if (glyph.color.a == 0 || hidden(glyph)) continue;
     key.glyphs.push_back(
         TextKey::Glyph{glyph.face, glyph.codepoint, static_cast<std::int32_t>(std::lround(glyph.x)),
                        static_cast<std::int32_t>(std::lround(glyph.y)), Pack(glyph.color)});
@@ -628,7 +643,7 @@ void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
       std::vector<SurfaceBaker::PlacedGlyph> placed;
       placed.reserve(layout.Glyphs().size());
       for (const auto& glyph : layout.Glyphs()) {
-        if (glyph.color.a == 0) continue;
+        if (glyph.color.a == 0 || hidden(glyph)) continue;
         placed.push_back(SurfaceBaker::PlacedGlyph{
             GlyphBitmap(glyph.face, glyph.codepoint), static_cast<int>(std::lround(glyph.x)),
             static_cast<int>(std::lround(glyph.y)), glyph.color});

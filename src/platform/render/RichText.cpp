@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace Platform {
@@ -33,7 +34,9 @@ std::string_view Unquote(std::string_view s) {
 std::optional<float> ParseFloat(std::string_view s) {
   float value = 0;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+  if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -67,17 +70,18 @@ struct SizeEntry {
 std::optional<SizeEntry> ParseSize(std::string_view value) {
   value = Unquote(value);
   if (value.empty()) return std::nullopt;
+  // Sizes are clamped to what a label can sensibly show, whatever the text asks for.
   SizeEntry e;
   if (value.back() == '%') {
     auto v = ParseFloat(value.substr(0, value.size() - 1));
     if (!v || *v < 0) return std::nullopt;
-    e.factor = *v / 100.0f;
+    e.factor = std::min(*v, RichTextStyle::kMaxSizePercent) / 100.0f;
     return e;
   }
   if (value.front() == '+' || value.front() == '-') {
     auto v = ParseFloat(value.substr(value.front() == '+' ? 1 : 0));
     if (!v) return std::nullopt;
-    e.delta = *v;
+    e.delta = std::clamp(*v, -RichTextStyle::kMaxSize, RichTextStyle::kMaxSize);
     return e;
   }
   std::string_view number = value;
@@ -86,7 +90,7 @@ std::optional<SizeEntry> ParseSize(std::string_view value) {
   }
   auto v = ParseFloat(number);
   if (!v || *v <= 0) return std::nullopt;
-  e.absolute = *v;
+  e.absolute = std::min(*v, RichTextStyle::kMaxSize);
   return e;
 }
 
@@ -95,8 +99,12 @@ class Parser {
  public:
   explicit Parser(RichTextDocument& doc) : doc_(doc) {}
 
+  // One pass: the next '>' is looked up once and kept until the text passes it, so
+  // that a run of '<' without tags costs no more than its length.
   void Run(std::string_view text) {
     std::size_t i = 0;
+    std::size_t close = 0;  // the first '>' after i, or npos
+    bool closeKnown = false;
     while (i < text.size()) {
       if (text[i] != '<') {
         std::size_t next = text.find('<', i);
@@ -105,11 +113,18 @@ class Parser {
         i = next;
         continue;
       }
-      std::size_t close = text.find('>', i + 1);
-      std::size_t reopen = text.find('<', i + 1);
-      if (close == std::string_view::npos || (reopen != std::string_view::npos && reopen < close)) {
-        AppendText("<");
-        ++i;
+      if (!closeKnown || (close != std::string_view::npos && close <= i)) {
+        close = text.find('>', i + 1);
+        closeKnown = true;
+      }
+      if (close == std::string_view::npos) {  // no tag can follow: the rest is text
+        AppendText(text.substr(i));
+        break;
+      }
+      const std::size_t reopen = text.find('<', i + 1);
+      if (reopen < close) {  // "<" before another "<": text up to it
+        AppendText(text.substr(i, reopen - i));
+        i = reopen;
         continue;
       }
       std::string_view tag = text.substr(i + 1, close - i - 1);
@@ -276,8 +291,8 @@ class Parser {
 }  // namespace
 
 float RichTextStyle::FontSize(float baseSize) const {
-  float size = sizeAbsolute > 0 ? sizeAbsolute : baseSize * sizeFactor + sizeDelta;
-  return std::max(size, 0.0f);
+  const float size = sizeAbsolute > 0 ? sizeAbsolute : baseSize * sizeFactor + sizeDelta;
+  return size > 0 ? std::min(size, kMaxSize) : 0.0f;  // NaN too gives 0
 }
 
 RichTextDocument RichTextDocument::Parse(std::string_view text) {

@@ -11,6 +11,10 @@ namespace Platform {
 
 // The style a run of rich text is drawn with, as the tags around it set it.
 struct RichTextStyle {
+  // Size tags are clamped to these: at most 1000 % and 512 units (or 512 more or less).
+  static constexpr float kMaxSizePercent = 1000.0f;
+  static constexpr float kMaxSize = 512.0f;
+
   std::optional<Color> color;  // unset: the label's colour
   float sizeFactor = 1;        // <size=75%>: 0.75 of the label's size
   float sizeAbsolute = 0;      // <size=40>: 40 units; 0 when unset
@@ -18,7 +22,8 @@ struct RichTextStyle {
   bool bold = false;
   int link = -1;  // index into RichTextDocument::links, -1 outside links
 
-  // The font size of this run for a label whose own size is `baseSize`.
+  // The font size of this run for a label whose own size is `baseSize`, from 0 to
+  // kMaxSize.
   float FontSize(float baseSize) const;
   friend bool operator==(const RichTextStyle&, const RichTextStyle&) = default;
 };

@@ -56,9 +56,13 @@ fs::path DataFolder::Get() {
   auto& state = State();
   if (!state.chosen) state.chosen = DefaultFolder();
   if (!CreatePrivateFolder(*state.chosen) && !state.reportedFailure) {
+    const int error = errno;
     state.reportedFailure = true;
-    Debug::LogError("The data folder \"" + state.chosen->string() +
-                    "\" cannot be created: " + std::strerror(errno) + ".");
+    struct stat info {};
+    const bool other = ::stat(state.chosen->c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    Debug::LogError("The data folder \"" + state.chosen->string() + "\" cannot be created: " +
+                    (other ? std::string("something else has its name") : std::strerror(error)) +
+                    ".");
   }
   return *state.chosen;
 }

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -141,7 +142,8 @@ std::vector<std::uint8_t> SaveFileCipher::Encrypt(std::string_view plaintext,
 }
 
 SaveFileCipher::Decrypted SaveFileCipher::Decrypt(std::span<const std::uint8_t> file,
-                                                  std::string_view password) {
+                                                  std::string_view password,
+                                                  std::uint32_t maxIterations) {
   Decrypted result;
   if (file.size() < kHeaderSize + kTagSize) {
     result.reason = "the file is too short (" + std::to_string(file.size()) + " bytes)";
@@ -161,8 +163,10 @@ SaveFileCipher::Decrypted SaveFileCipher::Decrypt(std::span<const std::uint8_t> 
     return result;
   }
   result.iterations = GetU32(header + 6);
-  if (result.iterations < 1 || result.iterations > kMaxIterations) {
-    result.reason = "iteration count " + std::to_string(result.iterations) + " out of range";
+  if (result.iterations < 1 || result.iterations > std::min(maxIterations, kMaxIterations)) {
+    result.reason = "iteration count " + std::to_string(result.iterations) +
+                    " out of range (this game writes at most " +
+                    std::to_string(std::min(maxIterations, kMaxIterations)) + ")";
     return result;
   }
   std::memcpy(result.salt.data(), header + 10, result.salt.size());

@@ -28,8 +28,7 @@ class SaveFileCipher {
   static constexpr std::size_t kTagSize = 16;
   static constexpr std::uint8_t kVersion = 1;
   static constexpr std::uint8_t kKdfPbkdf2Sha256 = 1;
-  // Counts outside [1, kMaxIterations] are refused on reading, so a damaged or
-  // crafted header cannot stall the start for hours.
+  // The largest count a file may be written with.
   static constexpr std::uint32_t kMaxIterations = 10'000'000;
 
   struct Decrypted {
@@ -45,7 +44,11 @@ class SaveFileCipher {
   // crypto library fails.
   static std::vector<std::uint8_t> Encrypt(std::string_view plaintext, std::string_view password,
                                            const Salt& salt, std::uint32_t iterations);
-  static Decrypted Decrypt(std::span<const std::uint8_t> file, std::string_view password);
+  // A count outside [1, maxIterations] is refused before any key is derived, so a
+  // damaged or crafted header cannot stall the start: readers pass the largest
+  // count the game itself writes.
+  static Decrypted Decrypt(std::span<const std::uint8_t> file, std::string_view password,
+                           std::uint32_t maxIterations);
 
   // Derived keys are cached per password, salt and iteration count for the rest
   // of the process; this forgets them (tests).

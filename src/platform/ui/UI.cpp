@@ -1,10 +1,12 @@
 #include "platform/ui/UI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -34,10 +36,10 @@ bool UI::Click(std::string_view path, int pointerId) {
 
 bool UI::Hold(std::string_view path, double seconds, double frameTime, int pointerId) {
   auto at = CenterOf(path);
-  if (!at || !(frameTime > 0)) return false;
+  const std::int64_t frames = Time::FramesCovering(seconds, frameTime);
+  if (!at || frames < 0) return false;
   Input::Push(PointerEvent{PointerEvent::Type::Down, *at, pointerId, {}});
-  int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameTime - 1e-9)));
-  Engine::RunFrames(frames, frameTime);
+  for (std::int64_t i = 0; i < std::max<std::int64_t>(1, frames); ++i) Engine::RunFrame(frameTime);
   Input::Push(PointerEvent{PointerEvent::Type::Up, *at, pointerId, {}});
   Engine::RunFrame(frameTime);
   return true;

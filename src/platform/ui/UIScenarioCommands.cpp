@@ -5,6 +5,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Screenshot.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Window.h"
 #include "platform/ui/UI.h"
 
@@ -33,14 +34,12 @@ void UIScenarioCommands::Register(const Runner& runner) {
     if (auto e = NeedArguments(args, 2, "hold NAME SECONDS"); !e.empty()) return e;
     double seconds = 0;
     auto [ptr, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), seconds);
-    if (ec != std::errc() || ptr != args[1].data() + args[1].size() || !(seconds >= 0) ||
-        !std::isfinite(seconds)) {
+    const std::int64_t frames = Time::FramesCovering(seconds, r.frameTime());
+    if (ec != std::errc() || ptr != args[1].data() + args[1].size() || frames < 0) {
       return "bad number of seconds " + Quoted(args[1]);
     }
     auto at = UI::CenterOf(args[0]);
     if (!at) return "no active widget " + args[0];
-    double frame = r.frameTime();
-    auto frames = static_cast<std::int64_t>(std::ceil(seconds / frame - 1e-9));
     Input::Push(PointerEvent{PointerEvent::Type::Down, *at, 0});
     r.stepFrames(std::max<std::int64_t>(1, frames));
     Input::Push(PointerEvent{PointerEvent::Type::Up, *at, 0});

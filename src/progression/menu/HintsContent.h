@@ -1,19 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/content/ContentReader.h"
 
 namespace Assets::Scripts::UI::MainMenu {
 
 // The hints file is missing, not JSON, or has a bad entry; the message names the
 // file and the entry ("hints.json: hints[3]: ...").
-class HintsContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using HintsContentError = Platform::ContentError;
 
 // The landing page's hint lines from content/hints.json:
 //

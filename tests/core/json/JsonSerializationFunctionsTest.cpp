@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "support/RecordComparison.h"
@@ -329,6 +330,104 @@ TEST(JsonSerializationFunctions, FloatsReadBackBitForBitAcrossTheRange) {
         JsonSerializationFunctions::Serialize(stats));
     ASSERT_EQ(std::memcmp(&back.TotalTimePlayed, &value, sizeof value), 0) << value;
   }
+}
+
+// Reads a text as T; when that succeeds, the record must write, and its text must
+// read back into a record that writes the same text again.
+template <class T>
+void ExpectReadWriteReadSame(const std::string& text) {
+  std::optional<T> first;
+  try {
+    first = JsonSerializationFunctions::Deserialize<T>(text);
+  } catch (const JsonSerializationError&) {
+    return;  // refused: nothing to write
+  }
+  std::string written;
+  try {
+    written = JsonSerializationFunctions::Serialize(*first);
+  } catch (const JsonSerializationError& error) {
+    ADD_FAILURE() << T::kTypeName << " read but cannot be written: " << error.what() << "\n"
+                  << text;
+    return;
+  }
+  const T second = JsonSerializationFunctions::Deserialize<T>(written);
+  EXPECT_EQ(JsonSerializationFunctions::Serialize(second), written) << T::kTypeName << "\n" << text;
+}
+
+template <class... Types>
+void ExpectReadWriteReadSameForAll(
+    const std::string& text,
+    Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::TypeList<Types...>) {
+  (ExpectReadWriteReadSame<Types>(text), ...);
+}
+
+TEST(JsonSerializationFunctions, WhateverIsReadWritesBackAndReadsTheSame) {
+  // Values at the edges of what each kind of member takes, in every record type.
+  const char* members[] = {
+      R"("Gems":1.7976931348623157e308)",
+      R"("Gems":-0.0)",
+      R"("Gems":5e-324)",
+      R"("Gems":18446744073709551615)",
+      R"("Gems":-9223372036854775808)",
+      R"("SoundVolume":3.4028235677973366e38)",
+      R"("SoundVolume":1e-46)",
+      R"("SoundVolume":-0.0)",
+      R"("TotalTimePlayed":16777217)",
+      R"("LastTimePlayed":"9999-12-31T23:59:59.999999999Z")",
+      R"("LastTimePlayed":"0001-01-01T00:00:00")",
+      R"("LastTimePlayed":"0001-01-01T-1:00:00.5Z")",
+      R"("DateStarted":"2026-02-29T00:00:00Z")",
+      R"("TierStats_Fixed":{"-0":{},"0":{"TotalTimePlayed":2},"1e2":{},"100":null,"0.1":{}})",
+      R"("TierStats_Fixed":{"1e-320":{},"1e400":{}})",
+      R"("Research":{"ResearchLineItemProgress":{"$values":[null,{"ResearchType":2147483647,"NotificationId":-2147483648}]}})",
+      R"("Research":{"ResearchLineItemProgress":{"$values":[]}})",
+      R"("Manager":{"UnassignedCards":{"$values":[{"ManagerName":null},{"ManagerName":"\u0000\u00e9<b>"}]}})",
+      R"("Consent":null)",
+      R"("Consent":{})",
+      R"("AdDataModel":null)",
+      R"("NotificationId":1e3)",
+      R"("ResearchType":-1)",
+      R"("CurrentDay":2147483648)",
+      R"("TimeForGemAd":1e39)",
+      R"("Id":1.5)",
+      R"("$values":[1,2])"};
+  for (const char* member : members) {
+    SCOPED_TRACE(member);
+    ExpectReadWriteReadSameForAll(
+        std::string("{") + member + "}",
+        Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::KnownRecordTypes{});
+  }
+  ExpectReadWriteReadSameForAll(
+      JsonSerializationFunctions::Serialize(FullyPopulated()),
+      Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::KnownRecordTypes{});
+}
+
+TEST(JsonSerializationFunctions, ReadingIsBoundedAndLooksMembersUpByName) {
+  // Nesting far deeper than a recursive step could take is refused as it is read.
+  const std::string deep =
+      R"({"Extra":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  EXPECT_THROW(
+      {
+        try {
+          JsonSerializationFunctions::Deserialize<SaveFileModel>(deep);
+        } catch (const JsonSerializationError& error) {
+          EXPECT_NE(std::string(error.what()).find("nested deeper than"), std::string::npos)
+              << error.what();
+          throw;
+        }
+      },
+      JsonSerializationError);
+  EXPECT_THROW(JsonSerializationFunctions::Deserialize<SaveFileModel>(R"({"Gems":1,"Gems":2})"),
+               JsonSerializationError);
+
+  // Many unknown members around the known ones.
+  std::string wide = "{";
+  for (int i = 0; i < 100000; ++i)
+    wide += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  wide += R"("Gems":7,"Manager":{"CurrentCardSlots":3}})";
+  const auto record = JsonSerializationFunctions::Deserialize<SaveFileModel>(wide);
+  EXPECT_EQ(record.Gems, 7);
+  EXPECT_EQ(record.Manager->CurrentCardSlots, 3);
 }
 
 TEST(JsonSerializationFunctions, BytesToStringDecodesUtf8AndReplacesBrokenSequences) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -258,7 +259,8 @@ TEST_F(SaveGameControllerTest, AnUnreadableFileIsMovedAsideAndTheGameStillStarts
   const std::vector<std::pair<const char*, Damage>> damages = {
       {"another password",
        [&](const std::filesystem::path& path) {
-         const auto plain = SaveFileCipher::Decrypt(ReadBytes(path), kPassword);
+         const auto plain =
+             SaveFileCipher::Decrypt(ReadBytes(path), kPassword, SaveFileCipher::kMaxIterations);
          TestSupport::WriteBytes(path, SaveFileCipher::Encrypt(plain.plaintext, wrongPassword,
                                                                SaveFileCipher::RandomSalt(), 1000));
        }},
@@ -273,9 +275,32 @@ TEST_F(SaveGameControllerTest, AnUnreadableFileIsMovedAsideAndTheGameStillStarts
            noise[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
          TestSupport::WriteBytes(path, noise);
        }},
+      // Nesting deep enough to overflow the stack of any recursive step on the way in.
+      {"deeply nested record",
+       [](const std::filesystem::path& path) {
+         const auto salt =
+             SaveFileCipher::Decrypt(ReadBytes(path), kPassword, SaveFileCipher::kMaxIterations)
+                 .salt;
+         const std::string payload = R"({"QuorvaneStandardSaveFile":{"Extra":)" +
+                                     std::string(300000, '[') + std::string(300000, ']') + "}}";
+         TestSupport::WriteBytes(path, SaveFileCipher::Encrypt(payload, kPassword, salt, 1000));
+       }},
+      // A date that could be read once would be written back as a text no reader takes.
+      {"date before the first day",
+       [](const std::filesystem::path& path) {
+         const auto plain =
+             SaveFileCipher::Decrypt(ReadBytes(path), kPassword, SaveFileCipher::kMaxIterations);
+         std::string payload = plain.plaintext;
+         const std::string member = "\"LastTimePlayed\":\"";
+         payload.replace(payload.find(member) + member.size(), 21, "0001-01-01T-1:00:00.5");
+         TestSupport::WriteBytes(path,
+                                 SaveFileCipher::Encrypt(payload, kPassword, plain.salt, 1000));
+       }},
       {"record of another type",
        [](const std::filesystem::path& path) {
-         const auto salt = SaveFileCipher::Decrypt(ReadBytes(path), kPassword).salt;
+         const auto salt =
+             SaveFileCipher::Decrypt(ReadBytes(path), kPassword, SaveFileCipher::kMaxIterations)
+                 .salt;
          const std::string payload =
              R"({"QuorvaneStandardSaveFile":{"$type":"Assets.Scripts.Models.StatsModel"}})";
          TestSupport::WriteBytes(path, SaveFileCipher::Encrypt(payload, kPassword, salt, 1000));
@@ -327,6 +352,78 @@ TEST_F(SaveGameControllerTest, AnUnreadableFileIsMovedAsideAndTheGameStillStarts
   }
 }
 
+TEST_F(SaveGameControllerTest, ASaveFileThatCannotBeOpenedIsLeftAloneAndNothingIsSavedOverIt) {
+  const std::vector<std::pair<const char*, Damage>> obstacles = {
+      {"a folder",
+       [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+      {"a named pipe",
+       [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+  };
+  for (const auto& [name, obstacle] : obstacles) {
+    for (const bool backupReadable : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (backupReadable ? ", backup readable" : ", no backup"));
+      std::filesystem::remove_all(folder.Path());
+      Restart();
+      SaveGameController::AddToGems(11);
+      SaveGameController::SaveGame();
+      SaveGameController::SaveGame();  // the backup holds 111 gems too
+      if (!backupReadable) std::filesystem::remove(BackupPath());
+      std::filesystem::remove(FilePath());
+      obstacle(FilePath());
+      const auto backupBefore =
+          backupReadable ? ReadBytes(BackupPath()) : std::vector<std::uint8_t>{};
+
+      TestSupport::LogCapture log;
+      Restart();  // a named pipe would block this for ever if it were opened for reading
+      ASSERT_NE(SaveGameController::savedGame, nullptr);
+      EXPECT_EQ(SaveGameController::savedGame->Gems, backupReadable ? 111 : 100);
+      EXPECT_TRUE(log.AnyContains(FilePath().string()));
+      const std::string problem = SaveGameController::SaveProblem();
+      EXPECT_NE(problem.find(FilePath().string()), std::string::npos) << problem;
+      EXPECT_NE(problem.find(name), std::string::npos) << problem;
+
+      // Saving later in the run replaces neither the obstacle nor the backup.
+      SaveGameController::AddToGems(1);
+      SaveGameController::SaveGame();
+      EXPECT_TRUE(SaveGameController::SaveFailedThisRun());
+      EXPECT_FALSE(std::filesystem::is_regular_file(FilePath()));
+      if (backupReadable) {
+        EXPECT_EQ(ReadBytes(BackupPath()), backupBefore);
+      }
+      EXPECT_TRUE(TestSupport::FilesStartingWith(folder.Path(), std::string(kFile) + ".unreadable-")
+                      .empty());
+      EXPECT_TRUE(
+          TestSupport::FilesStartingWith(folder.Path(), std::string(kFile) + ".bak.unreadable-")
+              .empty());
+    }
+  }
+}
+
+TEST_F(SaveGameControllerTest,
+       AProblemWithTheFolderIsKnownAtStartAndAWriteThatGoesThroughClearsIt) {
+  const auto notAFolder = folder.Path() / "not-a-folder";
+  TestSupport::WriteBytes(notAFolder, {'x'});
+  Platform::DataFolder::Set(notAFolder);
+  Restart();
+  EXPECT_NE(SaveGameController::SaveProblem().find("is not a folder"), std::string::npos)
+      << SaveGameController::SaveProblem();
+  SaveGameController::SaveGame();
+  EXPECT_TRUE(SaveGameController::SaveFailedThisRun());
+
+  // A folder in the way of the temporary file fails one write; once it is gone the
+  // next write goes through.
+  Platform::DataFolder::Set(folder.Path() / "data");
+  Restart();
+  EXPECT_EQ(SaveGameController::SaveProblem(), "");
+  std::filesystem::create_directories(folder.Path() / "data" / (std::string(kFile) + ".tmp") / "x");
+  SaveGameController::SaveGame();
+  EXPECT_NE(SaveGameController::SaveProblem().find("was not written"), std::string::npos);
+  std::filesystem::remove_all(folder.Path() / "data" / (std::string(kFile) + ".tmp"));
+  SaveGameController::SaveGame();
+  EXPECT_EQ(SaveGameController::SaveProblem(), "");
+  EXPECT_TRUE(SaveGameController::SaveFailedThisRun());
+}
+
 TEST_F(SaveGameControllerTest, AccessorsStoreWhatTheyAreGiven) {
   SaveGameController::LoadLocalGame();
   SaveGameController::SetSpeedUpTime(-0.5f);
@@ -345,8 +442,8 @@ TEST_F(SaveGameControllerTest, AccessorsStoreWhatTheyAreGiven) {
 }
 
 TEST_F(SaveGameControllerTest, SetupRefusesAnInvalidPasswordWithoutShowingIt) {
-  Platform::Settings::Set("savePassword", "too-short-secret");
   try {
+    Platform::Settings::LoadFromText(R"({"savePassword": "too-short-secret"})", "settings.json");
     SaveGameController::Setup();
     FAIL() << "no error";
   } catch (const Platform::SettingsError& error) {

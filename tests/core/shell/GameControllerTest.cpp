@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/UIEventSystem.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -168,7 +171,7 @@ TEST_F(ShellTest, AutosavesOnTheFirstFramePastTheCooldownAndCountsPlayTimeOnlyAt
   }
 }
 
-TEST_F(ShellTest, TheSaveCooldownSettingReplacesSixtySecondsAndABadOneIsLogged) {
+TEST_F(ShellTest, TheSaveCooldownSettingReplacesSixtySecondsAndABadOneIsRefused) {
   Platform::Settings::Set("saveCooldown", 2);
   LoadMainScene();
   Frames(128);
@@ -176,13 +179,39 @@ TEST_F(ShellTest, TheSaveCooldownSettingReplacesSixtySecondsAndABadOneIsLogged) 
   Frames(1);
   EXPECT_EQ(Saves(), 1);
 
-  for (auto bad : {nlohmann::json(0), nlohmann::json(-5), nlohmann::json("soon")}) {
+  for (auto bad :
+       {nlohmann::json(0), nlohmann::json(-5), nlohmann::json(1e30), nlohmann::json("soon")}) {
     SCOPED_TRACE(bad.dump());
-    TestSupport::LogCapture log;
-    Platform::Settings::Set("saveCooldown", bad);
-    EXPECT_EQ(GameController::SaveCooldownSetting(), 60.0f);
-    EXPECT_TRUE(log.AnyContains("saveCooldown"));
+    EXPECT_THROW(Platform::Settings::Set("saveCooldown", bad), Platform::SettingsError);
+    EXPECT_EQ(GameController::SaveCooldownSetting(), 2.0f);
   }
+}
+
+// While saving fails the player sees so, with the reason; a save that goes through
+// takes the notice away.
+TEST_F(ShellTest, ANoticeShowsWhileTheProgressIsNotSaved) {
+  LoadMainScene();
+  Frames(2);
+  const char* panel = "MainCanvas/SaveProblemNotice/Panel";
+  EXPECT_FALSE(Platform::UI::IsVisible(panel));
+
+  const auto inTheWay = folder.Path() / "QuorvaneStandardSaveFile.qv.tmp" / "x";
+  std::filesystem::create_directories(inTheWay);
+  SaveGameController::SaveGame();
+  Frames(1);
+  EXPECT_TRUE(Platform::UI::IsVisible(panel));
+  const std::string shown = Platform::UI::PlainText(panel).value_or("");
+  EXPECT_NE(shown.find("Your progress is not being saved."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("its temporary file"), std::string::npos) << shown;
+  // The notice never takes a tap meant for the game under it.
+  const Platform::GameObject* hit =
+      Platform::UIEventSystem::RaycastAll(Platform::UI::CenterOf(panel).value());
+  for (; hit != nullptr; hit = hit->parent()) EXPECT_NE(hit->name, "SaveProblemNotice");
+
+  std::filesystem::remove_all(inTheWay.parent_path());
+  SaveGameController::SaveGame();
+  Frames(1);
+  EXPECT_FALSE(Platform::UI::IsVisible(panel));
 }
 
 TEST_F(ShellTest, PlayTimeKeepsCountingOnLongTotalsAndFollowsAReplacedRecord) {

@@ -184,6 +184,25 @@ TEST(CanvasBakingTest, TextLooksAsWhenDrawnGlyphByGlyph) {
   }
 }
 
+// A line far wider than the output is baked only where it can be seen; what shows is
+// the same as for the line cut to the output's width.
+TEST(CanvasBakingTest, AHugeLineLooksTheSameAsItsVisiblePart) {
+  TextStyle style;
+  style.fontSize = 30;
+  style.wrap = false;
+  const std::string word(50000, 'W');
+  const TextLayout huge = TextLayout::Build(word, style, 200, 60);
+  const TextLayout cut = TextLayout::Build(word.substr(0, 30), style, 200, 60);
+  ASSERT_GT(huge.Bounds().w, 100.0f * kW);
+  auto canvas = Canvas::CreateOffscreen(kW, kH);
+  canvas->Clear(Palette::Background);
+  canvas->DrawText(huge, 10, 20);
+  auto reference = Canvas::CreateOffscreen(kW, kH);
+  reference->Clear(Palette::Background);
+  reference->DrawText(cut, 10, 20);
+  EXPECT_EQ(MaxDifference(canvas->ReadPixels(), reference->ReadPixels()), 0);
+}
+
 struct ChangeCase {
   const char* what;
   std::function<void(Canvas&)> before;

@@ -57,6 +57,25 @@ TEST(RichTextTest, SpansCarryColourSizeBoldLinkAndSprites) {
   EXPECT_TRUE(doc.spans[6].spriteTint);
 }
 
+TEST(RichTextTest, SizeTagsAreClampedAndRunsOfBracketsStayText) {
+  struct SizeCase {
+    const char* tag;
+    float size;  // of a run in a 40-unit label
+  };
+  const SizeCase cases[] = {{"<size=1e30>", 512}, {"<size=100000%>", 400}, {"<size=+1e9>", 512},
+                            {"<size=-1e9>", 0},   {"<size=inf>", 40},      {"<size=nan%>", 40},
+                            {"<size=1e39%>", 40}, {"<size=50>", 50},       {"<size=150%>", 60}};
+  for (const SizeCase& c : cases) {
+    const auto doc = RichTextDocument::Parse(std::string(c.tag) + "x");
+    ASSERT_FALSE(doc.spans.empty()) << c.tag;
+    EXPECT_EQ(doc.spans.back().style.FontSize(40), c.size) << c.tag;
+  }
+  // A long run of '<' with a '>' far behind is read in one pass and shown as written.
+  const std::string brackets = std::string(100000, '<') + "b>x";
+  EXPECT_EQ(PlainTextOf(brackets), std::string(99999, '<') + "x");
+  EXPECT_EQ(PlainTextOf(std::string(100000, '<')), std::string(100000, '<'));
+}
+
 TEST(RichTextTest, EscapedOutsideTextShowsEveryCharacterAndNeverChangesTheStyle) {
   const char* outside[] = {
       "<color=red>Hacker</color>",

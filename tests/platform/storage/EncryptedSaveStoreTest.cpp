@@ -113,6 +113,75 @@ TEST(EncryptedSaveStore, SavingOverAnUnreadableFileMovesItAsideInsteadOfKeepingI
   EXPECT_EQ(log.Count(Platform::LogType::Error), 1);
 }
 
+TEST(EncryptedSaveStore, CleansUpAfterKilledWritesAndKeepsOnlyTheNewestMovedAsideFiles) {
+  struct Case {
+    int largeDay;  // the moved-aside file of this day takes nearly the whole byte cap
+    std::vector<std::string> kept;
+  };
+  // The newest always stays (day 9 is a folder, never touched); further ones while
+  // there are at most five and they fit into the byte cap together.
+  const Case cases[] = {{0, {"04", "05", "06", "07", "08", "09"}}, {7, {"07", "08", "09"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.largeDay);
+    TestSupport::TemporaryFolder folder;
+    const auto path = [&](const std::string& name) { return folder.Path() / name; };
+    ASSERT_FALSE(EncryptedSaveStore(TestSettings(folder.Path())).Save("Entry", "{}").Failed());
+    TestSupport::WriteBytes(path("store.qv.tmp"), {1, 2, 3});
+    TestSupport::WriteBytes(path("store.qv.bak.tmp"), {1, 2, 3});
+    for (int day = 1; day <= 8; ++day) {
+      const std::string name =
+          std::string(day % 2 ? "store.qv.unreadable-" : "store.qv.bak.unreadable-") + "2026-01-0" +
+          std::to_string(day) + "T000000.0000000Z";
+      TestSupport::WriteBytes(path(name), std::vector<std::uint8_t>(10));
+      // Sparse: counted at its full size, nothing written to the disk.
+      if (day == c.largeDay) {
+        std::filesystem::resize_file(path(name), EncryptedSaveStore::kKeptAsideBytes - 10);
+      }
+    }
+    std::filesystem::create_directory(path("store.qv.unreadable-2026-01-09T000000.0000000Z"));
+
+    ASSERT_TRUE(EncryptedSaveStore(TestSettings(folder.Path())).Load("Entry").Ok());
+    EXPECT_FALSE(std::filesystem::exists(path("store.qv.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(path("store.qv.bak.tmp")));
+    std::vector<std::string> kept;
+    for (const auto& file : TestSupport::FilesStartingWith(folder.Path(), "store.qv.")) {
+      const std::string name = file.filename().string();
+      if (name.find("unreadable-") != std::string::npos) {
+        kept.push_back(name.substr(name.size() - 18, 2));
+      }
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, c.kept);
+  }
+}
+
+TEST(EncryptedSaveStore, WritesNothingItCouldNotReadBack) {
+  TestSupport::TemporaryFolder folder;
+  EncryptedSaveStore store(TestSettings(folder.Path()));
+  ASSERT_FALSE(store.Save("Entry", R"({"v":1})").Failed());
+  const auto before = ReadBytes(store.FilePath());
+  for (const std::string& entry :
+       {std::string("{\"v\":") + std::string(70, '[') + std::string(70, ']') + "}",
+        std::string(R"({"v":1,"v":2})"), std::string("{\"v\":")}) {
+    const auto error = store.Save("Entry", entry);
+    EXPECT_EQ(error.code, SaveStoreError::Code::WriteFailed);
+    EXPECT_NE(error.message.find("could not be read back"), std::string::npos) << error.message;
+    EXPECT_EQ(ReadBytes(store.FilePath()), before);
+  }
+}
+
+TEST(EncryptedSaveStore, SomethingOtherThanAFileAtTheBackupsNameIsKept) {
+  TestSupport::TemporaryFolder folder;
+  EncryptedSaveStore store(TestSettings(folder.Path()));
+  std::filesystem::create_directories(store.BackupPath() / "inside");
+  TestSupport::LogCapture log;
+  ASSERT_FALSE(store.Save("Entry", R"({"v":1})").Failed());
+  ASSERT_FALSE(store.Save("Entry", R"({"v":2})").Failed());
+  EXPECT_TRUE(std::filesystem::is_directory(store.BackupPath() / "inside"));
+  EXPECT_EQ(EncryptedSaveStore(TestSettings(folder.Path())).Load("Entry").text, R"({"v":2})");
+  EXPECT_TRUE(log.AnyContains("is not kept"));
+}
+
 TEST(SaveFileCipher, RefusesHeadersThatWouldStallOrMislead) {
   // A fixed salt, so that the byte the last case writes into it always changes it.
   const SaveFileCipher::Salt salt{};
@@ -130,11 +199,21 @@ TEST(SaveFileCipher, RefusesHeadersThatWouldStallOrMislead) {
   for (const Case& testCase : cases) {
     auto changed = bytes;
     changed[testCase.offset] = testCase.value;
-    const auto result = SaveFileCipher::Decrypt(changed, kPassword);
+    const auto result = SaveFileCipher::Decrypt(changed, kPassword, SaveFileCipher::kMaxIterations);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason.find(testCase.reason), std::string::npos) << result.reason;
   }
-  EXPECT_TRUE(SaveFileCipher::Decrypt(bytes, kPassword).ok);
+  EXPECT_TRUE(SaveFileCipher::Decrypt(bytes, kPassword, SaveFileCipher::kMaxIterations).ok);
+
+  // A count above what the reader says the game writes is refused before any key
+  // is derived (a garbage header asking for ten million rounds would cost seconds).
+  auto costly = bytes;
+  costly[6] = 0x80, costly[7] = 0x96, costly[8] = 0x98, costly[9] = 0x00;  // 10,000,000
+  const auto refused = SaveFileCipher::Decrypt(costly, kPassword, 200'000);
+  EXPECT_NE(refused.reason.find("iteration count 10000000 out of range"), std::string::npos)
+      << refused.reason;
+  EXPECT_TRUE(SaveFileCipher::Decrypt(bytes, kPassword, 10).ok);
+  EXPECT_FALSE(SaveFileCipher::Decrypt(bytes, kPassword, 9).ok);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/events/EventsController.h"
@@ -212,7 +213,9 @@ TEST(HintsContentTest, BadFilesNameTheEntry) {
     const char* error;
   };
   const Case cases[] = {
-      {"[", "hints.json: not valid JSON"},
+      {"[", "hints.json: not valid JSON at byte"},
+      {R"({"hints": ["a"], "hints": ["b"]})",
+       "hints.json: the member \"hints\" appears twice in one object"},
       {"{}", "hints.json: hints: missing"},
       {R"({"hints": "one"})", "hints.json: hints: expected a list of texts"},
       {R"({"hints": []})", "hints.json: hints: needs at least one hint"},
@@ -226,7 +229,7 @@ TEST(HintsContentTest, BadFilesNameTheEntry) {
       HintsContent::Parse(c.text);
       ADD_FAILURE() << "no error";
     } catch (const HintsContentError& e) {
-      EXPECT_EQ(std::string(e.what()), c.error);
+      EXPECT_EQ(std::string(e.what()).substr(0, std::strlen(c.error)), c.error);
     }
   }
 }
