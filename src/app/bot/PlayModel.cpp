@@ -162,10 +162,11 @@ double ForecastSurvival(const Build& original, const Situation& s, const RoundSt
   };
   form();
 
-  // Heat below zero takes each increase twice.
+  // Heat below zero takes each increase twice, until it is back at zero.
   auto heatUp = [&](double increase) {
-    st.heat += increase;
-    if (st.heat < 0) st.heat += increase;
+    const double toZero = std::max(0.0, -st.heat) / 2;
+    st.heat =
+        increase <= toZero ? st.heat + 2 * increase : std::max(st.heat, 0.0) + increase - toZero;
   };
 
   // The round while workers live.
@@ -218,18 +219,28 @@ double ForecastSurvival(const Build& original, const Situation& s, const RoundSt
     }
   }
 
-  // The rush: every frame a second update whose multiplier grows by 0.1.
+  // The rush: every frame a second update whose multiplier m grows by 0.1, so a frame
+  // brings the heat of 1 + m frames and counts 1 + m frames of time. Taken ten frames
+  // at a time at their middle values; the last stretch by the share of it needed.
+  constexpr double kChunk = 10;
   double m = 1;
-  for (int frame = 0; frame < 2000000; ++frame) {
-    st.heatRate += heatStep;
-    heatUp(st.heatRate * heatFactor * kFrame);
-    if (st.heat > maxHeat) return st.time;
-    st.time += kFrame;
-    st.heatRate += heatStep;
-    heatUp(st.heatRate * heatFactor * kFrame * m);
-    if (st.heat > maxHeat) return st.time;
-    st.time += kFrame * m;
-    m += 0.1;
+  for (int chunk = 0; chunk < 200000; ++chunk) {
+    const double middleM = m + 0.05 * (kChunk - 1);
+    const double middleRate = st.heatRate + heatStep * kChunk;
+    const double time = kChunk * kFrame * (1 + middleM);
+    const double increase = middleRate * heatFactor * time;
+    // Below zero each increase counts twice until the heat is back at zero.
+    const double toZero = std::max(0.0, -st.heat) / 2;
+    const double above = st.heat > 0 ? st.heat : 0;
+    if (increase > toZero && above + increase - toZero > maxHeat) {
+      // The meltdown falls within this stretch, after the share of it that it needs.
+      const double share = (toZero + maxHeat - above) / increase;
+      return st.time + std::clamp(share, 0.0, 1.0) * time;
+    }
+    heatUp(increase);
+    st.heatRate += 2 * heatStep * kChunk;
+    st.time += time;
+    m += 0.1 * kChunk;
   }
   return st.time;
 }
