@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
 # scripts/test): landing.png, round.png, round-over.png, tier-promotion.png,
-# research.png, research-choice.png and rods.png at the default window size
-# (540x960), and the same at the smallest window (270x480) as *-270x480.png. They go into docs/, or into the folder given:
+# research.png, research-choice.png, rods.png and explanation.png at the default
+# window size (540x960), and the same at the smallest window (270x480) as
+# *-270x480.png. They go into docs/, or into the folder given:
 #   docs/make-screenshots.sh [FOLDER]
 # Every run gives the same pictures: a fixed seed and frame time, a data folder of
 # its own, and an environment of its own (no $HOME, locale, display or game
@@ -79,6 +80,19 @@ click safeArea/Rods/Panel/Buy
 click safeArea/Rods/Panel/Buy
 frames 2'
 
+# The cooling line's explanation in a round: credit and cash levels, an equipped
+# manager card and the cooling power-up all show in its formula.
+explanation='frames 10
+click MainMenu/Pages/Landing/AddCredits
+click MainMenu/Footer/Upgrades'
+for _ in $(seq 3); do
+  explanation+=$'\nclick MainMenu/Pages/Upgrades/UpgradeList/Content/CoolingAmount/Buy'
+done
+explanation+=$'\ndraw-manager low\nequip-manager 1\nclick MainMenu/Footer/Landing'
+explanation+=$'\nclick MainMenu/Pages/Landing/StartButton\nseconds 15'
+explanation+=$'\nclick RoundView/Powerups/CoolingUpgrade\nclick RoundView/Footer/List/CoolingAmount/Buy'
+explanation+=$'\nframes 2\nclick RoundView/Footer/List/CoolingAmount/Info\nframes 5'
+
 for size in 540x960 270x480; do
   shoot landing "$size" 'frames 30'
   shoot round-over "$size" "$round_over"
@@ -87,6 +101,7 @@ for size in 540x960 270x480; do
   shoot research "$size" "$research" OVRELUX_CONTENT_DIR="$work/content"
   shoot research-choice "$size" "$research_choice" OVRELUX_CONTENT_DIR="$work/content"
   shoot rods "$size" "$rods" OVRELUX_CONTENT_DIR="$work/content"
+  shoot explanation "$size" "$explanation" OVRELUX_CONTENT_DIR="$work/content"
 done
 
 failed=0

@@ -21,6 +21,8 @@
 #include "progression/rods/RodsPanelPrefab.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
+#include "progression/upgrades/UpgradeDetailsPrefab.h"
+#include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/RoundObjects.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
@@ -41,6 +43,8 @@ using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
 using Assets::Scripts::Controllers::PlutoniumRods::RodsContent;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::CreditUpgradePrefab;
+using Assets::Scripts::UI::UpgradeDetailsPrefab;
+using Assets::Scripts::UI::UpgradeExplanationOpener;
 using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
@@ -83,6 +87,7 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
+  UpgradeExplanationOpener::SetOpener(&UpgradeDetailsPrefab::Open);
   Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
   mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
 

@@ -18,6 +18,8 @@ class IncreaseCreditGrowthCalculator : public UpgradeLine<IncreaseCreditGrowthCa
   static constexpr double BaseCost = 5;
   static constexpr double CostIncreasePerLevel = static_cast<double>(1.1f);
   static constexpr std::int32_t MaxLevel = 2147483647;
+  // The last factor of the growth.
+  static constexpr float GrowthFactor = 1.875f;
   static constexpr double BaseCreditCost = 5;
   static constexpr double CreditCostIncreasePerLevel = static_cast<double>(1.21f);
 
@@ -25,7 +27,7 @@ class IncreaseCreditGrowthCalculator : public UpgradeLine<IncreaseCreditGrowthCa
   static float TotalGrowth() {
     return (DefaultCreditGrowth + CreditGrowthPerLevel * TotalLevel()) *
            Research::ResearchIncreaseCreditGrowthCalculator::CurrentResearchMultiplier() *
-           Effects::CreditGrowthPercent * 1.875f;
+           Effects::CreditGrowthPercent * GrowthFactor;
   }
   static float CashAmount() { return CashPart(); }
   static float CreditAmount() { return CreditPart(); }

@@ -18,6 +18,8 @@ class IncreaseMoneyGrowthCalculator : public UpgradeLine<IncreaseMoneyGrowthCalc
   static constexpr double BaseCost = 5;
   static constexpr double CostIncreasePerLevel = static_cast<double>(1.1f);
   static constexpr std::int32_t MaxLevel = 2147483647;
+  // The last factor of the growth.
+  static constexpr float GrowthFactor = 2.75f;
   static constexpr double BaseCreditCost = 5;
   static constexpr double CreditCostIncreasePerLevel = static_cast<double>(1.21f);
 
@@ -25,7 +27,7 @@ class IncreaseMoneyGrowthCalculator : public UpgradeLine<IncreaseMoneyGrowthCalc
   static float TotalGrowth() {
     return (DefaultMoneyGrowth + MoneyGrowthPerLevel * TotalLevel()) *
            Research::ResearchIncreaseMoneyGrowthCalculator::CurrentResearchMultiplier() *
-           Effects::MoneyGrowthPercent * 2.75f;
+           Effects::MoneyGrowthPercent * GrowthFactor;
   }
   static float CashAmount() { return CashPart(); }
   static float CreditAmount() { return CreditPart(); }

@@ -210,6 +210,22 @@ const std::string& GameTextController::GetFormulaCashCreditSubtraction(double ba
               {baseText, Number(cashAmount), Scientific(CreditAmount)});
 }
 
+const std::string& GameTextController::GetFormulaCashCreditGroup(double baseAmount, double cash,
+                                                                 double credit) {
+  const std::string baseText = NumberCache::GetTwoDecimalNumberFormat(baseAmount);
+  const std::string cashText = NumberCache::GetTwoDecimalNumberFormat(cash);
+  return Fill(stringBuilder1(), formulaCashCreditGroup, {baseText, cashText, Number(credit)});
+}
+
+const std::string& GameTextController::GetFormulaResearchFactor(float research) {
+  return Fill(stringBuilder1(), formulaResearchFactor, {Scientific(research)});
+}
+
+const std::string& GameTextController::GetManagerEffectAndFactor(double amount, double factor) {
+  const std::string amountText = NumberCache::GetTwoDecimalNumberFormat(amount);
+  return Fill(stringBuilder1(), managerEffectAndFactor, {amountText, Number(factor)});
+}
+
 const std::string& GameTextController::GetNexTierText(double nextTierTime) {
   return Fill(stringBuilder2(), nextTier, {TextController::GetTime(nextTierTime)});
 }

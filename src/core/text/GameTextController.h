@@ -69,6 +69,17 @@ class GameTextController {
       "-{2} + Manager-{3}) * Research-{4}";
   static inline const std::string formulaCashCreditManager =
       "(Base-{0} + " + moneySymbol + "-{1} + " + creditsSymbol + "-{2} + Manager-{3})";
+  // The explanation window's parts for lines whose value the formulas above do not
+  // cover: a sum without a manager term, and the factors that scale a sum.
+  static inline const std::string formulaCashCreditGroup =
+      "(Base-{0} + " + moneySymbol + "-{1} + " + creditsSymbol + "-{2})";
+  static inline const std::string formulaResearchFactor = " * Research-{0}";
+  static inline const std::string formulaManagerFactor = " * Manager-x{0}";
+  static inline const std::string formulaPowerUpFactor = " * Power-up-x{0}";
+  static inline const std::string formulaGameSpeedFactor = " * Game speed-x{0}";
+  static inline const std::string formulaFixedFactor = " * {0}";
+  static inline const std::string managerFactorEffect = "Manager Effect: x{0}";
+  static inline const std::string managerEffectAndFactor = "Manager Effect: +{0}, x{1}";
   static inline const std::string researchMult = "Research Multiplier: {0}";
   static inline const std::string autoStart = "Starting in : {0}";
   static inline const std::string researchDone = "Research {0} Complete!";
@@ -111,6 +122,14 @@ class GameTextController {
                                                          double CreditAmount);
   static const std::string& GetFormulaCashCreditSubtraction(double baseAmount, double cashAmount,
                                                             double CreditAmount);
+  // All abbreviated.
+  static const std::string& GetFormulaCashCreditGroup(double baseAmount, double cash,
+                                                      double credit);
+  // Scientific.
+  static const std::string& GetFormulaResearchFactor(float research);
+  // Both abbreviated: what the manager cards add to a line's sum and the factor they
+  // scale it by.
+  static const std::string& GetManagerEffectAndFactor(double amount, double factor);
   // Builder 2: the duration text of `nextTierTime` seconds.
   static const std::string& GetNexTierText(double nextTierTime);
   static const std::string& GetGemCost(float cost);

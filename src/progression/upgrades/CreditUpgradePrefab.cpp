@@ -140,17 +140,18 @@ void CreditUpgradePrefab::OnEnable() {
     upgradeImage->SetSprite(ImageController::Instance->GetUpgradeIcon(UpgradeType));
   }
   _UpgradeDataController::SetupCreditCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  // A finished line still explains its value.
+  if (explanationButton) {
+    explanationClick_ = explanationButton->onClick.Subscribe([this] { OpenExplanation(); });
+  }
 
   if (_UpgradeDataController::IsMaxLevel(UpgradeType)) {
-    // Neither button is wired for a line finished when the page opens.
+    // The buy button is not wired for a line finished when the page opens.
     ShowFinished();
     return;
   }
   CheckCanBuy();
   if (buyButton) buyClick_ = buyButton->onClick.Subscribe([this] { Buy(); });
-  if (explanationButton) {
-    explanationClick_ = explanationButton->onClick.Subscribe([this] { OpenExplanation(); });
-  }
 }
 
 void CreditUpgradePrefab::OnDisable() {

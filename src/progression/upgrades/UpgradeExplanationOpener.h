@@ -10,8 +10,9 @@ class Prefab;
 
 namespace Assets::Scripts::UI {
 
-// Opens the upgrade explanation window from the upgrade buttons. The window registers
-// how it opens; until one is registered, the buttons' explanation taps do nothing.
+// Opens the upgrade explanation window from the upgrade buttons. The main scene
+// registers how the window opens; until one is registered, the buttons' explanation
+// taps do nothing.
 class UpgradeExplanationOpener {
  public:
   // The time scale of a round while the window opened from it is shown; the window

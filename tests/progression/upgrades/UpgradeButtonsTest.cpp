@@ -241,9 +241,9 @@ TEST_F(CreditUpgradeButtonTest, ATapBuysOneCreditLevel) {
   EXPECT_TRUE(button->canBuyAlert->activeSelf());
 }
 
-// A line finished when the page opens shows "Finished!" and neither of its buttons
-// does anything; the refreshes keep "Finished!".
-TEST_F(CreditUpgradeButtonTest, ALineFinishedOnShowIsInert) {
+// A line finished when the page opens shows "Finished!" and buys nothing, but still
+// opens its explanation; the refreshes keep "Finished!".
+TEST_F(CreditUpgradeButtonTest, ALineFinishedOnShowBuysNothing) {
   OpenedWindows windows;
   SaveGameController::GetSaveFile()->Credits = 1e30;
   CreditLevels().DodgeTimeLevel = 80;
@@ -254,7 +254,8 @@ TEST_F(CreditUpgradeButtonTest, ALineFinishedOnShowIsInert) {
   ASSERT_TRUE(UI::Click("Screen/DodgeTime/Info"));
   Frames();
   EXPECT_EQ(CreditLevels().DodgeTimeLevel, 80);
-  EXPECT_TRUE(windows.opened.empty());
+  EXPECT_EQ(windows.opened,
+            (std::vector<std::pair<UpgradeType, bool>>{{UpgradeType::DodgeTime, false}}));
   EventsController::FireRoundRestarted();
   EventsController::FireResearchFinishedUpdateCreditUpgrades();
   EXPECT_EQ(button->costForNextLevel->text(), "Finished!");
