@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "app/bot/LiveGame.h"
@@ -223,6 +224,60 @@ void ApplyCard(Build& b, const ManagerController& cards,
       b.Level(target->line) += value;
     }
   }
+}
+
+// ---- Shopping -------------------------------------------------------------------
+
+// Something the player may buy: what it gains (in the strength's logarithm), its price
+// in the wallet it is paid from, and what it costs in all (the price, and for research
+// also the credits its slot's time is worth).
+struct Offer {
+  double gain = 0;
+  double price = 0;
+  double cost = 1;
+  std::function<bool()> buy;
+  // The same offer made anew against the game as it is now; none: make all anew.
+  std::function<Offer()> remake;
+
+  double Score() const { return gain > 0 ? gain / std::max(cost, 1.0) : 0; }
+};
+
+// Buys what is worth most for its cost while the wallet covers it; when the best is too
+// dear, what it can pay for that is worth at least half as much, and else it saves up.
+// After a purchase the bought offer is made anew, and every few purchases all of them.
+int Shop(const std::function<std::vector<Offer>()>& makeOffers,
+         const std::function<double()>& wallet, int most) {
+  constexpr int kAllAnewEvery = 16;
+  std::vector<Offer> offers = makeOffers();
+  int bought = 0;
+  for (int sinceAllAnew = 0; bought < most;) {
+    const double money = wallet();
+    int best = -1;
+    int affordable = -1;
+    for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
+      const double score = offers[i].Score();
+      if (score <= 0) continue;
+      if (best < 0 || score > offers[best].Score()) best = i;
+      if (offers[i].price <= money && (affordable < 0 || score > offers[affordable].Score())) {
+        affordable = i;
+      }
+    }
+    int choice = -1;
+    if (best >= 0 && offers[best].price <= money) {
+      choice = best;
+    } else if (affordable >= 0 && offers[affordable].Score() >= 0.5 * offers[best].Score()) {
+      choice = affordable;
+    }
+    if (choice < 0 || !offers[choice].buy()) break;
+    ++bought;
+    if (!offers[choice].remake || ++sinceAllAnew >= kAllAnewEvery) {
+      offers = makeOffers();
+      sinceAllAnew = 0;
+    } else {
+      offers[choice] = offers[choice].remake();
+    }
+  }
+  return bought;
 }
 
 }  // namespace
@@ -457,32 +512,35 @@ void PlayerBot::UsePowerUps() {
 
 void PlayerBot::BuyCashUpgrades() {
   const Situation situation = CurrentSituation();
-  const RoundState state = CurrentRoundState();
-  const Build build = LiveBuild();
-  const double base = LnStrength(build, situation, state);
-  const LineAccess* best = nullptr;
-  double bestScore = 0;
-  const LineAccess* affordable = nullptr;
-  double affordableScore = 0;
-  const double cash = RC::MoneyController::Money();
-  for (const LineAccess& line : kLines) {
-    if (line.atCap()) continue;
-    Build next = build;
+  // One more cash level of a line, against the strength `base` (NaN: find it now).
+  std::function<Offer(const LineAccess&, double)> offer = [&](const LineAccess& line, double base) {
+    const RoundState state = CurrentRoundState();
+    Build next = LiveBuild();
+    if (std::isnan(base)) base = LnStrength(next, situation, state);
     next.Level(line.type) += 1;
-    const double price = line.cashPrice();
-    const double score = (LnStrength(next, situation, state) - base) / std::max(price, 1.0);
-    if (score > bestScore) bestScore = score, best = &line;
-    if (price <= cash && score > affordableScore) affordableScore = score, affordable = &line;
-  }
-  const LineAccess* choice = nullptr;
-  if (best != nullptr && best->cashPrice() <= cash) {
-    choice = best;
-  } else if (affordable != nullptr && affordableScore >= 0.5 * bestScore) {
-    choice = affordable;
-  }
-  if (choice == nullptr || !_UpgradeDataController::BuyNextLevel(choice->type)) return;
-  cashLevelsThisRound_ += 1;
-  roundPlan_.push_back(CashPurchase{state.time, choice->type});
+    Offer o;
+    o.price = line.cashPrice();
+    o.cost = o.price;
+    o.gain = LnStrength(next, situation, state) - base;
+    o.buy = [this, &line, time = state.time] {
+      if (!_UpgradeDataController::BuyNextLevel(line.type)) return false;
+      cashLevelsThisRound_ += 1;
+      roundPlan_.push_back(CashPurchase{time, line.type});
+      return true;
+    };
+    o.remake = [&offer, &line] { return offer(line, std::numeric_limits<double>::quiet_NaN()); };
+    return o;
+  };
+  auto makeOffers = [&] {
+    const double base = LnStrength(LiveBuild(), situation, CurrentRoundState());
+    std::vector<Offer> offers;
+    for (const LineAccess& line : kLines) {
+      if (!line.atCap()) offers.push_back(offer(line, base));
+    }
+    return offers;
+  };
+  Shop(
+      makeOffers, [] { return RC::MoneyController::Money(); }, 8);
 }
 
 // ---- The careful player, between rounds ---------------------------------------------
@@ -591,30 +649,28 @@ void PlayerBot::SpendCredits() {
   ResearchController* research = ResearchController::Instance;
   const Situation situation = CurrentSituation();
   const RoundState state = CurrentRoundState();
-  for (int bought = 0; bought < 400; ++bought) {
+  // One more credit level of a line, against the strength `base` (NaN: find it now).
+  std::function<Offer(const LineAccess&, double)> levelOffer = [&](const LineAccess& line,
+                                                                   double base) {
+    Build next = LiveBuild();
+    if (std::isnan(base)) base = LnStrength(next, situation, state);
+    next.Level(line.type) += 1;
+    Offer o;
+    o.price = line.creditPrice();
+    o.cost = o.price;
+    o.gain = LnStrength(next, situation, state) - base;
+    o.buy = [&line] { return _UpgradeDataController::BuyCreditNextLevel(line.type); };
+    o.remake = [&levelOffer, &line] {
+      return levelOffer(line, std::numeric_limits<double>::quiet_NaN());
+    };
+    return o;
+  };
+  auto makeOffers = [&] {
     const Build build = LiveBuild();
     const double base = LnStrength(build, situation, state);
-    const double credits = SaveGameController::GetCredits();
-    struct Choice {
-      double score = 0;
-      double price = 0;
-      std::function<bool()> buy;
-    };
-    Choice best, affordable;
-    auto consider = [&](double gain, double price, double weight, std::function<bool()> buy) {
-      if (gain <= 0) return;
-      const double score = gain / std::max(weight, 1.0);
-      if (score > best.score) best = Choice{score, price, buy};
-      if (price <= credits && score > affordable.score) affordable = Choice{score, price, buy};
-    };
+    std::vector<Offer> offers;
     for (const LineAccess& line : kLines) {
-      if (line.atCap()) continue;
-      Build next = build;
-      next.Level(line.type) += 1;
-      const double price = line.creditPrice();
-      const UpgradeType type = line.type;
-      consider(LnStrength(next, situation, state) - base, price, price,
-               [type] { return _UpgradeDataController::BuyCreditNextLevel(type); });
+      if (!line.atCap()) offers.push_back(levelOffer(line, base));
     }
     // Research for a free slot: its price and the credits the slot's time is worth.
     std::shared_ptr<Assets::Scripts::Models::ResearchLineItemProgressPrefab> freeSlot;
@@ -626,37 +682,31 @@ void PlayerBot::SpendCredits() {
         }
       }
     }
-    if (freeSlot) {
-      const double speed = ResearchFactor<ResearchType::ResearchSpeed>();
-      for (const ResearchAccess& line : kResearch) {
-        if (line.electric || !line.canStart() || research->IsResearchInProgress(line.type))
-          continue;
-        double gain = 0;
-        if (const std::optional<UpgradeType> target = LineOfResearch(line.type)) {
-          Build next = build;
-          next.Factor(*target) *= line.nextFactor() / line.factor();
-          gain = LnStrength(next, situation, state) - base;
-        } else if (line.type == ResearchType::ResearchSpeed) {
-          gain = 0.3 * std::log(line.nextFactor() / line.factor());
-        } else if (line.type == ResearchType::IncreaseElectGeneration) {
-          gain = 0.05 * std::log(line.nextFactor() / line.factor());
-        }
-        const double price = line.price();
-        const double slotTime = line.duration() / speed;
-        const ResearchType type = line.type;
-        consider(gain, price, price + 0.5 * creditsPerSecond_ * slotTime, [type, freeSlot] {
-          return _ResearchDataController::BuyNextLevel(type, freeSlot);
-        });
+    if (!freeSlot) return offers;
+    const double speed = ResearchFactor<ResearchType::ResearchSpeed>();
+    for (const ResearchAccess& line : kResearch) {
+      if (line.electric || !line.canStart() || research->IsResearchInProgress(line.type)) continue;
+      Offer o;
+      if (const std::optional<UpgradeType> target = LineOfResearch(line.type)) {
+        Build next = build;
+        next.Factor(*target) *= line.nextFactor() / line.factor();
+        o.gain = LnStrength(next, situation, state) - base;
+      } else if (line.type == ResearchType::ResearchSpeed) {
+        o.gain = 0.3 * std::log(line.nextFactor() / line.factor());
+      } else if (line.type == ResearchType::IncreaseElectGeneration) {
+        o.gain = 0.05 * std::log(line.nextFactor() / line.factor());
       }
+      o.price = line.price();
+      o.cost = o.price + 0.5 * creditsPerSecond_ * line.duration() / speed;
+      o.buy = [&line, freeSlot] {
+        return _ResearchDataController::BuyNextLevel(line.type, freeSlot);
+      };
+      offers.push_back(std::move(o));
     }
-    const Choice* choice = nullptr;
-    if (best.buy && best.price <= credits) {
-      choice = &best;
-    } else if (affordable.buy && affordable.score >= 0.5 * best.score) {
-      choice = &affordable;
-    }
-    if (choice == nullptr || !choice->buy()) return;
-  }
+    return offers;
+  };
+  Shop(
+      makeOffers, [] { return SaveGameController::GetCredits(); }, 400);
 }
 
 void PlayerBot::StartElectricResearch() {
