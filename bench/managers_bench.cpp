@@ -1,17 +1,35 @@
 // The manager cards' effect rebuild over 8 equipped Legendary cards (24 abilities): the
 // step that starts it (bases and the first card) and the seven end-of-frame steps
 // that add the others, without the rest of the engine frame.
+//
+// The managers page of the running main scene with 100 owned cards and 3 equipped, at
+// the default window of 540x960: the UI's layout pass (every root, as a drawn frame
+// makes it) and the text of every label of the page.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "app/MainGameScene.h"
+#include "core/loading/SceneController.h"
 #include "core/save/SaveGameController.h"
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerController.h"
+#include "platform/Settings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/UIEventSystem.h"
+#include "progression/menu/UIController.h"
 
 namespace {
 
@@ -48,5 +66,68 @@ void BM_ManagerEffectsRebuildOf8Cards(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ManagerEffectsRebuildOf8Cards);
+
+Managers::ManagerController::Card MakeCard(int id) {
+  auto card = std::make_shared<Managers::Scripts::Models::ManagerModel>();
+  card->Id = id;
+  card->ManagerName = id % 2 ? "Christopher" : "Anastasia";
+  card->isMale = id % 2 == 1;
+  card->ImageId = 1 + id % 8;
+  card->StarLevel = 1 + id % 5;
+  card->Rarity = static_cast<Managers::Enums::ManagerRarity>(id % 3);
+  card->AbilityOne = static_cast<AbilityType>(1 + id % 18);
+  if (card->Rarity != Managers::Enums::ManagerRarity::Common) {
+    card->AbilityTwo = static_cast<AbilityType>(1 + (id + 5) % 18);
+  }
+  if (card->Rarity == Managers::Enums::ManagerRarity::Legendary) {
+    card->AbilityThree = static_cast<AbilityType>(1 + (id + 11) % 18);
+  }
+  return card;
+}
+
+void BM_ManagerPageLayoutAndTextOf100Cards(benchmark::State& state) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "ovrelux-managers-XXXXXX").string();
+  const std::filesystem::path folder = ::mkdtemp(pattern.data());
+  Platform::Engine::Reset();
+  Platform::StaticRegistry::ResetAll();
+  Platform::Settings::LoadFromText(R"({"savePassword": ")" + std::string(66, 's') + R"("})");
+  Platform::DataFolder::Set(folder);
+  Platform::Input::SetWindowSize(540, 960);
+  SaveGameController::Setup();
+  SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
+  auto& cards = *SaveGameController::savedGame->Manager;
+  cards.CurrentCardSlots = 4;
+  for (int id = 1; id <= 103; ++id) {
+    (id <= 3 ? cards.AssignedCards : cards.UnassignedCards).push_back(MakeCard(id));
+  }
+  cards.CurrentManagerIdCounter = 104;
+  App::MainGameScene::Register();
+  Platform::SceneManager::LoadScene(
+      Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+  Platform::Engine::RunFrame(1.0 / 60.0);
+  Assets::Scripts::Controllers::UIController::Instance->OpenMainManagerUI();
+  Platform::Engine::RunFrames(110, 1.0 / 60.0);  // one card widget a frame
+  Platform::GameObject* owned = Platform::UI::Find("MainMenu/Pages/Managers/List/Content/Owned");
+  if (owned == nullptr || owned->childCount() != 100) {
+    state.SkipWithError("the managers page did not show the 100 owned cards");
+    return;
+  }
+  const std::vector<Platform::Label*> labels =
+      Platform::UI::Find("MainMenu/Pages/Managers")->GetComponentsInChildren<Platform::Label>();
+  for (auto _ : state) {
+    Platform::UIEventSystem::LayoutAll();
+    for (Platform::Label* label : labels) {
+      const Platform::RectTransform* rt = label->rectTransform();
+      benchmark::DoNotOptimize(&label->LayoutFor(rt->ScreenRect(), rt->ScreenScale().y));
+    }
+  }
+  state.counters["labels"] = static_cast<double>(labels.size());
+  Platform::Engine::Reset();
+  Platform::StaticRegistry::ResetAll();
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_ManagerPageLayoutAndTextOf100Cards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

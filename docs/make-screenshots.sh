@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the headless game (build it first, e.g. with
 # scripts/test): landing.png, round.png, round-over.png, tier-promotion.png,
-# research.png, research-choice.png, rods.png and explanation.png at the default
-# window size (540x960), and the same at the smallest window (270x480) as
-# *-270x480.png. They go into docs/, or into the folder given:
+# research.png, research-choice.png, rods.png, explanation.png and the manager
+# screens (managers.png, manager-reveal.png, manager-merge.png and manager-sell.png,
+# over forty drawn cards) at the default window size (540x960), and the same at the
+# smallest window (270x480) as *-270x480.png. They go into docs/, or into the folder
+# given:
 #   docs/make-screenshots.sh [FOLDER]
 # Every run gives the same pictures: a fixed seed and frame time, a data folder of
 # its own, and an environment of its own (no $HOME, locale, display or game
@@ -79,6 +81,25 @@ click safeArea/Rods/Panel/Buy
 click safeArea/Rods/Panel/Buy
 click safeArea/Rods/Panel/Buy
 frames 2'
+# Forty cards drawn with the developer buttons' gems, a third slot bought and two
+# cards equipped, on the managers page.
+managers='frames 10
+click MainMenu/Pages/Landing/AddGems
+click MainMenu/Footer/Managers'
+for _ in $(seq 40); do
+  managers+=$'\ndraw-manager low\nclick safeArea/NewManagerReveal/Panel/Close'
+done
+managers+=$'\nbuy-manager-slot\nbuy-manager-slot\nequip-manager 1\nequip-manager 5\nframes 50'
+# Three equal cards picked in the merge panel, three cards selected in the sell panel
+# and a draw of the third tier in the reveal panel.
+merge="$managers"$'\nclick MainMenu/Pages/Managers/Buttons/Merge'
+for card in 2 3 4; do
+  merge+=$'\n'"click safeArea/MergeManager/Panel/List/Content/Manager$card"$'\nframes 2'
+done
+sell="$managers"$'\nclick MainMenu/Pages/Managers/Buttons/Sell'
+for card in 2 6 7; do sell+=$'\n'"click safeArea/ManagerSell/Panel/List/Content/Manager$card"; done
+reveal="$managers"$'\nclick MainMenu/Pages/Managers/Buttons/Hire'
+reveal+=$'\nclick safeArea/GetNewManager/Panel/TierThree'
 
 # The cooling line's explanation in a round: credit and cash levels, an equipped
 # manager card and the cooling power-up all show in its formula.
@@ -88,7 +109,8 @@ click MainMenu/Footer/Upgrades'
 for _ in $(seq 3); do
   explanation+=$'\nclick MainMenu/Pages/Upgrades/UpgradeList/Content/CoolingAmount/Buy'
 done
-explanation+=$'\ndraw-manager low\nequip-manager 1\nclick MainMenu/Footer/Landing'
+explanation+=$'\ndraw-manager low\nclick safeArea/NewManagerReveal/Panel/Close'
+explanation+=$'\nequip-manager 1\nclick MainMenu/Footer/Landing'
 explanation+=$'\nclick MainMenu/Pages/Landing/StartButton\nseconds 15'
 explanation+=$'\nclick RoundView/Powerups/CoolingUpgrade\nclick RoundView/Footer/List/CoolingAmount/Buy'
 explanation+=$'\nframes 2\nclick RoundView/Footer/List/CoolingAmount/Info\nframes 5'
@@ -102,6 +124,10 @@ for size in 540x960 270x480; do
   shoot research-choice "$size" "$research_choice" OVRELUX_CONTENT_DIR="$work/content"
   shoot rods "$size" "$rods" OVRELUX_CONTENT_DIR="$work/content"
   shoot explanation "$size" "$explanation" OVRELUX_CONTENT_DIR="$work/content"
+  shoot managers "$size" "$managers"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
+  shoot manager-reveal "$size" "$reveal"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
+  shoot manager-merge "$size" "$merge"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
+  shoot manager-sell "$size" "$sell"$'\nframes 2' OVRELUX_CONTENT_DIR="$work/content"
 done
 
 failed=0

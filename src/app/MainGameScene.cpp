@@ -7,6 +7,8 @@
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
 #include "managers/ManagerController.h"
+#include "managers/ui/ManagerScreens.h"
+#include "managers/ui/NewManagerRevealPrefab.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -47,6 +49,7 @@ using Assets::Scripts::UI::UpgradeDetailsPrefab;
 using Assets::Scripts::UI::UpgradeExplanationOpener;
 using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
 namespace MainMenu = Assets::Scripts::UI::MainMenu;
+namespace ManagerScreens = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI;
 using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
 
 // The scene object that carries the rods controller through the scene's life.
@@ -90,6 +93,8 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   UpgradeExplanationOpener::SetOpener(&UpgradeDetailsPrefab::Open);
   Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
   mainView.header->plutoniumRodLadderPrefab = Assets::Scripts::UI::Rods::RodsPanelTemplate();
+  ManagerScreens::BuildManagerPage(mainView.managerPage);
+  ManagerController::SetRevealScreen(std::make_shared<ManagerScreens::ManagerRevealScreen>());
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;

@@ -24,7 +24,8 @@ namespace App {
 //      pictures), hidden until a round starts;
 //   6. the main view "MainCanvas/MainMenu" with its header (whose rods button opens
 //      the rods panel), pages (the credit upgrade buttons on the upgrades page, the
-//      research slots on the research page) and footer;
+//      research slots on the research page, the manager cards on the managers page,
+//      whose reveal panel the card controller opens) and footer;
 //   7. "UIController", wired to both views;
 //   8. the shell "GameController", whose pop-up root "MainCanvas/safeArea" comes last
 //      under the canvas so that pop-up panels are drawn above both views.

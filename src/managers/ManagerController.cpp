@@ -187,6 +187,8 @@ ManagerController::Card ManagerController::DailyRewardManager(std::int32_t level
   Card manager = GenerateNewManager(level);
   AddNewManagerToUnEquipped(manager);
   ShowReveal(manager);
+  // Not a purchase, but the card screens that are open show their owned cards again.
+  _ManagerEvents::FireUpdateManagerShown();
   return manager;
 }
 
@@ -341,10 +343,14 @@ std::int64_t ManagerController::SellManager(CardList& managerList) {
   return paid;
 }
 
-std::int32_t ManagerController::GetValueOfManagersToSell(const CardList& selectedManagers) {
+std::int32_t ManagerController::GetValueOfManagersToSell(const CardList& selectedManagers) const {
+  // What the sale pays, so that the value the sell panel shows is what the player gets:
+  // equipped cards, cards no longer owned and a card listed twice pay nothing more.
   std::int64_t value = 0;
-  for (const Card& card : selectedManagers) {
-    if (card) value += static_cast<std::int64_t>(card->StarLevel) * gemsPerStarSale;
+  for (auto it = selectedManagers.begin(); it != selectedManagers.end(); ++it) {
+    const Card& card = *it;
+    if (!IsUnequipped(card) || std::find(selectedManagers.begin(), it, card) != it) continue;
+    value += static_cast<std::int64_t>(card->StarLevel) * gemsPerStarSale;
   }
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
       value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));

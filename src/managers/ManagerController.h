@@ -112,11 +112,13 @@ class ManagerController : public Platform::Behaviour {
   // its stars x 8 gems (one grant each); skips the others. Then empties the list and
   // raises UpdateManagerShown. Returns the gems paid.
   std::int64_t SellManager(CardList& managerList);
-  // Stars x 8 over the listed cards (saturating at the 32-bit limit).
-  static std::int32_t GetValueOfManagersToSell(const CardList& selectedManagers);
+  // The gems that SellManager pays for the list: stars x 8 over the listed cards it
+  // sells (owned and not equipped, each once), saturating at the 32-bit limit.
+  std::int32_t GetValueOfManagersToSell(const CardList& selectedManagers) const;
 
   // Draws a card of `level` stars as GenerateNewManager does, appends it and shows the
-  // reveal; raises no ManagerPurchased. Returns the card (null with no collection).
+  // reveal; raises no ManagerPurchased but UpdateManagerShown, so that open card screens
+  // list it. Returns the card (null with no collection).
   Card DailyRewardManager(std::int32_t level);
 
   // The sprite name of the portrait with this key, or null when the set has none.

@@ -5,7 +5,9 @@
 
 #include "app/Bootstrap.h"
 #include "app/Options.h"
+#include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
+#include "managers/ManagerController.h"
 #include "platform/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +17,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UIEventSystem.h"
 #include "round/MoneyController.h"
 #include "round/RoundUpgrades.h"
 #include "round/_CurrentRoundData.h"
@@ -251,6 +256,150 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
   EXPECT_EQ(SaveGameController::GetCredits(), creditsLeft);
   EXPECT_EQ(SaveGameController::GetStatsModel(0)->TotalTimePlayed, totalPlayed);
   EXPECT_GT(SaveGameController::GetStatsModel(0)->LongestTimePlayed, 0);
+}
+
+// The manager cards through their screens: a draw of each price, an equipped card
+// that changes the upgrades page, a bought slot, a merge of three equal cards set up
+// through the save and a confirmed sale of two cards; the save keeps the result.
+TEST_F(PlaythroughTest, ManagerCardsDrawnEquippedMergedAndSoldThroughTheirScreens) {
+  using Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController;
+  using Assets::Scripts::Controllers::GemController;
+  using Ability = Assets::QuorvaneStudioBoilerPlate::Managers::Enums::AbilityType;
+  const std::string page = "MainMenu/Pages/Managers/";
+  const std::string owned = page + "List/Content/Owned/";
+  const std::string upgrades = "MainMenu/Pages/Upgrades/UpgradeList/Content/";
+  auto name = [](const ManagerController::Card& card) {
+    return "Manager" + std::to_string(card->Id);
+  };
+  // Scrolls the card's list until the card is in view, then taps it.
+  auto tapCard = [](const std::string& path) {
+    Platform::GameObject* card = Platform::UI::Find(path);
+    ASSERT_NE(card, nullptr) << path;
+    auto* list = card->GetComponentInParent<Platform::ScrollList>();
+    Platform::UIEventSystem::LayoutAll();
+    const auto* view = list->GetComponent<Platform::RectTransform>();
+    list->SetScrollOffset(
+        list->scrollOffset() +
+        (card->GetComponent<Platform::RectTransform>()->ScreenRect().y - view->ScreenRect().y) /
+            view->ScreenScale().y);
+    Tap(path);
+  };
+  // The upgrades page's line that each ability kind changes.
+  auto lineOf = [](Ability ability) -> std::string {
+    static const char* lines[] = {"",
+                                  "Defense",
+                                  "Health",
+                                  "HealthRegen",
+                                  "CoolingAmount",
+                                  "IncreaseMaxReactorHeat",
+                                  "IncreaseCreditGrowthRate",
+                                  "IncreaseMoneyGrowthRate",
+                                  "CriticalDamage",
+                                  "DodgeTime",
+                                  "SpeedTime",
+                                  "Defense",
+                                  "Health",
+                                  "HealthRegen",
+                                  "CoolingAmount",
+                                  "RunSpeed",
+                                  "IncreaseCreditGrowthRate",
+                                  "IncreaseMoneyGrowthRate",
+                                  "IncreaseMaxReactorHeat"};
+    return lines[static_cast<int>(ability)];
+  };
+
+  ASSERT_TRUE(FramesUntilActive("MainMenu/Pages/Landing/StartButton", 2));
+  GemController::AddToGems(900);
+  ASSERT_EQ(SaveGameController::GetGems(), 1000);
+
+  // One draw of each price; each card is shown in the reveal panel, then on the page.
+  Tap("MainMenu/Footer/Managers");
+  for (const char* tier : {"TierOne", "TierTwo", "TierThree"}) {
+    Tap(page + "Buttons/Hire");
+    Tap(std::string("safeArea/GetNewManager/Panel/") + tier);
+    ASSERT_TRUE(Active("safeArea/NewManagerReveal")) << tier;
+    Tap("safeArea/NewManagerReveal/Panel/Close");
+  }
+  EXPECT_EQ(SaveGameController::GetGems(), 375);
+  const auto cards = SaveGameController::savedGame->Manager;
+  ASSERT_EQ(cards->TotalUnassignedCards(), 3);
+  for (const auto& card : cards->UnassignedCards) EXPECT_TRUE(Active(owned + name(card)));
+
+  // The first card (2 stars and Rare at least) equipped: its lines read differently.
+  const ManagerController::Card first = cards->UnassignedCards.front();
+  const std::string lineOne = upgrades + lineOf(first->AbilityOne) + "/Effect";
+  const std::string lineTwo = upgrades + lineOf(first->AbilityTwo) + "/Effect";
+  Tap("MainMenu/Footer/Upgrades");
+  const std::string beforeOne = Text(lineOne), beforeTwo = Text(lineTwo);
+  Tap("MainMenu/Footer/Managers");
+  Frames(5);
+  tapCard(owned + name(first));
+  EXPECT_TRUE(Active(page + "List/Content/Equipped/" + name(first)));
+  Tap("MainMenu/Footer/Upgrades");
+  EXPECT_TRUE(Text(lineOne) != beforeOne || Text(lineTwo) != beforeTwo)
+      << lineOne << " " << beforeOne << ", " << lineTwo << " " << beforeTwo;
+
+  // A second slot for 200 gems.
+  Tap("MainMenu/Footer/Managers");
+  Frames(5);
+  Tap(page + "List/Content/Equipped/UnlockSlot");
+  EXPECT_EQ(cards->CurrentCardSlots, 2);
+  EXPECT_EQ(SaveGameController::GetGems(), 175);
+
+  // Three equal cards from the save, merged into the first of them.
+  std::vector<ManagerController::Card> equal;
+  for (int i = 0; i < 3; ++i) {
+    auto card = std::make_shared<ManagerController::ManagerModel>();
+    card->Id = cards->CurrentManagerIdCounter++;
+    card->ManagerName = "Merle";
+    card->ImageId = 1 + i;
+    card->StarLevel = 2;
+    card->AbilityOne = Ability::PlusCooling;
+    cards->UnassignedCards.push_back(card);
+    equal.push_back(card);
+  }
+  Tap("MainMenu/Footer/Landing");
+  Tap("MainMenu/Footer/Managers");
+  Frames(8);
+  Tap(page + "Buttons/Merge");
+  for (const auto& card : equal) {
+    tapCard("safeArea/MergeManager/Panel/List/Content/" + name(card));
+    Frames(2);
+  }
+  Tap("safeArea/MergeManager/Panel/Merge");
+  EXPECT_FALSE(Active("safeArea/MergeManager"));
+  ASSERT_TRUE(Active("safeArea/NewManagerReveal"));
+  EXPECT_EQ(equal[0]->StarLevel, 3);
+  Tap("safeArea/NewManagerReveal/Panel/Close");
+  Frames(8);
+  EXPECT_EQ(cards->TotalUnassignedCards(), 3);
+  EXPECT_FALSE(Active(owned + name(equal[1])));
+
+  // Two cards sold after the confirmation.
+  const ManagerController::Card sold[] = {cards->UnassignedCards[0], cards->UnassignedCards[1]};
+  const double gems = SaveGameController::GetGems();
+  Tap(page + "Buttons/Sell");
+  for (const auto& card : sold) tapCard("safeArea/ManagerSell/Panel/List/Content/" + name(card));
+  Tap("safeArea/ManagerSell/Panel/Sell");
+  ASSERT_TRUE(Active("safeArea/ManagerSellConfirm"));
+  Tap("safeArea/ManagerSellConfirm/Panel/Sell");
+  EXPECT_FALSE(Active("safeArea/ManagerSell"));
+  EXPECT_EQ(SaveGameController::GetGems(), gems + 8 * (sold[0]->StarLevel + sold[1]->StarLevel));
+  ASSERT_EQ(cards->TotalUnassignedCards(), 1);
+  const int keptId = cards->UnassignedCards[0]->Id;
+
+  // What the screens did is in the save.
+  Platform::Application::NotifyQuit();
+  SaveGameController::ResetStatics();
+  SaveGameController::Setup();
+  SaveGameController::LoadLocalGame();
+  ASSERT_NE(SaveGameController::savedGame, nullptr);
+  const auto& saved = *SaveGameController::savedGame->Manager;
+  EXPECT_EQ(saved.CurrentCardSlots, 2);
+  ASSERT_EQ(saved.TotalAssignedCards(), 1);
+  EXPECT_EQ(saved.AssignedCards[0]->Id, first->Id);
+  ASSERT_EQ(saved.TotalUnassignedCards(), 1);
+  EXPECT_EQ(saved.UnassignedCards[0]->Id, keptId);
 }
 
 }  // namespace

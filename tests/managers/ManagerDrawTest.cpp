@@ -165,6 +165,7 @@ TEST_F(ManagerDrawTest, PortraitKeysNeverDrawnFromAnEmptyRange) {
   EXPECT_TRUE(random->calls().empty());
 }
 
+// No purchase event, but the one that makes open card screens list their cards again.
 TEST_F(ManagerDrawTest, DailyRewardCardIsAddedAndRevealedWithoutThePurchaseEvent) {
   random->Push(0.0);  // Common, lifted to Rare by the first-card rule
   QueueBuild(0.0, 0, 1, {0, 0});
@@ -173,7 +174,7 @@ TEST_F(ManagerDrawTest, DailyRewardCardIsAddedAndRevealedWithoutThePurchaseEvent
   EXPECT_EQ(card->Rarity, ManagerRarity::Rare);
   EXPECT_THAT(cards().UnassignedCards, ElementsAre(card));
   EXPECT_THAT(reveal->shown, ElementsAre(card));
-  EXPECT_TRUE(log.empty());
+  EXPECT_THAT(log, ElementsAre("Shown"));
 }
 
 TEST_F(ManagerDrawTest, NamesAreTheFixedListsInOrder) {

@@ -180,8 +180,10 @@ TEST_F(ManagerOperationsTest, SaleOfThreeThreeAndFiveStarsPaysEightyEightInThree
   SaveGameController::savedGame->Gems = 0;
   const Card keep = AddCommon(1);
   const Card equipped = AddCard(4, ManagerRarity::Common, A::PlusArmor, A::NONE, A::NONE, true);
-  CardList selection{AddCommon(3), AddCommon(3), equipped, AddCommon(5)};
-  EXPECT_EQ(ManagerController::GetValueOfManagersToSell(selection), 120);
+  const Card five = AddCommon(5);
+  CardList selection{AddCommon(3), AddCommon(3), equipped, five, five};
+  // The value is what the sale pays: neither the equipped card nor a second listing counts.
+  EXPECT_EQ(controller->GetValueOfManagersToSell(selection), 88);
   EXPECT_EQ(controller->SellManager(selection), 88);
   EXPECT_EQ(SaveGameController::GetGems(), 88.0);
   EXPECT_THAT(log, ElementsAre("Gems 24", "Gems 48", "Gems 88", "Shown"));

@@ -20,6 +20,7 @@ expect-effect PlusMaxHeat 0
 draw-manager low               # the first card: at least 2 stars and Rare
 expect-manager 1 stars 2
 expect-round gems 75
+click safeArea/NewManagerReveal/Panel/Close  # the reveal panel shows each new card
 click MainMenu/Pages/Landing/AddGems
 SCENARIO
   for _ in $(seq 11); do echo "draw-manager low"; done

@@ -816,6 +816,8 @@ ProceduralArt::Result ProceduralArt::Paint(SpriteAtlas& atlas) {
   add("ui/shadow", 96, 96, 40, [](P& p) {
     p.Glow(P::Box(50, 50, 30, 30, 14), Color{0, 0, 0, 120}, 18);
   });
+  // A soft white halo around a rounded box, tinted by what it lights up.
+  add("ui/glow", 96, 96, 44, [](P& p) { p.Glow(P::Box(50, 50, 30, 30, 14), Colors::White, 20); });
 
   // Small white icons (tinted by the widget that shows them).
   const Color w = Colors::White;
@@ -841,6 +843,7 @@ ProceduralArt::Result ProceduralArt::Paint(SpriteAtlas& atlas) {
     p.Fill(P::Capsule(38, 20, 66, 50, 8), w);
     p.Fill(P::Capsule(66, 50, 38, 80, 8), w);
   });
+  icon("icon/star", [w](P& p) { p.Fill(P::Offset(StarShape(50, 53, 42, 19), 3), w); });
   icon("tab/landing", [w](P& p) { House(p, w); });
   icon("tab/upgrades", [w](P& p) {
     p.Fill(P::Subtract(P::Box(50, 50, 38, 38, 10), P::Box(50, 50, 31, 31, 6)), w);

@@ -7,6 +7,17 @@
 
 namespace Platform {
 
+namespace {
+
+// A child that fits its own children (a grid inside a column) takes its size from them
+// now: read from the last pass, a change would move its siblings one pass late.
+void FitChild(RectTransform* child) {
+  auto* group = child->GetComponent<LayoutGroup>();
+  if (group != nullptr && group->enabled() && group->fitContent) group->Fit(*child);
+}
+
+}  // namespace
+
 std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> out;
   GameObject* o = gameObject();
@@ -25,12 +36,18 @@ float LayoutGroup::ContentExtent() const {
   switch (direction) {
     case Direction::Vertical: {
       float sum = 0;
-      for (auto* c : children) sum += c->sizeDelta.y;
+      for (auto* c : children) {
+        FitChild(c);
+        sum += c->sizeDelta.y;
+      }
       return paddingTop + sum + gaps + paddingBottom;
     }
     case Direction::Horizontal: {
       float sum = 0;
-      for (auto* c : children) sum += c->sizeDelta.x;
+      for (auto* c : children) {
+        FitChild(c);
+        sum += c->sizeDelta.x;
+      }
       return paddingLeft + sum + gaps + paddingRight;
     }
     case Direction::Grid: {
@@ -69,11 +86,13 @@ void LayoutGroup::Arrange(const RectF& rect) const {
     c->pivot = {0, 0};
     switch (direction) {
       case Direction::Vertical:
+        FitChild(c);
         c->anchoredPosition = {paddingLeft, paddingTop + at};
         c->sizeDelta.x = innerW;
         at += c->sizeDelta.y + spacing;
         break;
       case Direction::Horizontal:
+        FitChild(c);
         c->anchoredPosition = {paddingLeft + at, paddingTop};
         c->sizeDelta.y = innerH;
         at += c->sizeDelta.x + spacing;

@@ -2,12 +2,12 @@
 
 #include "core/events/EventsController.h"
 #include "core/text/GameTextController.h"
+#include "core/ui/PopUpRoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progression/PlutoniumRodsEventsController.h"
 #include "progression/PlutoniumRodsTextController.h"
-#include "progression/menu/PopUpRoot.h"
 
 namespace Assets::Scripts::UI::MainMenu {
 

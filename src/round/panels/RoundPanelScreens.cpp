@@ -1,6 +1,6 @@
 #include "round/panels/RoundPanelScreens.h"
 
-#include "progression/menu/PopUpRoot.h"
+#include "core/ui/PopUpRoot.h"
 #include "progression/menu/UIController.h"
 #include "round/panels/RoundPanels.h"
 

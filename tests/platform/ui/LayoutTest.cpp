@@ -96,6 +96,32 @@ TEST_F(LayoutTest, LayoutGroupsStackActiveChildrenAndFitTheirContent) {
   EXPECT_FLOAT_EQ(Widgets::RectOf(list)->ScreenRect().h, 5 + 200 + 10 + 200);
 }
 
+// A grid inside a column (cards under a title): the rows below move with the grid in
+// the same pass that sees it grow.
+TEST_F(LayoutTest, AFittingGridInsideAColumnMovesWhatFollowsItInOnePass) {
+  GameObject* column = Widgets::MakeNode(root, "Column");
+  Widgets::RectOf(column)->SetEdges({0, 0}, {1, 0}, {0, 0}, {0, 0});
+  auto* columnGroup = column->AddComponent<LayoutGroup>();
+  columnGroup->fitContent = true;
+  GameObject* grid = Widgets::MakeNode(column, "Grid");
+  auto* gridGroup = grid->AddComponent<LayoutGroup>();
+  gridGroup->direction = LayoutGroup::Direction::Grid;
+  gridGroup->columns = 2;
+  gridGroup->cellSize = {300, 200};
+  gridGroup->fitContent = true;
+  GameObject* below = Widgets::MakeNode(column, "Below");
+  Widgets::RectOf(below)->sizeDelta = {0, 50};
+  Input::SetWindowSize(1080, 1920);
+  UIEventSystem::LayoutAll();
+  EXPECT_FLOAT_EQ(Widgets::RectOf(below)->ScreenRect().y, 0);
+
+  for (int i = 0; i < 3; ++i) Widgets::MakeNode(grid, "Cell" + std::to_string(i));
+  UIEventSystem::LayoutAll();
+  EXPECT_FLOAT_EQ(Widgets::RectOf(grid)->ScreenRect().h, 400);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(below)->ScreenRect().y, 400);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(column)->ScreenRect().h, 450);
+}
+
 TEST_F(LayoutTest, LabelsOfATextSizeGroupShareTheSizeTheLongestFitsAt) {
   GameObject* list = Widgets::MakeNode(root, "Names");
   list->AddComponent<TextSizeGroup>()->memberName = "Name";

@@ -1,4 +1,4 @@
-#include "progression/menu/PopUpRoot.h"
+#include "core/ui/PopUpRoot.h"
 
 #include "core/shell/GameController.h"
 #include "platform/engine/ObjectPool.h"

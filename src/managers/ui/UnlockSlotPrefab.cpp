@@ -1,0 +1,24 @@
+#include "managers/ui/UnlockSlotPrefab.h"
+
+#include "managers/ManagerController.h"
+#include "managers/scripts/_ManagerTextController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+
+void UnlockSlotPrefab::OnEnable() {
+  if (cost != nullptr) cost->SetText(_ManagerTextController::GetCardSlotUnlockCost());
+  if (buyButton != nullptr) buyClick_ = buyButton->onClick.Subscribe([this] { BuyNewSlot(); });
+}
+
+void UnlockSlotPrefab::OnDisable() {
+  buyClick_.Reset();
+  if (cost != nullptr) cost->SetText("");
+}
+
+void UnlockSlotPrefab::BuyNewSlot() {
+  if (ManagerController::Instance != nullptr) ManagerController::Instance->BuyNewManagerSlot();
+}
+
+}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
