@@ -1,93 +1,147 @@
-// The round's frame: one engine frame of a running round with N walking workers
-// (growth, workers, trigger areas, life check), and a whole round of a fresh save
-// played headless from its start to the meltdown.
+// A running round of the real main scene (UI, views, round objects; see
+// support/MainScene.h), timed in two parts: the simulation step of one frame (every
+// engine phase but drawing) at 10 to 1,000 walking workers, and the drawing of one
+// frame by the software renderer at 540x960, as a round shows it and with the
+// round-over panel open over it. Each iteration's frame is a new frame of play: the
+// workers walk, the numbers change.
+//
+// A round runs one minute of play and then starts over, before the growth outgrows
+// the sturdy workers.
+//
+// BM_RoundObjectsOnlyStep isolates the round's own mechanism: the same step with the
+// round's objects alone (no UI, no views), so that the rest of the main scene's share
+// shows as the difference.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "core/save/SaveGameController.h"
 #include "managers/GameWideManagerEffects.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/StaticRegistry.h"
+#include "platform/render/RenderSystem.h"
 #include "round/RoundContent.h"
 #include "round/RoundObjects.h"
-#include "round/_RoundController.h"
+#include "support/MainScene.h"
 
 namespace {
 
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Bench::kFrame;
+using Bench::MainScene;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr int kFramesPerRound = 3600;
 
-RC::_RoundController* FreshRound(const Round::RoundContent& content) {
-  Platform::StaticRegistry::ResetAll();
-  SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
-  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
-  Platform::Random::InitState(1);
-  RC::_RoundController* round =
-      Round::BuildRoundObjects(Platform::GameObject::Create("Map"), content).roundController;
-  Platform::Engine::RunFrame(kFrame);
-  return round;
-}
-
-// Starts a round with `workers` workers walking at once.
-void StartWith(RC::_RoundController* round, int workers) {
-  round->StartRound();
-  for (int i = 1; i < workers; ++i) round->SpawnNewPersonnel();
-}
-
-void BM_RoundFrame(benchmark::State& state) {
+void BM_MainSceneRoundStep(benchmark::State& state) {
   const int workers = static_cast<int>(state.range(0));
-  const Round::RoundContent content = Round::RoundContent::Load();
-  RC::_RoundController* round = FreshRound(content);
-  // Sturdy workers that outcool the reactor, so the round keeps running.
-  auto levels = SaveGameController::GetCreditUpgrades();
-  levels->MaxPersonnelUpgradeLevel = float(workers - 1);
-  levels->HealthLevel = 100000;
-  levels->CoolingLevel = 5000;
-  StartWith(round, workers);
+  MainScene scene;
+  MainScene::MakeSturdy(workers);
+  MainScene::StartRoundWith(workers);
   int frames = 0;
   for (auto _ : state) {
     Platform::Engine::RunFrame(kFrame);
-    if (++frames == 3600 || !RC::_RoundController::roundInProgress) {
-      // A minute of play: start over before the growth runs away.
+    if (++frames == kFramesPerRound || !MainScene::RoundRunning()) {
       state.PauseTiming();
-      round->EndRound();
-      StartWith(round, workers);
+      MainScene::EndRound();
+      MainScene::StartRoundWith(workers);
       frames = 0;
       state.ResumeTiming();
     }
   }
-  state.counters["workers"] = static_cast<double>(round->spawnedPersonnel.size());
+  state.counters["workers"] = static_cast<double>(MainScene::Round().spawnedPersonnel.size());
+  state.counters["per_worker_ns"] = benchmark::Counter(
+      static_cast<double>(workers),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MainSceneRoundStep)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_RoundObjectsOnlyStep(benchmark::State& state) {
+  using SaveGameController = MainScene::SaveGameController;
+  const int workers = static_cast<int>(state.range(0));
+  Platform::StaticRegistry::ResetAll();
+  SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
+  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+  Platform::Random::InitState(1);
+  const Round::RoundContent content = Round::RoundContent::Load();
+  Round::BuildRoundObjects(Platform::GameObject::Create("Map"), content);
+  Platform::Engine::RunFrame(kFrame);
+  MainScene::MakeSturdy(workers);
+  MainScene::StartRoundWith(workers);
+  int frames = 0;
+  for (auto _ : state) {
+    Platform::Engine::RunFrame(kFrame);
+    if (++frames == kFramesPerRound || !MainScene::RoundRunning()) {
+      state.PauseTiming();
+      MainScene::EndRound();
+      MainScene::StartRoundWith(workers);
+      frames = 0;
+      state.ResumeTiming();
+    }
+  }
+  Platform::Engine::Reset();
   Platform::StaticRegistry::ResetAll();
 }
-BENCHMARK(BM_RoundFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundObjectsOnlyStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// A fresh save's round, start to meltdown; "realtime_factor" is simulated seconds of
-// play per second of wall time.
-void BM_FullRoundFreshSave(benchmark::State& state) {
-  const Round::RoundContent content = Round::RoundContent::Load();
-  double simulated = 0;
+// Drawing alone: each iteration steps a frame untimed, then draws it.
+void DrawFrames(benchmark::State& state, int workers) {
+  int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    RC::_RoundController* round = FreshRound(content);
-    state.ResumeTiming();
-    round->StartRound();
-    int frames = 0;
-    while (RC::_RoundController::roundInProgress && frames < 60 * 3600) {
-      Platform::Engine::RunFrame(kFrame);
-      ++frames;
+    Platform::Engine::RunFrame(kFrame);
+    if (++frames == kFramesPerRound || (workers > 0 && !MainScene::RoundRunning())) {
+      MainScene::EndRound();
+      MainScene::StartRoundWith(workers);
+      frames = 0;
     }
-    simulated += frames * kFrame;
+    state.ResumeTiming();
+    Platform::RenderSystem::RenderFrame();
   }
-  state.counters["realtime_factor"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-  state.counters["round_seconds"] =
-      benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
-  Platform::StaticRegistry::ResetAll();
 }
-BENCHMARK(BM_FullRoundFreshSave)->Unit(benchmark::kMillisecond);
+
+void BM_MainSceneRoundDraw540x960(benchmark::State& state) {
+  const int workers = static_cast<int>(state.range(0));
+  MainScene scene;
+  MainScene::MakeSturdy(workers);
+  MainScene::StartRoundWith(workers);
+  DrawFrames(state, workers);
+  state.counters["workers"] = static_cast<double>(MainScene::Round().spawnedPersonnel.size());
+}
+BENCHMARK(BM_MainSceneRoundDraw540x960)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The round-over panel over the round's last picture: a modal panel that dims
+// everything behind it.
+void BM_MainSceneRoundOverPanelDraw540x960(benchmark::State& state) {
+  MainScene scene;
+  MainScene::MakeSturdy(50);
+  MainScene::StartRoundWith(50);
+  Platform::Engine::RunFrames(60, kFrame);
+  MainScene::EndRound();  // quitting the round opens the panel too
+  Platform::Engine::RunFrames(60, kFrame);
+  DrawFrames(state, 0);
+}
+BENCHMARK(BM_MainSceneRoundOverPanelDraw540x960)->Unit(benchmark::kMillisecond);
+
+// The landing page at rest, drawn.
+void BM_MainSceneLandingDraw540x960(benchmark::State& state) {
+  MainScene scene;
+  DrawFrames(state, 0);
+}
+BENCHMARK(BM_MainSceneLandingDraw540x960)->Unit(benchmark::kMillisecond);
+
+// The landing page at rest as the window runs it: a frame whose picture is compared
+// with the one shown (and found unchanged, so not drawn).
+void BM_MainSceneLandingAtRestWindowFrame(benchmark::State& state) {
+  MainScene scene;
+  Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::WhenChanged);
+  Platform::Engine::RunFrames(2, kFrame);
+  for (auto _ : state) Platform::Engine::RunFrame(kFrame);
+  state.counters["drawn"] = Platform::RenderSystem::lastFrameDrawn() ? 1 : 0;
+}
+BENCHMARK(BM_MainSceneLandingAtRestWindowFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include "platform/DateTime.h"
 #include "platform/engine/StaticRegistry.h"
+#include "platform/storage/CacheFile.h"
 
 namespace {
 
-// Every test starts from a clean process state: every registered static is reset
-// and the wall clock is the system's.
+// Every test starts from a clean process state: every registered static is reset,
+// the wall clock is the system's, and there is no cache folder (what a test makes
+// never depends on an earlier run; tests of the cache give it a folder of their own).
 class ResetStatics : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     Platform::StaticRegistry::ResetAll();
     Platform::WallClock::Reset();
+    Platform::CacheFolder::Set({});
   }
 };
 

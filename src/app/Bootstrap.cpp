@@ -14,6 +14,7 @@
 #include "managers/ManagerBaseDataSO.h"
 #include "managers/ManagerScenarioCommands.h"
 #include "platform/Settings.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -76,6 +77,12 @@ void RegisterMainScene() {
 }
 
 }  // namespace
+
+void StartWorkAhead() {
+  if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);
+  SaveGameController::DeriveKeyAhead();
+  Platform::AudioClips::MakeAhead();
+}
 
 void RegisterGame() {
   if (!CurrentOptions().dataDir.empty()) Platform::DataFolder::Set(CurrentOptions().dataDir);

@@ -7,6 +7,11 @@ namespace App {
 // driver has its window (if any), before the first frame.
 void RegisterGame();
 
+// Starts what start-up can do ahead on worker threads while the window opens and the
+// scenes load: deriving the key of the save on disk and making the game's sounds.
+// Called first thing, once the options are known.
+void StartWorkAhead();
+
 // Name of the scene loaded first.
 inline constexpr const char* kStartScene = "StartScene";
 

@@ -15,6 +15,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/engine/Time.h"
+#include "platform/render/RenderSystem.h"
 
 namespace App {
 
@@ -64,6 +65,9 @@ void HeadlessDriver::RunUntilQuit() {
 
 int HeadlessDriver::Run() {
   Platform::Input::SetWindowSize(540, 960);
+  // Nobody looks at the frames: the scene is drawn only for a screenshot, so rounds
+  // and scenarios run at the speed of the simulation.
+  Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::OnDemand);
   ScenarioRunner::SetFrameTime(options_.frameTime);
   RegisterGame();
 

@@ -5,7 +5,8 @@
 namespace App {
 
 // Runs the game with no window: each frame takes exactly the frame time, as fast as
-// the machine allows; the frame-rate cap is ignored. Runs the scenario, or the given
+// the machine allows; the frame-rate cap is ignored, and nothing is drawn except the
+// screenshots asked for. Runs the scenario, or the given
 // frames or seconds, then takes the screenshot (if asked) and ends the run. Given
 // none of them, it runs in real time until SIGINT or SIGTERM.
 class HeadlessDriver {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Bootstrap.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/QuitSignal.h"
@@ -35,6 +36,7 @@ int RunProgram(int argc, char** argv) {
     Platform::Random::InitFromEntropy();
   }
   InstallQuitSignalHandlers();
+  StartWorkAhead();
   return options.headless ? HeadlessDriver(CurrentOptions()).Run()
                           : WindowDriver(CurrentOptions()).Run();
 }

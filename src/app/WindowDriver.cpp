@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +15,12 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Tweens.h"
 #include "platform/engine/Window.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace App {
 
@@ -24,6 +29,13 @@ namespace {
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 constexpr double kMaximumDelta = 1.0 / 3.0;
+// While nothing on screen moves, the longest sleep between frames: what changes from
+// frame code alone (a countdown's text) shows within it. Events, timed routines and
+// anything that animates wake the loop sooner.
+constexpr double kIdleTick = 0.1;
+// After a frame that changed the picture, frames keep coming at the frame rate for
+// this long, so that changes spaced a few frames apart still animate smoothly.
+constexpr double kBusyAfterChange = 0.25;
 
 // Turns SDL's events into app events and pointer events.
 class EventPump {
@@ -105,6 +117,7 @@ class EventPump {
         break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
+        Platform::RenderSystem::RequestRedraw();
         if (paused_) {
           paused_ = false;
           Platform::Application::NotifyPause(false);
@@ -112,6 +125,11 @@ class EventPump {
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         Platform::Input::SetWindowSize(w.data1, w.data2);
+        Platform::RenderSystem::RequestRedraw();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+        Platform::RenderSystem::RequestRedraw();
         break;
       case SDL_WINDOWEVENT_CLOSE:
         return false;
@@ -156,6 +174,13 @@ void ClearToDark(SDL_Window* window) {
 bool ShowsNothing(const char* videoDriver) {
   return videoDriver == nullptr || std::strcmp(videoDriver, "offscreen") == 0 ||
          std::strcmp(videoDriver, "dummy") == 0;
+}
+
+// Something will change in the next frame without any event: an animation, a routine
+// that resumes every frame, a held pointer.
+bool Animating() {
+  return Platform::Tweens::Count() > 0 || Platform::Routines::NextWake().nextFrame ||
+         Platform::UIEventSystem::AnyPointerDown();
 }
 
 bool DisplayNamed() {
@@ -205,33 +230,44 @@ int WindowDriver::Run() {
 
   RegisterGame();
 
+  // The window draws a frame only when it would look different from the one shown.
+  Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::WhenChanged);
   EventPump pump(window);
   const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const auto seconds = [frequency](Uint64 ticks) { return double(ticks) / double(frequency); };
   Uint64 last = SDL_GetPerformanceCounter();
   const Uint64 started = last;
+  Uint64 lastChange = last;
   std::int64_t frames = 0;
   for (;;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     if (!pump.Pump() || QuitSignalReceived()) Platform::Application::Quit();
     if (Platform::Application::quitRequested()) break;
 
-    double delta = double(frameStart - last) / double(frequency);
+    double delta = seconds(frameStart - last);
     last = frameStart;
     if (delta > kMaximumDelta) delta = kMaximumDelta;
     Platform::Engine::RunFrame(delta);
     if (!Platform::Window::drawingClaimed()) ClearToDark(window);
+    if (Platform::RenderSystem::lastFrameDrawn()) lastChange = SDL_GetPerformanceCounter();
     ++frames;
 
     if (options_.frames && frames >= *options_.frames) break;
-    if (options_.seconds &&
-        double(SDL_GetPerformanceCounter() - started) / double(frequency) >= *options_.seconds) {
-      break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (options_.seconds && seconds(now - started) >= *options_.seconds) break;
+
+    // At the frame rate while the picture changes or something animates; else asleep
+    // until an event, the next timed routine or the idle tick.
+    const int fps = Platform::Time::targetFrameRate();
+    const double budget = fps > 0 ? 1.0 / fps : 0.0;
+    if (!(seconds(now - lastChange) < kBusyAfterChange || Animating())) {
+      double wait = std::min(kIdleTick, Platform::Routines::NextWake().seconds);
+      if (options_.seconds) wait = std::min(wait, *options_.seconds - seconds(now - started));
+      if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
     }
-    if (const int fps = Platform::Time::targetFrameRate(); fps > 0) {
-      const double budget = 1.0 / fps;
-      const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(frequency);
-      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-    }
+    // Never faster than the frame rate, however many events arrive.
+    const double elapsed = seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (elapsed < budget) SDL_Delay(static_cast<Uint32>((budget - elapsed) * 1000.0));
   }
 
   const int code = FinishRun(options_, 0);

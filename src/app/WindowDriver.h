@@ -6,8 +6,10 @@ namespace App {
 
 // Runs the game in an SDL window (portrait 540x960, resizable down to 270x480,
 // "Ovrelux"). Each frame: app and pointer events from SDL, one engine frame of the
-// measured time (at most 1/3 s), a dark clear while the render layer has not
-// claimed the window, then a sleep to honour the frame-rate cap. Focus gained/lost
+// measured time (at most 1/3 s), drawn only when the picture changed, a dark clear
+// while the render layer has not claimed the window, then a sleep: to honour the
+// frame-rate cap while anything moves, and otherwise until an event, the next timed
+// routine or a tenth of a second, so that a screen at rest costs next to nothing. Focus gained/lost
 // become focus events, minimise/restore pause/resume, and closing the window (or
 // SIGINT/SIGTERM) quits. --frames and --seconds (of real time) end the run early.
 // Where SDL finds no display and falls back to a driver that shows nothing

@@ -13,6 +13,13 @@
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
 
+// Counts the levels bought (with cash or credits) and researched in this process, so
+// that numbers derived from the levels and kept for a frame know when to read them
+// again.
+struct LevelChanges {
+  static inline std::uint64_t count = 0;
+};
+
 // The operations every upgrade line shares. A line derives from UpgradeLine<itself> and
 // declares, besides its named constants (BaseCost, CostIncreasePerLevel, MaxLevel,
 // BaseCreditCost, CreditCostIncreasePerLevel):
@@ -59,6 +66,7 @@ class UpgradeLine {
     if (IsMaxLevel()) return false;
     if (!MoneyController::TakeMoney(CostForNextLevel())) return false;
     RoundLevels().*Line::LevelField += 1.0f;
+    ++LevelChanges::count;
     if constexpr (requires { Line::RaiseCashBuyEvents(); }) Line::RaiseCashBuyEvents();
     StaticControllers::EventsController::FireInRoundPersonnelUpgraded();
     return true;
@@ -71,6 +79,7 @@ class UpgradeLine {
     if (IsMaxLevel()) return false;
     if (!CreditsController::TakeCredits(CreditCostForNextLevel())) return false;
     CreditLevels().*Line::LevelField += 1.0f;
+    ++LevelChanges::count;
     return true;
   }
 

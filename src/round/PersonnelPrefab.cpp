@@ -1,6 +1,8 @@
 #include "round/PersonnelPrefab.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "calculators/_BaseCalculations.h"
 #include "calculators/personnel/PersonnelArmorCalculator.h"
@@ -20,6 +22,9 @@
 #include "core/utilities/Helpers.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/Time.h"
 #include "platform/physics2d/Collider2D.h"
 #include "round/GameSpeedController.h"
 #include "round/RadiationController.h"
@@ -36,16 +41,81 @@ using Controllers::RoundControllers::RadiationController;
 using Controllers::RoundControllers::ReactorController;
 using Controllers::StaticControllers::EventsController;
 
-float PersonnelPrefab::GetArmor() { return Personnel::PersonnelArmorCalculator::TotalArmor(); }
+namespace {
 
-float PersonnelPrefab::GetHealthRegen() {
-  return Personnel::PersonnelHealthRegenCalculator::RegenPerUpdate();
+// The calculators' numbers that every worker reads, the same for all of them. What
+// they come from changes between the frame's step passes (power-ups, game speed and
+// most buys in the input phase, manager cards at the end of the frame, the time step
+// with the frame), and a level bought or researched during a pass (a held buy
+// button) is counted by LevelChanges. So in the fixed and update passes the first
+// read computes them and the other workers share them until the frame or the count
+// moves on; anywhere else (spawning, code between frames) each read computes them
+// afresh.
+struct SharedNumbers {
+  float speed = 0.0f;  // without a boost
+  float regenPerUpdate = 0.0f;
+  float health = 0.0f;
+  float armor = 0.0f;
+};
+
+struct SharedCache {
+  SharedNumbers numbers;
+  std::int64_t frame = -1;
+  std::uint64_t levelChanges = 0;
+};
+
+SharedCache cache;
+
+const bool registered = Platform::StaticRegistry::Register([] { cache = SharedCache{}; });
+
+SharedNumbers Compute() {
+  SharedNumbers n;
+  n.speed = Personnel::PersonnelSpeedCalculator::TotalSpeed();
+  n.regenPerUpdate = Personnel::PersonnelHealthRegenCalculator::RegenPerUpdate();
+  n.health = Personnel::PersonnelHealthCalculator::TotalHealth();
+  n.armor = Personnel::PersonnelArmorCalculator::TotalArmor();
+  return n;
 }
 
-float PersonnelPrefab::GetHealth() { return Personnel::PersonnelHealthCalculator::TotalHealth(); }
+SharedNumbers Shared() {
+  (void)registered;
+  const Platform::FramePhase phase = Platform::Engine::currentPhase();
+  if (!Platform::Engine::inFrame() ||
+      (phase != Platform::FramePhase::Fixed && phase != Platform::FramePhase::Update)) {
+    return Compute();
+  }
+  const std::int64_t frame = Platform::Time::frameCount();
+  const std::uint64_t changes = Calc::LevelChanges::count;
+  if (cache.frame != frame || cache.levelChanges != changes) {
+    cache.numbers = Compute();
+    cache.frame = frame;
+    cache.levelChanges = changes;
+  }
+  return cache.numbers;
+}
+
+// 0.97^armor, a single-precision power: remembered for the last armor value, which
+// is the same for every worker.
+float ArmorReduction(float armor) {
+  static float lastArmor = 0.0f;
+  static float lastReduction = Calc::_BaseCalculations::GetArmorReduction(0.0f);
+  if (armor != lastArmor) {
+    lastReduction = Calc::_BaseCalculations::GetArmorReduction(armor);
+    lastArmor = armor;
+  }
+  return lastReduction;
+}
+
+}  // namespace
+
+float PersonnelPrefab::GetArmor() { return Shared().armor; }
+
+float PersonnelPrefab::GetHealthRegen() { return Shared().regenPerUpdate; }
+
+float PersonnelPrefab::GetHealth() { return Shared().health; }
 
 float PersonnelPrefab::GetSpeed() {
-  const float speed = Personnel::PersonnelSpeedCalculator::TotalSpeed();
+  const float speed = Shared().speed;
   if (!speedBoostActive) return speed;
   return speed * Personnel::SpeedBoost::SpeedBoostTimeCalculator::DoubleSpeedAmount;
 }
@@ -172,7 +242,7 @@ void PersonnelPrefab::TakeDamage(float amount) {
   }
   if (dodgeDamageActive) return;
 
-  remainingHealth -= Calc::_BaseCalculations::GetArmorReduction(GetArmor()) * amount;
+  remainingHealth -= ArmorReduction(GetArmor()) * amount;
   UpdateHealth();
   if (remainingHealth < 0.0f && alive) {
     alive = false;

@@ -57,7 +57,9 @@ class PersonnelPrefab : public Platform::Behaviour, public Platform::TriggerHand
   float speedBoostActiveTime = 0.0f;
   bool speedBoostActive = false;
 
-  // The worker's numbers, read afresh from the calculators on every call.
+  // The worker's numbers from the calculators. Within a frame's fixed and update
+  // passes all workers share one reading of them (they cannot change there); every
+  // other call reads the calculators afresh.
   virtual float GetArmor();
   // Health regained in this frame's time step.
   virtual float GetHealthRegen();

@@ -146,11 +146,11 @@ TEST(TextMemoTest, TextsInUseSurviveGenerationChanges) {
   memo.Insert(1, "one");
   for (int i = 2; i < 100; ++i) {
     memo.Insert(i, std::to_string(i));
-    ASSERT_NE(memo.Find(1), nullptr) << i;  // asked for all along: kept
+    ASSERT_TRUE(memo.Find(1)) << i;  // asked for all along: kept
     EXPECT_EQ(*memo.Find(1), "one");
     ASSERT_LE(memo.Size(), memo.Capacity());
   }
-  EXPECT_EQ(memo.Find(2), nullptr);
+  EXPECT_FALSE(memo.Find(2));
 }
 
 TEST(ScientificNotationNumberCacheTest, WritesEachNumberExactly) {

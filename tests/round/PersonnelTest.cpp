@@ -18,6 +18,7 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Time.h"
+#include "round/MoneyController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 
@@ -200,6 +201,33 @@ TEST_F(PersonnelTest, AHealthLevelHealsLivingWorkersOnly) {
   EventsController::FireHealthIncreased();
   EXPECT_EQ(living->remainingHealth, 10.0f + Personnel::PersonnelHealthCalculator::HealthPerLevel);
   EXPECT_EQ(dead->remainingHealth, deadHealth);
+}
+
+// Buys one Health level with cash from its own frame step, as a held buy button does.
+class HeldHealthButton : public Platform::Behaviour {
+ public:
+  bool bought = false;
+  void Update() override {
+    if (!bought) bought = Personnel::PersonnelHealthCalculator::BuyNextLevel();
+  }
+};
+
+TEST_F(PersonnelTest, ALevelBoughtDuringTheFrameStepsReachesEveryWorkerInThatFrame) {
+  PersonnelPrefab* before = Spawn();  // steps before the button does
+  auto* button = Platform::GameObject::Create("Hold")->AddComponent<HeldHealthButton>();
+  PersonnelPrefab* after = Spawn();
+  Frames(1);
+  before->remainingHealth = 5.0f;  // below the maximum: each step reads it
+  after->remainingHealth = 5.0f;
+  RC::MoneyController::CurrentMoney = 1e6;
+  Frames(1);
+  ASSERT_TRUE(button->bought);
+  const float health = Personnel::PersonnelHealthCalculator::TotalHealth();
+  ASSERT_EQ(health, 11.0f);
+  for (PersonnelPrefab* w : {before, after}) {
+    EXPECT_EQ(w->healthBarMaxValue, health);
+    EXPECT_EQ(w->remainingHealth, 6.0f);
+  }
 }
 
 TEST_F(PersonnelTest, APooledWorkerStartsWithoutOldDodgeOrBoost) {

@@ -8,6 +8,8 @@ trap 'rm -rf "$WORK"' EXIT
 export XDG_DATA_HOME="$WORK/xdg-data"
 # Runs without --data-dir keep their files here, never in the player's own folder.
 export XDG_DATA_HOME="$WORK/xdg"
+# The cache starts empty: no run depends on what an earlier one made.
+export XDG_CACHE_HOME="$WORK/xdg-cache"
 failures=0
 
 fail() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "calculators/UpgradeLine.h"
 #include "calculators/_BaseCalculations.h"
 #include "calculators/enums/ResearchType.h"
 #include "core/events/EventsController.h"
@@ -88,6 +89,7 @@ class ResearchLine {
   // Adds the finished level to the save and raises the line's finish event, if any.
   static void EndResearch() {
     Levels().*Line::LevelField += 1.0f;
+    ++LevelChanges::count;
     switch (Line::FinishEvent) {
       case ResearchFinishEvent::UpdateCreditUpgrades:
         StaticControllers::EventsController::FireResearchFinishedUpdateCreditUpgrades();

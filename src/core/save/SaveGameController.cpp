@@ -90,11 +90,12 @@ void MakeFirstStartRecord() {
 
 }  // namespace
 
-void SaveGameController::Setup() {
-  (void)registered;
+namespace {
+
+SaveStoreSettings StoreSettings() {
   SaveStoreSettings settings;
   settings.folder = Platform::DataFolder::Get();
-  settings.fileName = saveFilePath;
+  settings.fileName = SaveGameController::saveFilePath;
   settings.password = Platform::Settings::SavePassword();
   const std::int64_t iterations =
       Platform::Settings::GetInt("saveKdfIterations", SaveStoreSettings::kDefaultIterations);
@@ -104,12 +105,30 @@ void SaveGameController::Setup() {
         std::to_string(Platform::Storage::SaveFileCipher::kMaxIterations));
   }
   settings.iterations = static_cast<std::uint32_t>(iterations);
-  Setup(std::move(settings));
+  return settings;
+}
+
+}  // namespace
+
+void SaveGameController::Setup() {
+  (void)registered;
+  Setup(StoreSettings());
 }
 
 void SaveGameController::Setup(SaveStoreSettings settings) {
   saveFileSettings = settings;
   State().store = std::make_unique<EncryptedSaveStore>(std::move(settings));
+  // The first load or save finds the key derived, or waits only for what is left.
+  State().store->DeriveKeyAhead();
+}
+
+void SaveGameController::DeriveKeyAhead() {
+  try {
+    EncryptedSaveStore store(StoreSettings());
+    if (store.Exists()) store.DeriveKeyAhead();
+  } catch (const Platform::SettingsError&) {
+    // Setup reports it when the start scene sets the store up.
+  }
 }
 
 void SaveGameController::LoadLocalGame() {

@@ -42,8 +42,13 @@ class SaveGameController {
   // Setup() takes the data folder and the settings "savePassword" (or
   // $OVRELUX_SAVE_PASSWORD) and "saveKdfIterations"; it throws
   // Platform::SettingsError when they are missing or invalid.
+  // Setting the store up starts deriving the key it needs on a worker thread.
   static void Setup();
   static void Setup(Platform::Storage::SaveStoreSettings settings);
+  // Before Setup, at the very start of the process: starts deriving the key of the
+  // save file on disk, if there is one, so that it is ready when the start scene
+  // reads the save. Settings that Setup would refuse are left for Setup to report.
+  static void DeriveKeyAhead();
   // Reads the local file, or makes a new record when there is none. A file that
   // cannot be decoded (nor its backup) is moved aside and logged, and the game
   // starts as for a first start. One that cannot be opened (no permission, a

@@ -82,7 +82,7 @@ const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(double nu
   }
   TextMemo& memo = Memo();
   if (number > -1000 && number < 1000) {
-    if (const std::string* text = memo.Find(number)) {
+    if (const auto text = memo.Find(number)) {
       builder += *text;
       return builder;
     }
@@ -93,7 +93,7 @@ const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(double nu
   }
   const double magnitudeKey = TruncateToSignificantDigits(std::fabs(number), 5);
   const double key = number < 0 ? -magnitudeKey : magnitudeKey;
-  if (const std::string* text = memo.Find(key)) {
+  if (const auto text = memo.Find(key)) {
     builder += *text;
     return builder;
   }

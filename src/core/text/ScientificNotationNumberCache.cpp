@@ -48,7 +48,7 @@ const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStrin
   TextMemo& memo = Memo();
   const bool small = number < 1000;
   const double key = small ? number : TruncateToSignificantDigits(number, 5);
-  if (const std::string* text = memo.Find(key)) {
+  if (const auto text = memo.Find(key)) {
     builder += *text;
     return builder;
   }

@@ -1,39 +1,94 @@
 #include "core/text/TextMemo.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
 
-TextMemo::TextMemo(std::size_t generationCapacity, std::size_t initialCapacity)
+TextMemo::TextMemo(std::size_t generationCapacity)
     : generationCapacity_(generationCapacity < 1 ? 1 : generationCapacity),
-      initialCapacity_(initialCapacity) {
-  current_.reserve(initialCapacity_);
+      mask_(std::bit_ceil(2 * generationCapacity_) - 1) {}
+
+std::uint64_t TextMemo::Bits(double key) {
+  if (key == 0) key = 0;  // -0 is 0
+  return std::bit_cast<std::uint64_t>(key);
 }
 
-const std::string* TextMemo::Find(double key) {
-  if (auto it = current_.find(key); it != current_.end()) return &it->second;
-  auto old = previous_.find(key);
-  if (old == previous_.end()) return nullptr;
-  auto node = previous_.extract(old);
-  RotateIfFull();
-  return &current_.insert(std::move(node)).position->second;
+std::size_t TextMemo::Home(std::uint64_t bits) const {
+  // A 64-bit finaliser: keys close in value land far apart.
+  bits ^= bits >> 33;
+  bits *= 0xFF51AFD7ED558CCDu;
+  bits ^= bits >> 33;
+  return static_cast<std::size_t>(bits) & mask_;
 }
 
-const std::string& TextMemo::Insert(double key, std::string text) {
+TextMemo::Slot* TextMemo::Locate(Generation& g, std::uint64_t bits) const {
+  if (g.count == 0) return nullptr;
+  for (std::size_t i = Home(bits);; i = (i + 1) & mask_) {
+    Slot& slot = g.slots[i];
+    if (slot.key == bits) return &slot;
+    if (slot.key == kEmpty) return nullptr;
+  }
+}
+
+std::optional<std::string_view> TextMemo::Find(double key) {
+  const std::uint64_t bits = Bits(key);
+  if (const Slot* slot = Locate(current_, bits)) return std::string_view(slot->text, slot->length);
+  Slot* old = Locate(previous_, bits);
+  if (old == nullptr) return std::nullopt;
+  char text[kMaxText];
+  const std::size_t length = old->length;
+  std::memcpy(text, old->text, length);
+  old->key = kRemoved;
+  --previous_.count;
   RotateIfFull();
-  return current_.try_emplace(key, std::move(text)).first->second;
+  return Put(bits, std::string_view(text, length));
+}
+
+std::string_view TextMemo::Insert(double key, std::string_view text) {
+  if (text.size() > kMaxText) {
+    tooLong_.assign(text);
+    return tooLong_;
+  }
+  const std::uint64_t bits = Bits(key);
+  RotateIfFull();
+  if (const Slot* slot = Locate(current_, bits)) return std::string_view(slot->text, slot->length);
+  return Put(bits, text);
+}
+
+std::string_view TextMemo::Put(std::uint64_t bits, std::string_view text) {
+  if (current_.slots.empty()) {
+    current_.slots.resize(mask_ + 1);
+    Empty(current_);
+  }
+  // The current generation holds no removed slots: entries only ever leave the
+  // previous one.
+  std::size_t i = Home(bits);
+  while (current_.slots[i].key != kEmpty) i = (i + 1) & mask_;
+  Slot& slot = current_.slots[i];
+  slot.key = bits;
+  slot.length = static_cast<std::uint8_t>(text.size());
+  std::memcpy(slot.text, text.data(), text.size());
+  ++current_.count;
+  return std::string_view(slot.text, slot.length);
 }
 
 void TextMemo::RotateIfFull() {
-  if (current_.size() < generationCapacity_) return;
-  previous_ = std::move(current_);
-  current_ = Map();
-  current_.reserve(initialCapacity_);
+  if (current_.count < generationCapacity_) return;
+  std::swap(previous_, current_);
+  Empty(current_);
+}
+
+void TextMemo::Empty(Generation& g) {
+  for (Slot& slot : g.slots) slot.key = kEmpty;
+  g.count = 0;
 }
 
 void TextMemo::Clear() {
-  current_.clear();
-  previous_.clear();
+  Empty(current_);
+  Empty(previous_);
 }
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions

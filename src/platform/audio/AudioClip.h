@@ -16,11 +16,15 @@ struct AudioClip {
   double Length() const { return static_cast<double>(samples.size()) / kSampleRate; }
 };
 
-// The game's sounds, synthesised on first use: "click", "pickup", "explosion" and the
-// loopable "music".
+// The game's sounds: "click", "pickup", "explosion" and the loopable "music". They are
+// made once, on first use or ahead of it on a worker thread, and kept in the cache
+// folder (CacheFile "sounds.cache") for the next run of the same code.
 class AudioClips {
  public:
-  // The named clip, or nullptr when there is none of that name.
+  // Starts making them on a worker thread (start-up calls it first thing).
+  static void MakeAhead();
+  // The named clip, or nullptr when there is none of that name; waits for them when
+  // they are being made.
   static std::shared_ptr<const AudioClip> Get(const std::string& name);
 };
 

@@ -1,10 +1,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <future>
 #include <map>
+#include <mutex>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/storage/CacheFile.h"
 
 namespace Platform {
 
@@ -94,17 +100,121 @@ AudioClip Music() {
   return clip;
 }
 
+using ClipMap = std::map<std::string, std::shared_ptr<const AudioClip>>;
+
+constexpr const char* kCacheName = "sounds.cache";
+
+CacheFile::Key ClipsKey() {
+  CacheFile::KeyBuilder key;
+  key.Add("sounds").Add(CacheFile::CodeVersion()).Add(AudioClip::kSampleRate);
+  return key.Finish();
+}
+
+// The clips as the cache keeps them: for each, its name's length and name, its
+// sample count and samples (32-bit floats, as in memory).
+std::vector<std::uint8_t> Pack(const std::vector<AudioClip>& clips) {
+  std::vector<std::uint8_t> bytes;
+  auto put = [&bytes](const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size);
+  };
+  for (const AudioClip& clip : clips) {
+    const std::uint64_t nameLength = clip.name.size();
+    const std::uint64_t count = clip.samples.size();
+    put(&nameLength, sizeof nameLength);
+    put(clip.name.data(), clip.name.size());
+    put(&count, sizeof count);
+    put(clip.samples.data(), count * sizeof(float));
+  }
+  return bytes;
+}
+
+std::optional<std::vector<AudioClip>> Unpack(const std::vector<std::uint8_t>& bytes,
+                                             std::size_t expected) {
+  std::vector<AudioClip> clips;
+  std::size_t at = 0;
+  auto take = [&](void* out, std::size_t size) {
+    if (bytes.size() - at < size) return false;
+    std::memcpy(out, bytes.data() + at, size);
+    at += size;
+    return true;
+  };
+  while (at < bytes.size()) {
+    std::uint64_t nameLength = 0, count = 0;
+    AudioClip clip;
+    if (!take(&nameLength, sizeof nameLength) || nameLength > 64) return std::nullopt;
+    clip.name.resize(nameLength);
+    if (!take(clip.name.data(), nameLength) || !take(&count, sizeof count) ||
+        count > (bytes.size() - at) / sizeof(float)) {
+      return std::nullopt;
+    }
+    clip.samples.resize(count);
+    take(clip.samples.data(), count * sizeof(float));
+    clips.push_back(std::move(clip));
+  }
+  if (clips.size() != expected) return std::nullopt;
+  return clips;
+}
+
+ClipMap Make() {
+  constexpr AudioClip (*kMakers[])() = {Click, Pickup, Explosion, Music};
+  constexpr std::size_t kCount = sizeof kMakers / sizeof kMakers[0];
+  const CacheFile::Key key = ClipsKey();
+  std::vector<AudioClip> clips;
+  if (auto cached = CacheFile::Read(kCacheName, key)) {
+    if (auto unpacked = Unpack(*cached, kCount)) clips = std::move(*unpacked);
+  }
+  if (clips.empty()) {
+    for (AudioClip (*make)() : kMakers) clips.push_back(make());
+    CacheFile::Write(kCacheName, key, Pack(clips));
+  }
+  ClipMap m;
+  for (AudioClip& clip : clips) {
+    auto shared = std::make_shared<const AudioClip>(std::move(clip));
+    m.emplace(shared->name, shared);
+  }
+  return m;
+}
+
+struct ClipStore {
+  std::once_flag begun;
+  std::shared_future<ClipMap> clips;  // the last one waits for a worker still making them
+};
+
+// Made after everything the work uses (the cache's folder and key, the crypto
+// library), so that at exit it is destroyed, and waits for a worker, before they are.
+ClipStore& Store() {
+  static const bool usedFirst = [] {
+    CacheFolder::Get();
+    CacheFile::CodeVersion();
+    CacheFile::KeyBuilder().Add("start");
+    return true;
+  }();
+  (void)usedFirst;
+  static ClipStore store;
+  return store;
+}
+
+void Begin(bool onWorkerThread) {
+  ClipStore& store = Store();
+  std::call_once(store.begun, [&store, onWorkerThread] {
+    if (onWorkerThread) {
+      store.clips = std::async(std::launch::async, Make).share();
+    } else {
+      std::promise<ClipMap> made;
+      made.set_value(Make());
+      store.clips = made.get_future().share();
+    }
+  });
+}
+
 }  // namespace
 
+void AudioClips::MakeAhead() { Begin(true); }
+
 std::shared_ptr<const AudioClip> AudioClips::Get(const std::string& name) {
-  static const std::map<std::string, std::shared_ptr<const AudioClip>> clips = [] {
-    std::map<std::string, std::shared_ptr<const AudioClip>> m;
-    for (AudioClip (*make)() : {Click, Pickup, Explosion, Music}) {
-      auto clip = std::make_shared<const AudioClip>(make());
-      m.emplace(clip->name, clip);
-    }
-    return m;
-  }();
+  Begin(false);
+  const ClipMap& clips = Store().clips.get();
   auto it = clips.find(name);
   return it == clips.end() ? nullptr : it->second;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -55,15 +57,52 @@ class Behaviour : public Component {
   Behaviour() = default;
 
  private:
+  friend class GameObject;
   friend class Lifecycle;
   friend class Routines;
+
+  // The frame steps a behaviour type defines; the engine's passes visit only the
+  // behaviours that have theirs. GameObject::AddComponent sets them from the type.
+  enum Step : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4 };
+  template <class T>
+  static constexpr std::uint8_t StepsOf();
+  // Where the behaviour sits in each of the engine's lists (see Lifecycle).
+  enum List : std::uint8_t { kActiveList, kStartList, kFixedList, kUpdateList, kListCount };
+  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+
+  std::uint8_t steps_ = kStart | kFixedUpdate | kUpdate;
+  std::size_t slots_[kListCount] = {kNotListed, kNotListed, kNotListed, kNotListed};
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyCalled_ = false;
-  std::size_t activeIndex_ = 0;   // slot in the engine's list of active behaviours
   std::size_t routineCount_ = 0;  // routines owned, so stopping them is cheap when none
 };
+
+// A step counts as defined when the type (or a base between it and Behaviour)
+// declares it. Where the member cannot be named from here (private, ambiguous), the
+// step is kept, which only costs a call that does nothing.
+template <class T>
+constexpr std::uint8_t Behaviour::StepsOf() {
+  using Step = void (Behaviour::*)();
+  std::uint8_t steps = 0;
+  if constexpr (requires { &T::Start; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Start), Step>) steps |= kStart;
+  } else {
+    steps |= kStart;
+  }
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Step>) steps |= kFixedUpdate;
+  } else {
+    steps |= kFixedUpdate;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), Step>) steps |= kUpdate;
+  } else {
+    steps |= kUpdate;
+  }
+  return steps;
+}
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -19,29 +20,40 @@ struct System {
   Engine::SystemId id;
   FramePhase phase;
   std::function<void()> run;
+  bool removed = false;
 };
 
 struct Loop {
-  std::vector<System> systems;
+  // Owned one by one, so that a system keeps its place while it runs; a removed one
+  // is marked and erased once no phase is running.
+  std::vector<std::unique_ptr<System>> systems;
   Engine::SystemId nextId = 1;
   bool inFrame = false;
   FramePhase phase = FramePhase::Input;
+  int running = 0;
 };
 
 Loop loop;
 
 const bool registered = StaticRegistry::Register([] { Engine::Reset(); });
 
+void EraseRemoved() {
+  if (loop.running == 0) {
+    std::erase_if(loop.systems, [](const std::unique_ptr<System>& s) { return s->removed; });
+  }
+}
+
 void RunSystems(FramePhase phase) {
   loop.phase = phase;
-  // Over a copy: systems may add or remove systems.
-  const std::vector<System> systems = loop.systems;
-  for (const System& s : systems) {
-    if (s.phase != phase) continue;
-    bool stillThere = false;
-    for (const System& live : loop.systems) stillThere = stillThere || live.id == s.id;
-    if (stillThere) Lifecycle::Call(s.run);
+  // The systems there when the phase began: one added now runs from the next time.
+  ++loop.running;
+  const std::size_t count = loop.systems.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    System& s = *loop.systems[i];
+    if (s.phase == phase && !s.removed) Lifecycle::Call(s.run);
   }
+  --loop.running;
+  EraseRemoved();
 }
 
 }  // namespace
@@ -49,12 +61,15 @@ void RunSystems(FramePhase phase) {
 Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
   (void)registered;
   const SystemId id = loop.nextId++;
-  loop.systems.push_back({id, phase, std::move(system)});
+  loop.systems.push_back(std::make_unique<System>(System{id, phase, std::move(system)}));
   return id;
 }
 
 void Engine::RemoveSystem(SystemId id) {
-  std::erase_if(loop.systems, [id](const System& s) { return s.id == id; });
+  for (const auto& s : loop.systems) {
+    if (s->id == id) s->removed = true;
+  }
+  EraseRemoved();
 }
 
 void Engine::RunFrame(double unscaledDelta) {

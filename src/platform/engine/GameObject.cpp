@@ -53,6 +53,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   GameObject* raw = created.get();
   if (parent) {
     raw->parent_ = parent;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
     raw->destroyRequested_ = parent->destroyRequested_;
     raw->dying_ = parent->dying_;
     parent->children_.push_back(std::move(created));
@@ -105,14 +106,15 @@ GameObject* GameObject::FindWithPath(std::string_view path, bool includeInactive
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  UpdateActiveInHierarchy();
   Lifecycle::Refresh(this);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
-  }
-  return true;
+void GameObject::UpdateActiveInHierarchy() {
+  const bool now = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the descendants' values follow from this one
+  activeInHierarchy_ = now;
+  for (const auto& c : children_) c->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -164,6 +166,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_.localScale = {parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
                              parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y};
   }
+  UpdateActiveInHierarchy();
   Lifecycle::Refresh(this);
 }
 

@@ -45,7 +45,9 @@ class GameObject : public Object {
 
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every ancestor active. Kept up to date by SetActive and
+  // SetParent, so reading it costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Destroy was called on it or on an ancestor and it is not yet freed.
   bool isDestroying() const { return destroyRequested_; }
 
@@ -91,6 +93,9 @@ class GameObject : public Object {
   template <class T, class F>
   T* Attach(F&& construct);
   void Attached(Component* component);
+  // Recomputes activeInHierarchy_ from activeSelf_ and the parent's, and for the
+  // descendants where it changed.
+  void UpdateActiveInHierarchy();
   static GameObject* constructingOwner_;
 
   Transform transform_;
@@ -99,6 +104,7 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // roots only
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;  // Destroy was called on it or an ancestor
   bool dying_ = false;             // being destroyed right now (it or an ancestor)
 };
@@ -116,6 +122,7 @@ T* GameObject::Attach(F&& construct) {
   }
   constructingOwner_ = previous;
   T* raw = created.get();
+  if constexpr (std::is_base_of_v<Behaviour, T>) raw->Behaviour::steps_ = Behaviour::StepsOf<T>();
   components_.push_back(std::move(created));
   Attached(raw);
   return raw;

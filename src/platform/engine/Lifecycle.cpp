@@ -12,12 +12,21 @@ namespace Platform {
 
 namespace {
 
-struct State {
-  // Active, enabled behaviours in the order they became so; nullptr marks a slot
-  // freed since the last compaction (slots never move while a frame runs).
-  std::vector<Behaviour*> active;
+// Behaviours in the order they became active and enabled. A slot freed since the
+// last compaction holds nullptr (slots never move while a frame runs).
+struct StepList {
+  std::vector<Behaviour*> items;
   std::size_t holes = 0;
   std::size_t snapshotEnd = 0;
+};
+
+constexpr int kListCount = 4;  // Behaviour::kListCount, checked in Lifecycle::List
+
+struct State {
+  // Every active, enabled behaviour; those not yet started; and those with a
+  // FixedUpdate or an Update of their own. A behaviour is in the last three only
+  // while it is in the first.
+  StepList lists[kListCount];
   int passDepth = 0;
 
   int buildDepth = 0;
@@ -34,6 +43,21 @@ State state;
 
 bool SkipsSteps(const Behaviour* b) {
   return b->gameObject()->isDestroying() || !b->isActiveAndEnabled();
+}
+
+// Runs one step of game code, counting it as a callback and logging what it throws,
+// without wrapping it in a std::function.
+template <class Code>
+void CallStep(Code&& code) {
+  ++state.callbackDepth;
+  try {
+    code();
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
+  --state.callbackDepth;
 }
 
 }  // namespace
@@ -108,13 +132,14 @@ void Lifecycle::RefreshBehaviour(Behaviour* b) {
   const bool wantEnabled = b->awoken_ && b->enabled_ && objectLive;
   if (wantEnabled && !b->enableCalled_) {
     b->enableCalled_ = true;
-    b->activeIndex_ = state.active.size();
-    state.active.push_back(b);
+    List(b, Behaviour::kActiveList);
+    if (!b->started_) List(b, Behaviour::kStartList);
+    if (b->steps_ & Behaviour::kFixedUpdate) List(b, Behaviour::kFixedList);
+    if (b->steps_ & Behaviour::kUpdate) List(b, Behaviour::kUpdateList);
     Call([b] { b->OnEnable(); });
   } else if (!wantEnabled && b->enableCalled_) {
     b->enableCalled_ = false;
-    state.active[b->activeIndex_] = nullptr;
-    ++state.holes;
+    UnlistAll(b);
     if (!objectLive) Routines::StopAll(b);
     Call([b] { b->OnDisable(); });
   }
@@ -122,13 +147,33 @@ void Lifecycle::RefreshBehaviour(Behaviour* b) {
   if (!objectLive && b->routineCount_ > 0) Routines::StopAll(b);
 }
 
+void Lifecycle::List(Behaviour* b, int list) {
+  static_assert(kListCount == Behaviour::kListCount);
+  StepList& l = state.lists[list];
+  b->slots_[list] = l.items.size();
+  l.items.push_back(b);
+}
+
+void Lifecycle::Unlist(Behaviour* b, int list) {
+  StepList& l = state.lists[list];
+  const std::size_t slot = b->slots_[list];
+  b->slots_[list] = Behaviour::kNotListed;
+  if (slot < l.items.size() && l.items[slot] == b) {
+    l.items[slot] = nullptr;
+    ++l.holes;
+  }
+}
+
+void Lifecycle::UnlistAll(Behaviour* b) {
+  for (int list = 0; list < Behaviour::kListCount; ++list) {
+    if (b->slots_[list] != Behaviour::kNotListed) Unlist(b, list);
+  }
+}
+
 void Lifecycle::Forget(Behaviour* b) {
   if (b->enableCalled_) {
     b->enableCalled_ = false;
-    if (b->activeIndex_ < state.active.size() && state.active[b->activeIndex_] == b) {
-      state.active[b->activeIndex_] = nullptr;
-      ++state.holes;
-    }
+    UnlistAll(b);
   }
 }
 
@@ -225,63 +270,77 @@ void Lifecycle::DestroyNow(GameObject* object) {
   // `owned` frees the object, its children and components here.
 }
 
-void Lifecycle::TakeSnapshot() { state.snapshotEnd = state.active.size(); }
+void Lifecycle::TakeSnapshot() {
+  for (StepList& l : state.lists) l.snapshotEnd = l.items.size();
+}
 
 void Lifecycle::StartPass() {
   ++state.passDepth;
-  for (std::size_t i = 0; i < state.snapshotEnd && i < state.active.size(); ++i) {
-    Behaviour* b = state.active[i];
+  StepList& l = state.lists[Behaviour::kStartList];
+  for (std::size_t i = 0; i < l.snapshotEnd && i < l.items.size(); ++i) {
+    Behaviour* b = l.items[i];
     if (!b || b->started_ || SkipsSteps(b)) continue;
     b->started_ = true;
-    Call([b] { b->Start(); });
+    Unlist(b, Behaviour::kStartList);
+    if (b->steps_ & Behaviour::kStart) CallStep([b] { b->Start(); });
   }
   --state.passDepth;
 }
 
 void Lifecycle::FixedPass() {
   ++state.passDepth;
-  for (std::size_t i = 0; i < state.snapshotEnd && i < state.active.size(); ++i) {
-    Behaviour* b = state.active[i];
+  StepList& l = state.lists[Behaviour::kFixedList];
+  for (std::size_t i = 0; i < l.snapshotEnd && i < l.items.size(); ++i) {
+    Behaviour* b = l.items[i];
     if (!b || !b->started_ || SkipsSteps(b)) continue;
-    Call([b] { b->FixedUpdate(); });
+    CallStep([b] { b->FixedUpdate(); });
   }
   --state.passDepth;
 }
 
 void Lifecycle::UpdatePass() {
   ++state.passDepth;
-  for (std::size_t i = 0; i < state.snapshotEnd && i < state.active.size(); ++i) {
-    Behaviour* b = state.active[i];
+  StepList& l = state.lists[Behaviour::kUpdateList];
+  for (std::size_t i = 0; i < l.snapshotEnd && i < l.items.size(); ++i) {
+    Behaviour* b = l.items[i];
     if (!b || !b->started_ || SkipsSteps(b)) continue;
-    Call([b] { b->Update(); });
+    CallStep([b] { b->Update(); });
   }
   --state.passDepth;
 }
 
 void Lifecycle::ForEachActive(const std::function<void(Behaviour&)>& visit) {
   ++state.passDepth;
-  const std::size_t end = state.active.size();
-  for (std::size_t i = 0; i < end && i < state.active.size(); ++i) {
-    Behaviour* b = state.active[i];
+  StepList& l = state.lists[Behaviour::kActiveList];
+  const std::size_t end = l.items.size();
+  for (std::size_t i = 0; i < end && i < l.items.size(); ++i) {
+    Behaviour* b = l.items[i];
     if (!b || SkipsSteps(b)) continue;
     Call([&] { visit(*b); });
   }
   --state.passDepth;
 }
 
-std::size_t Lifecycle::activeCount() { return state.active.size() - state.holes; }
+std::size_t Lifecycle::activeCount() {
+  const StepList& l = state.lists[Behaviour::kActiveList];
+  return l.items.size() - l.holes;
+}
 
 void Lifecycle::Compact() {
-  if (state.passDepth > 0 || state.holes == 0) return;
-  std::size_t out = 0;
-  for (Behaviour* b : state.active) {
-    if (!b) continue;
-    b->activeIndex_ = out;
-    state.active[out++] = b;
+  if (state.passDepth > 0) return;
+  for (int list = 0; list < Behaviour::kListCount; ++list) {
+    StepList& l = state.lists[list];
+    if (l.holes == 0) continue;
+    std::size_t out = 0;
+    for (Behaviour* b : l.items) {
+      if (!b) continue;
+      b->slots_[list] = out;
+      l.items[out++] = b;
+    }
+    l.items.resize(out);
+    l.holes = 0;
+    l.snapshotEnd = 0;
   }
-  state.active.resize(out);
-  state.holes = 0;
-  state.snapshotEnd = 0;
 }
 
 void Lifecycle::Clear() { state = State{}; }

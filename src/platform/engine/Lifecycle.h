@@ -11,9 +11,10 @@ class GameObject;
 class Scene;
 
 // The engine's bookkeeping of the behaviour lifecycle (internal to the engine layer):
-// the list of active behaviours in activation order, the reconciliation of each
-// behaviour's state with its object's active flags, deferred destroys and the
-// per-frame passes.
+// the lists of active behaviours in activation order (all of them, those waiting for
+// Start, and per step those that define it, so that a pass visits only behaviours
+// with something to do), the reconciliation of each behaviour's state with its
+// object's active flags, deferred destroys and the per-frame passes.
 class Lifecycle {
  public:
   // Brings the behaviours of `object` and its descendants in line with their active
@@ -65,6 +66,10 @@ class Lifecycle {
  private:
   static void RefreshTree(GameObject* object);
   static void RefreshBehaviour(Behaviour* behaviour);
+  // Adds to the end of one of the lists, takes out of it, takes out of all.
+  static void List(Behaviour* behaviour, int list);
+  static void Unlist(Behaviour* behaviour, int list);
+  static void UnlistAll(Behaviour* behaviour);
   static void DestroyComponentNow(Component* component);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/Routine.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -180,6 +181,34 @@ bool Routines::IsRunning(Coroutine handle) {
 }
 
 std::size_t Routines::Count() { return scheduler.routines.size(); }
+
+Routines::Wake Routines::NextWake() {
+  Wake wake;
+  for (const auto& [id, s] : scheduler.routines) {
+    if (s->stopRequested) continue;
+    switch (s->wait) {
+      case WaitKind::NextFrame:
+      case WaitKind::EndOfFrame:
+      case WaitKind::Until:
+        wake.nextFrame = true;
+        break;
+      case WaitKind::Realtime:
+        wake.seconds =
+            std::min(wake.seconds, s->waitSeconds - (Time::unscaledTime() - s->waitStart));
+        break;
+      case WaitKind::Seconds:
+        if (Time::timeScale() > 0.0f) {
+          wake.seconds = std::min(wake.seconds, (s->waitSeconds - (Time::time() - s->waitStart)) /
+                                                    static_cast<double>(Time::timeScale()));
+        }
+        break;
+      case WaitKind::None:
+        break;
+    }
+  }
+  if (wake.seconds < 0.0) wake.seconds = 0.0;
+  return wake;
+}
 
 void Routines::ResumeTimed() {
   struct Due {

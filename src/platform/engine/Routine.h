@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 
 namespace Platform {
 
@@ -130,6 +131,16 @@ class Routines {
   static bool IsRunning(Coroutine handle);
   // Number of routines waiting (for tests and benchmarks).
   static std::size_t Count();
+
+  // When the next routine wants to resume, for a driver that sleeps between frames:
+  // at the next frame (a routine waits for the next frame, the end of a frame or a
+  // condition), after `seconds` of unscaled time (the earliest timed wait to elapse),
+  // or never (none waits; scaled waits stand still while the time scale is 0).
+  struct Wake {
+    bool nextFrame = false;
+    double seconds = std::numeric_limits<double>::infinity();
+  };
+  static Wake NextWake();
 
   // Frame phases (called by the engine).
   static void ResumeTimed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,10 @@ class Collider2D : public Behaviour {
   std::size_t slot_ = 0;  // place in the physics registry while registered
   bool registered_ = false;
   std::vector<ObjectRef<Collider2D>> contacts_;
+  // Set by the physics step: this collider is a partner in the current (last) list
+  // of the collider being stepped when the mark is that step's.
+  std::uint64_t currentMark_ = 0;
+  std::uint64_t previousMark_ = 0;
   std::vector<Handler> handlers_;
   std::size_t handlersForComponentCount_ = static_cast<std::size_t>(-1);
 };

@@ -21,12 +21,16 @@ struct World {
   Engine::SystemId system = 0;
   bool stepping = false;
 
-  // Scratch of one step.
+  // Scratch of one step. Nothing is freed while a step runs (destroys wait for the
+  // end of the frame), so the step's own lists hold plain pointers.
   std::vector<Collider2D*> live;
   std::vector<Collider2D::WorldShape> shapes;
   std::vector<std::size_t> triggers;
-  std::vector<ObjectRef<Collider2D>> current;
+  std::vector<Collider2D*> current;
   std::vector<ObjectRef<Collider2D>> previous;
+  // Marks partners as in this or the last step's list of the collider being
+  // stepped, so that either question takes one comparison.
+  std::uint64_t mark = 0;
 };
 
 // Never destroyed: colliders freed during static destruction still unregister.
@@ -84,14 +88,6 @@ void Physics2D::CallHandlers(Collider2D* self, Callback callback, Collider2D* ot
   }
 }
 
-namespace {
-
-bool Contains(const std::vector<ObjectRef<Collider2D>>& list, const ObjectRef<Collider2D>& c) {
-  return std::find(list.begin(), list.end(), c) != list.end();
-}
-
-}  // namespace
-
 void Physics2D::Register(Collider2D* collider) {
   (void)registered;
   World& w = world();
@@ -146,7 +142,7 @@ void Physics2D::StepCollider(std::size_t i) {
   w.current.clear();
   const Collider2D::WorldShape& shape = w.shapes[i];
   auto consider = [&](std::size_t j) {
-    if (j != i && Collider2D::Overlaps(shape, w.shapes[j])) w.current.emplace_back(w.live[j]);
+    if (j != i && Collider2D::Overlaps(shape, w.shapes[j])) w.current.push_back(w.live[j]);
   };
   if (self->isTrigger) {
     for (std::size_t j = 0; j < w.live.size(); ++j) consider(j);
@@ -155,22 +151,38 @@ void Physics2D::StepCollider(std::size_t i) {
   }
   if (w.current.empty() && self->contacts_.empty()) return;
 
+  // The same partners as at the last step (the usual case): stays only.
+  bool same = w.current.size() == self->contacts_.size();
+  for (std::size_t k = 0; same && k < w.current.size(); ++k) {
+    same = self->contacts_[k].get() == w.current[k];
+  }
+  if (same) {
+    for (Collider2D* o : w.current) {
+      if (!Live(self)) break;
+      CallHandlers(self, &TriggerHandler2D::OnTriggerStay2D, o);
+    }
+    return;
+  }
+
+  const std::uint64_t mark = ++w.mark;
   w.previous.swap(self->contacts_);
-  self->contacts_ = w.current;
-  // Iterate over the step's own copies: a callback may disable `self`, which empties
+  self->contacts_.assign(w.current.begin(), w.current.end());
+  for (const ObjectRef<Collider2D>& was : w.previous) {
+    if (Collider2D* o = was.get()) o->previousMark_ = mark;
+  }
+  for (Collider2D* o : w.current) o->currentMark_ = mark;
+  // Iterate over the step's own lists: a callback may disable `self`, which empties
   // its contact list.
-  for (const ObjectRef<Collider2D>& other : w.current) {
+  for (Collider2D* o : w.current) {
     if (!Live(self)) break;
-    Collider2D* o = other.get();
-    if (!o) continue;
-    if (!Contains(w.previous, other)) CallHandlers(self, &TriggerHandler2D::OnTriggerEnter2D, o);
+    if (o->previousMark_ != mark) CallHandlers(self, &TriggerHandler2D::OnTriggerEnter2D, o);
     if (!Live(self)) break;
     CallHandlers(self, &TriggerHandler2D::OnTriggerStay2D, o);
   }
   for (const ObjectRef<Collider2D>& gone : w.previous) {
     if (!Live(self)) break;
     Collider2D* o = gone.get();
-    if (!o || Contains(w.current, gone)) continue;
+    if (!o || o->currentMark_ == mark) continue;
     CallHandlers(self, &TriggerHandler2D::OnTriggerExit2D, o);
   }
   w.previous.clear();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/render/FontLibrary.h"
@@ -21,6 +22,8 @@
 namespace Platform {
 
 namespace {
+
+constexpr std::uint64_t kSignatureSeed = 0x243F6A8885A308D3u;
 
 constexpr float kFeather = 1.0f;  // width of the anti-aliased fringe, in pixels
 // Memory each texture cache may hold before it drops what the frame has not drawn yet.
@@ -244,6 +247,9 @@ std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
 }
 
 void Canvas::DropTextures() {
+  if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
+  backdrop_ = nullptr;
+  skipNext_ = skipping_ = false;
   for (auto& [atlas, t] : atlases_) SDL_DestroyTexture(t.texture);
   atlases_.clear();
   caches_->sprites.Clear();
@@ -286,7 +292,117 @@ void Canvas::ResizeOffscreen(int width, int height) {
   clips_.clear();
 }
 
+void Canvas::BeginSignature() {
+  signing_ = true;
+  dimAt_.reset();
+}
+
+std::uint64_t Canvas::EndSignature() {
+  signing_ = false;
+  clips_.clear();
+  ApplyClip();
+  // The next frame may start from the kept dimmed picture when what lies behind the
+  // dim would be drawn as it was then.
+  skipNext_ = backdrop_ != nullptr && dimAt_ && *dimAt_ == backdropBehind_;
+  return signature_;
+}
+
+bool Canvas::KeepsBackdrop() const { return backdrop_ != nullptr; }
+
+void Canvas::DimAll(Color dim) {
+  const RectF all{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+  if (dim.a == 0) return;
+  const bool first = !dimmed_;
+  dimmed_ = true;
+  // What lies behind: everything drawn so far.
+  const std::uint64_t behind = signature_;
+  if (signing_) {
+    if (first) dimAt_ = behind;
+    FillRect(all, dim);
+    return;
+  }
+  if (first) dimmedLastFrame_ = true;
+  if (skipping_ && first) {
+    skipping_ = false;
+    const SDL_Rect whole{0, 0, Width(), Height()};
+    SDL_RenderCopy(renderer_, backdrop_, nullptr, &whole);
+    return;
+  }
+  FillRect(all, dim);
+  // A software renderer blends slowly: the dimmed picture is kept for the frames
+  // that would draw it again.
+  if (!first || hardware_) return;
+  if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
+  backdrop_ = nullptr;
+  SDL_RenderFlush(renderer_);
+  if (surface_ != nullptr) {
+    backdrop_ = SDL_CreateTextureFromSurface(renderer_, surface_);
+  } else {
+    const int w = Width(), h = Height();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (copy != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                copy->pixels, copy->pitch) == 0) {
+      backdrop_ = SDL_CreateTextureFromSurface(renderer_, copy);
+    }
+    if (copy != nullptr) SDL_FreeSurface(copy);
+  }
+  if (backdrop_ != nullptr) {
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    backdropBehind_ = behind;
+  }
+}
+
+void Canvas::Sign(std::uint64_t value) {
+  // The finaliser of a 64-bit hash, chained: order matters, as it does on screen.
+  std::uint64_t h = signature_ ^ (value + 0x9E3779B97F4A7C15u + (signature_ << 6));
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDu;
+  h ^= h >> 33;
+  signature_ = h;
+}
+
+void Canvas::SignFloat(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Sign(bits);
+}
+
+void Canvas::SignRect(const RectF& rect) {
+  SignFloat(rect.x);
+  SignFloat(rect.y);
+  SignFloat(rect.w);
+  SignFloat(rect.h);
+}
+
+void Canvas::SignColor(Color color) { Sign(Pack(color)); }
+
+void Canvas::SignSprite(const Sprite& sprite) {
+  Sign(reinterpret_cast<std::uintptr_t>(sprite.atlas));
+  Sign(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.x)) << 32 |
+       static_cast<std::uint32_t>(sprite.y));
+  Sign(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.w)) << 32 |
+       static_cast<std::uint32_t>(sprite.h));
+  Sign(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.border)) << 1 |
+       (sprite.flipX ? 1u : 0u));
+}
+
 void Canvas::Clear(Color color) {
+  // A clear starts a frame, and its signature.
+  signature_ = kSignatureSeed;
+  Sign(static_cast<std::uint64_t>(Width()) << 32 | static_cast<std::uint32_t>(Height()));
+  SignColor(color);
+  dimmed_ = false;
+  if (signing_) {
+    dimAt_.reset();
+    ApplyClip();  // signs the clip, as drawing does below
+    return;
+  }
+  // Behind an unchanged modal dim nothing needs drawing: the kept picture follows.
+  skipping_ = std::exchange(skipNext_, false);
+  if (!std::exchange(dimmedLastFrame_, false) && backdrop_ != nullptr) {
+    SDL_DestroyTexture(backdrop_);  // no dim any more: let it go
+    backdrop_ = nullptr;
+  }
   // A clear starts a frame: what the last one did not draw leaves the caches.
   caches_->sprites.NextFrame();
   caches_->texts.NextFrame();
@@ -304,6 +420,10 @@ void Canvas::Present() {
 
 void Canvas::FillRect(const RectF& rect, Color color) {
   if (rect.Empty() || color.a == 0) return;
+  Sign(2);
+  SignRect(rect);
+  SignColor(color);
+  if (Skipped()) return;
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &r);
@@ -321,6 +441,10 @@ void Canvas::DrawRect(const RectF& rect, Color color, float thickness) {
 void Canvas::FillConvex(const std::vector<float>& xy, Color color) {
   std::size_t n = xy.size() / 2;
   if (n < 3 || color.a == 0) return;
+  Sign(3);
+  for (float v : xy) SignFloat(v);
+  SignColor(color);
+  if (Skipped()) return;
   std::vector<float> normals = VertexNormals(xy);
   SDL_Color solid = ToSdl(color);
   SDL_Color clear = ToSdl(color.Faded(0));
@@ -351,6 +475,11 @@ void Canvas::FillConvex(const std::vector<float>& xy, Color color) {
 void Canvas::StrokeClosed(const std::vector<float>& xy, Color color, float thickness) {
   std::size_t n = xy.size() / 2;
   if (n < 2 || color.a == 0 || thickness <= 0) return;
+  Sign(4);
+  for (float v : xy) SignFloat(v);
+  SignColor(color);
+  SignFloat(thickness);
+  if (Skipped()) return;
   if (thickness < 1) {
     color = color.Faded(thickness);
     thickness = 1;
@@ -452,6 +581,101 @@ SDL_Texture* Canvas::Upload(SDL_Surface* rgba) {
   return texture;
 }
 
+namespace {
+
+// The rectangle of one alpha (fully opaque, or fully clear) found by growing from the
+// middle of an RGBA32 picture: the run of its middle row, then the rows above and
+// below that have that alpha across the run. For the game's panels and buttons
+// (rounded corners) the opaque one is everything but the rows of the corners; for a
+// frame the clear one is the hole inside it.
+SDL_Rect InteriorOfAlpha(const SDL_Surface* s, std::uint8_t alpha) {
+  const auto* pixels = static_cast<const std::uint8_t*>(s->pixels);
+  const auto opaque = [&](int x, int y) {
+    return pixels[static_cast<std::size_t>(y) * s->pitch + static_cast<std::size_t>(x) * 4 + 3] ==
+           alpha;
+  };
+  const int mx = s->w / 2, my = s->h / 2;
+  if (s->w <= 0 || s->h <= 0 || !opaque(mx, my)) return SDL_Rect{0, 0, 0, 0};
+  int left = mx, right = mx + 1;
+  while (left > 0 && opaque(left - 1, my)) --left;
+  while (right < s->w && opaque(right, my)) ++right;
+  const auto rowOpaque = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int top = my, bottom = my + 1;
+  while (top > 0 && rowOpaque(top - 1)) --top;
+  while (bottom < s->h && rowOpaque(bottom)) ++bottom;
+  return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+CachedTexture Canvas::Bake(SDL_Surface* rgba) {
+  CachedTexture made{nullptr, 0, 0, rgba->w, rgba->h};
+  made.texture = Upload(rgba);
+  if (made.texture == nullptr) return made;
+  // Blending is what makes the software renderer slow; an opaque part is a copy, and a
+  // clear part needs no drawing at all.
+  const long total = static_cast<long>(rgba->w) * rgba->h;
+  const auto large = [total](const SDL_Rect& r) {
+    const long area = static_cast<long>(r.w) * r.h;
+    return area >= 4096 && area * 4 >= total;
+  };
+  const SDL_Rect clear = InteriorOfAlpha(rgba, 0);
+  if (large(clear)) {
+    made.opaque = clear;
+    made.hollow = true;
+    return made;
+  }
+  const SDL_Rect opaque = InteriorOfAlpha(rgba, 255);
+  const long area = static_cast<long>(opaque.w) * opaque.h;
+  if (area == total) {
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
+  } else if (large(opaque)) {
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<std::uint8_t*>(rgba->pixels) +
+            static_cast<std::size_t>(opaque.y) * rgba->pitch +
+            static_cast<std::size_t>(opaque.x) * 4,
+        opaque.w, opaque.h, 32, rgba->pitch, SDL_PIXELFORMAT_RGBA32);
+    if (part != nullptr) {
+      made.interior = Upload(part);
+      SDL_FreeSurface(part);
+    }
+    if (made.interior != nullptr) {
+      SDL_SetTextureBlendMode(made.interior, SDL_BLENDMODE_NONE);
+      made.opaque = opaque;
+    }
+  }
+  return made;
+}
+
+void Canvas::DrawBaked(const CachedTexture& baked, const SDL_Rect& d) {
+  if (baked.texture == nullptr) return;
+  if (baked.interior == nullptr && !baked.hollow) {
+    SDL_RenderCopy(renderer_, baked.texture, nullptr, &d);
+    return;
+  }
+  // The interior copied (or, clear, left out), then the bands around it blended
+  // (textures and the rectangle drawn have the same size).
+  const SDL_Rect& o = baked.opaque;
+  if (!baked.hollow) {
+    const SDL_Rect inner{d.x + o.x, d.y + o.y, o.w, o.h};
+    SDL_RenderCopy(renderer_, baked.interior, nullptr, &inner);
+  }
+  const SDL_Rect bands[4] = {{0, 0, baked.w, o.y},
+                             {0, o.y + o.h, baked.w, baked.h - o.y - o.h},
+                             {0, o.y, o.x, o.h},
+                             {o.x + o.w, o.y, baked.w - o.x - o.w, o.h}};
+  for (const SDL_Rect& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    const SDL_Rect to{d.x + band.x, d.y + band.y, band.w, band.h};
+    SDL_RenderCopy(renderer_, baked.texture, &band, &to);
+  }
+}
+
 bool Canvas::Visible(int x, int y, int w, int h) const {
   int x0 = 0, y0 = 0, x1 = Width(), y1 = Height();
   if (!clips_.empty()) {
@@ -495,12 +719,12 @@ void Canvas::DrawSpriteBaked(const Sprite& sprite, const RectF& dst, Color tint)
     if (SDL_Surface* s =
             SurfaceBaker::Stretched(sprite.atlas->Surface(), sprite.x, sprite.y, sprite.w, sprite.h,
                                     d.w, d.h, sprite.flipX, tint)) {
-      made.texture = Upload(s);
+      made = Bake(s);
       SDL_FreeSurface(s);
     }
     baked = &caches_->sprites.Insert(key, made);
   }
-  if (baked->texture != nullptr) SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
+  DrawBaked(*baked, d);
 }
 
 void Canvas::DrawSpriteSlicedBaked(const Sprite& sprite, const int sx[4], const int sy[4],
@@ -530,16 +754,22 @@ void Canvas::DrawSpriteSlicedBaked(const Sprite& sprite, const int sx[4], const 
   if (baked == nullptr) {
     CachedTexture made{nullptr, 0, 0, d.w, d.h};
     if (SDL_Surface* s = SurfaceBaker::Sliced(sprite.atlas->Surface(), sx, sy, ix, iy, tint)) {
-      made.texture = Upload(s);
+      made = Bake(s);
       SDL_FreeSurface(s);
     }
     baked = &caches_->sprites.Insert(key, made);
   }
-  if (baked->texture != nullptr) SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
+  DrawBaked(*baked, d);
 }
 
 void Canvas::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, float degrees) {
   if (!sprite.Valid() || dst.Empty() || tint.a == 0) return;
+  Sign(5);
+  SignSprite(sprite);
+  SignRect(dst);
+  SignColor(tint);
+  SignFloat(degrees);
+  if (Skipped()) return;
   if (!hardware_ && degrees == 0 && InBakeRange(dst.x) && InBakeRange(dst.y) &&
       InBakeRange(dst.w) && InBakeRange(dst.h)) {
     DrawSpriteBaked(sprite, dst, tint);
@@ -566,6 +796,12 @@ void Canvas::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint
     DrawSprite(sprite, dst, tint);
     return;
   }
+  Sign(6);
+  SignSprite(sprite);
+  SignRect(dst);
+  SignColor(tint);
+  SignFloat(borderScale);
+  if (Skipped()) return;
   int b = sprite.border;
   float bd = std::min({b * borderScale, dst.w * 0.5f, dst.h * 0.5f});
   const int sx[4] = {sprite.x, sprite.x + b, sprite.x + sprite.w - b, sprite.x + sprite.w};
@@ -611,9 +847,31 @@ SDL_Surface* Canvas::GlyphBitmap(FontFace* face, std::uint32_t codepoint) {
 void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);
   if (alpha <= 0 || !InBakeRange(x) || !InBakeRange(y)) return;
+  Sign(7);
+  SignFloat(std::round(x));
+  SignFloat(std::round(y));
+  SignFloat(alpha);
+  for (const auto& glyph : layout.Glyphs()) {
+    Sign(reinterpret_cast<std::uintptr_t>(glyph.face));
+    Sign(glyph.codepoint);
+    SignFloat(glyph.x);
+    SignFloat(glyph.y);
+    SignColor(glyph.color);
+  }
+  float ox = std::round(x), oy = std::round(y);
+  if (!Skipped()) DrawGlyphs(layout, ox, oy, alpha);
+  // The inline sprites sign (and draw) themselves.
+  for (const auto& s : layout.Sprites()) {
+    RectF r = s.rect;
+    r.x += ox;
+    r.y += oy;
+    DrawSprite(Sprites::Inline(s.index), r, s.tint.Faded(alpha));
+  }
+}
+
+void Canvas::DrawGlyphs(const TextLayout& layout, float ox, float oy, float alpha) {
   // Glyphs are placed on whole pixels so that they stay crisp. They are drawn as one
   // texture made when the block first shows, coloured, and faded as a whole.
-  float ox = std::round(x), oy = std::round(y);
   // A block far larger than the output (a very long word on one line) is baked only
   // where it can be seen, so that its texture stays the size of the output rather
   // than growing with the text. Ordinary blocks are baked whole, so that a moving or
@@ -665,15 +923,12 @@ void Canvas::DrawText(const TextLayout& layout, float x, float y, float alpha) {
       SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
     }
   }
-  for (const auto& s : layout.Sprites()) {
-    RectF r = s.rect;
-    r.x += ox;
-    r.y += oy;
-    DrawSprite(Sprites::Inline(s.index), r, s.tint.Faded(alpha));
-  }
 }
 
 void Canvas::ApplyClip() {
+  Sign(8);
+  if (!clips_.empty()) SignRect(clips_.back());
+  if (signing_) return;
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

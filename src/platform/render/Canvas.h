@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/render/RectF.h"
 #include "platform/render/Sprite.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -20,6 +22,7 @@ namespace Platform {
 class FontFace;
 class SpriteAtlas;
 class TextLayout;
+struct CachedTexture;
 
 // Draws 2D primitives, sprites and text with SDL's 2D renderer, either into a window
 // (hardware renderer when there is one, software otherwise) or into an offscreen
@@ -65,6 +68,13 @@ class Canvas {
                         float borderScale = 1);
   // Laid-out text with its top-left corner at (x, y); `alpha` fades the whole block.
   void DrawText(const TextLayout& layout, float x, float y, float alpha = 1);
+  // The dim of a modal panel: `dim` over the whole canvas, whatever the clip. A
+  // software canvas keeps the dimmed picture; a frame whose signing pass finds the
+  // same things behind the dim draws none of them and starts from that picture
+  // (see BeginSignature), which is the same picture, with no blending.
+  void DimAll(Color dim);
+  // A dimmed picture is kept: a signing pass before drawing lets the frame use it.
+  bool KeepsBackdrop() const;
 
   // Limits drawing to the intersection of `rect` with the current clip until PopClip.
   void PushClip(const RectF& rect);
@@ -78,6 +88,14 @@ class Canvas {
 
   SDL_Renderer* Renderer() const { return renderer_; }
 
+  // Between these two, drawing calls draw nothing: each adds what it would draw
+  // (shape, place, colour, sprite, glyphs, clip) to a digest begun by Clear, so that
+  // two frames that would come out the same give the same signature. The window
+  // draws a frame only when its signature differs from the one on screen; the next
+  // frame drawn after it may start from a kept dimmed picture (DimAll).
+  void BeginSignature();
+  std::uint64_t EndSignature();
+
  private:
   struct Caches;
 
@@ -90,6 +108,11 @@ class Canvas {
 
   SDL_Texture* TextureFor(const SpriteAtlas* atlas);
   SDL_Texture* Upload(SDL_Surface* rgba);
+  // A baked picture as a cached texture: with its opaque interior apart when it has
+  // a large one.
+  CachedTexture Bake(SDL_Surface* rgba);
+  void DrawBaked(const CachedTexture& baked, const SDL_Rect& dst);
+  void DrawGlyphs(const TextLayout& layout, float ox, float oy, float alpha);
   SDL_Surface* GlyphBitmap(FontFace* face, std::uint32_t codepoint);
   // The software renderer stretches, mirrors and tints on the CPU every time it draws;
   // these draw a finished copy kept from earlier frames instead.
@@ -111,6 +134,24 @@ class Canvas {
   std::vector<RectF> clips_;
   std::unordered_map<const SpriteAtlas*, AtlasTexture> atlases_;
   std::unique_ptr<Caches> caches_;
+  bool signing_ = false;
+  std::uint64_t signature_ = 0;
+  // The kept dimmed picture and the signature of what was behind it.
+  SDL_Texture* backdrop_ = nullptr;
+  std::uint64_t backdropBehind_ = 0;
+  std::optional<std::uint64_t> dimAt_;  // the signing pass's first dim
+  bool skipNext_ = false;               // the next frame starts from the backdrop
+  bool skipping_ = false;               // drawing calls do nothing until the dim
+  bool dimmed_ = false;                 // this frame has dimmed
+  bool dimmedLastFrame_ = false;
+
+  bool Skipped() const { return signing_ || skipping_; }
+
+  void Sign(std::uint64_t value);
+  void SignFloat(float value);
+  void SignRect(const RectF& rect);
+  void SignColor(Color color);
+  void SignSprite(const Sprite& sprite);
 };
 
 }  // namespace Platform

@@ -724,12 +724,26 @@ void Button(P& p, float heightUnits) {
 }  // namespace
 
 ProceduralArt::Result ProceduralArt::Paint(SpriteAtlas& atlas) {
+  std::vector<Cell> cells;
+  Result result = Lay(atlas, cells);
+  PaintCells(atlas, cells);
+  return result;
+}
+
+void ProceduralArt::PaintCells(SpriteAtlas& atlas, const std::vector<Cell>& cells) {
+  for (const Cell& cell : cells) {
+    P painter(atlas, cell.sprite);
+    cell.draw(painter);
+  }
+}
+
+ProceduralArt::Result ProceduralArt::Lay(SpriteAtlas& atlas, std::vector<Cell>& cells) {
   Result result;
+  // Each drawing is kept to be run later: it holds copies of what it paints with.
   auto paint = [&](int w, int h, int border, const std::function<void(P&)>& draw) {
     Sprite s = atlas.Allocate(w, h);
     s.border = border;
-    P painter(atlas, s);
-    draw(painter);
+    cells.push_back(Cell{s, draw});
     return s;
   };
   auto add = [&](const std::string& name, int w, int h, int border,

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct State {
   Engine::SystemId system = 0;
   SDL_Window* window = nullptr;
   std::unique_ptr<Canvas> canvas;
+  RenderSystem::DrawMode mode = RenderSystem::DrawMode::EveryFrame;
+  bool redraw = true;
+  bool drawn = false;
+  std::uint64_t shown = 0;  // signature of the frame on screen
 };
 
 State& S() {
@@ -51,11 +56,32 @@ void DrawAll(Canvas& canvas) {
 void RenderSystem::Install() {
   (void)registered;
   State& s = S();
-  if (s.system == 0) s.system = Engine::AddSystem(FramePhase::Render, [] { RenderFrame(); });
+  if (s.system == 0) {
+    s.system = Engine::AddSystem(FramePhase::Render, [] {
+      State& state = S();
+      state.drawn = false;
+      if (state.mode == DrawMode::EveryFrame) {
+        RenderFrame();
+      } else if (state.mode == DrawMode::WhenChanged) {
+        RenderFrameIfChanged();
+      }
+    });
+  }
   Screenshot::SetHandler([](const std::string& path) -> std::string {
     return SaveScreenshot(path) ? std::string() : "cannot write the screenshot " + path;
   });
 }
+
+void RenderSystem::SetDrawMode(DrawMode mode) {
+  S().mode = mode;
+  S().redraw = true;
+}
+
+RenderSystem::DrawMode RenderSystem::drawMode() { return S().mode; }
+
+void RenderSystem::RequestRedraw() { S().redraw = true; }
+
+bool RenderSystem::lastFrameDrawn() { return S().drawn; }
 
 RenderSystem::DrawerId RenderSystem::AddDrawer(int layer, std::function<void(Canvas&)> draw) {
   Install();
@@ -78,6 +104,7 @@ Canvas& RenderSystem::Target() {
     if (!s.canvas) {
       s.canvas = Canvas::CreateForWindow(s.window);
       Window::ClaimDrawing();
+      s.redraw = true;
     }
     return *s.canvas;
   }
@@ -90,15 +117,47 @@ Canvas& RenderSystem::Target() {
   return *s.canvas;
 }
 
+namespace {
+
+// A frame drawn for showing or saving. A canvas that keeps a dimmed picture (an open
+// modal panel) is signed first, so that what lies behind the dim is drawn only when
+// it changed.
+void DrawFrame(Canvas& canvas, bool signedAlready) {
+  if (!signedAlready && canvas.KeepsBackdrop()) {
+    canvas.BeginSignature();
+    DrawAll(canvas);
+    canvas.EndSignature();
+  }
+  DrawAll(canvas);
+}
+
+}  // namespace
+
 void RenderSystem::RenderFrame() {
   Canvas& canvas = Target();
-  DrawAll(canvas);
+  DrawFrame(canvas, false);
   canvas.Present();
+  S().drawn = true;
+}
+
+bool RenderSystem::RenderFrameIfChanged() {
+  State& s = S();
+  Canvas& canvas = Target();
+  canvas.BeginSignature();
+  DrawAll(canvas);
+  const std::uint64_t signature = canvas.EndSignature();
+  if (signature == s.shown && !s.redraw) return false;
+  DrawFrame(canvas, true);
+  canvas.Present();
+  s.shown = signature;
+  s.redraw = false;
+  s.drawn = true;
+  return true;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
   Canvas& canvas = Target();
-  DrawAll(canvas);
+  DrawFrame(canvas, false);
   return canvas.SavePng(path);
 }
 
@@ -113,6 +172,9 @@ void RenderSystem::Reset() {
   if (s.system != 0) Engine::RemoveSystem(s.system);
   s.system = 0;
   s.drawers.clear();
+  s.mode = DrawMode::EveryFrame;
+  s.redraw = true;
+  s.drawn = false;
   // The canvas and the window belong to the driver's lifetime, not to a test.
 }
 

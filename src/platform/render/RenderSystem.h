@@ -11,12 +11,27 @@ class Canvas;
 // phase: the background, then every drawer by layer (world sprites, then the UI).
 // While the driver has a window (Window::Native) it draws into it; without one
 // (headless) into an offscreen surface the size of the input window. It also writes
-// the --screenshot picture (Screenshot handler).
+// the --screenshot picture (Screenshot handler), drawing the scene as it stands then:
+// drawing reads the scene and changes nothing in it, so a frame drawn on demand is
+// the frame that would have been drawn.
 class RenderSystem {
  public:
   using DrawerId = int;
   static constexpr int kWorldLayer = 0;
   static constexpr int kUILayer = 100;
+
+  // When the Render phase draws.
+  enum class DrawMode {
+    EveryFrame,   // each frame (the default)
+    WhenChanged,  // a frame that would look like the one shown is not drawn (the window)
+    OnDemand,     // never by itself: only a screenshot draws (headless runs)
+  };
+  static void SetDrawMode(DrawMode mode);
+  static DrawMode drawMode();
+  // The next frame is drawn even if it looks unchanged (the window was uncovered).
+  static void RequestRedraw();
+  // Whether the Render phase of the last frame drew (and showed) a picture.
+  static bool lastFrameDrawn();
 
   // Adds a drawer; drawers run by layer, then in the order added.
   static DrawerId AddDrawer(int layer, std::function<void(Canvas&)> draw);
@@ -30,6 +45,9 @@ class RenderSystem {
 
   // Draws one frame (and shows it on the window).
   static void RenderFrame();
+  // The same when what it would draw differs from the frame shown last (or a redraw
+  // was asked for); true when it drew.
+  static bool RenderFrameIfChanged();
   // Draws the current state and writes it as a PNG; false (logged) on failure.
   static bool SaveScreenshot(const std::string& path);
 

@@ -2,25 +2,40 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Platform {
 
-SpriteAtlas::SpriteAtlas(int width, int height)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+SpriteAtlas::SpriteAtlas(int width, int height) : width_(width), height_(height) {}
+
+SpriteAtlas::~SpriteAtlas() {
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* SpriteAtlas::Surface() const {
+  if (surface_ != nullptr) return surface_;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_ == nullptr) {
     throw std::runtime_error(std::string("Cannot create the sprite atlas: ") + SDL_GetError());
   }
   SDL_FillRect(surface_, nullptr, 0);
+  // The source may paint through Pixels(): the surface exists from here on.
+  if (PixelSource source = std::exchange(source_, nullptr)) source(const_cast<SpriteAtlas&>(*this));
+  return surface_;
 }
 
-SpriteAtlas::~SpriteAtlas() { SDL_FreeSurface(surface_); }
+int SpriteAtlas::UsedHeight() const {
+  return shelfHeight_ > 0 ? std::min(height_, shelfY_ + shelfHeight_ + kGutter) : shelfY_;
+}
 
-int SpriteAtlas::Width() const { return surface_->w; }
-int SpriteAtlas::Height() const { return surface_->h; }
-std::uint32_t* SpriteAtlas::Pixels() const { return static_cast<std::uint32_t*>(surface_->pixels); }
-int SpriteAtlas::PitchPixels() const { return surface_->pitch / 4; }
+std::uint32_t* SpriteAtlas::Pixels() const {
+  return static_cast<std::uint32_t*>(Surface()->pixels);
+}
+
+int SpriteAtlas::PitchPixels() const { return Surface()->pitch / 4; }
 
 Sprite SpriteAtlas::Allocate(int w, int h) {
   if (shelfX_ + w + kGutter > Width()) {

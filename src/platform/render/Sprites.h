@@ -11,8 +11,10 @@ namespace Platform {
 class SpriteAtlas;
 
 // The game's sprites by name ("reactor/state3", "worker/left/0", "upgrade/Health", ...)
-// and the inline glyphs of rich text by index. All are painted into one atlas the first
-// time any of them is asked for.
+// and the inline glyphs of rich text by index, all in one atlas. They are laid out
+// the first time any of them is asked for, and painted when their pixels are first
+// needed (a run that draws nothing paints nothing). Painted pixels are kept in the
+// cache folder (CacheFile "sprites.cache") for the next run of the same code.
 class Sprites {
  public:
   // Inline glyph indices used in the game's texts.

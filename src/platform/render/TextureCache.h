@@ -10,13 +10,19 @@
 namespace Platform {
 
 // A texture made once from other pixels (a sprite stretched and tinted, a block of text)
-// and where it goes relative to the point it is drawn at.
+// and where it goes relative to the point it is drawn at. When a large part of it is
+// opaque, `interior` holds that part (drawn without blending, which is a plain copy)
+// and `opaque` where it lies in the texture; when a large part is clear (`hollow`),
+// `opaque` is where that part lies and it is not drawn. The rest is drawn blended.
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   int x = 0;
   int y = 0;
   int w = 0;
   int h = 0;
+  SDL_Texture* interior = nullptr;
+  SDL_Rect opaque{0, 0, 0, 0};
+  bool hollow = false;
 };
 
 // Textures a canvas made for what it draws, kept for as long as they are drawn: an
@@ -42,6 +48,10 @@ class TextureCache {
 
   const CachedTexture& Insert(Key key, CachedTexture value) {
     std::size_t bytes = static_cast<std::size_t>(value.w) * static_cast<std::size_t>(value.h) * 4;
+    if (value.interior != nullptr) {
+      bytes +=
+          static_cast<std::size_t>(value.opaque.w) * static_cast<std::size_t>(value.opaque.h) * 4;
+    }
     if (bytes_ + bytes > budget_) DropNotDrawnIn(frame_);
     if (bytes_ + bytes > budget_) DropNotDrawnIn(frame_ + 1);
     auto [it, added] = entries_.try_emplace(std::move(key));
@@ -74,7 +84,9 @@ class TextureCache {
 
   void Release(Entry& entry) {
     if (entry.value.texture != nullptr) SDL_DestroyTexture(entry.value.texture);
+    if (entry.value.interior != nullptr) SDL_DestroyTexture(entry.value.interior);
     entry.value.texture = nullptr;
+    entry.value.interior = nullptr;
     bytes_ -= entry.bytes;
     entry.bytes = 0;
   }

@@ -99,6 +99,33 @@ bool EncryptedSaveStore::Exists() const {
   return PathExists(FilePath()) || PathExists(BackupPath());
 }
 
+void EncryptedSaveStore::DeriveKeyAhead() {
+  try {
+    for (const fs::path& path : {FilePath(), BackupPath()}) {
+      // The header alone, from a regular file (a pipe in its place never blocks).
+      const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0) continue;
+      struct stat info {};
+      std::vector<std::uint8_t> header(SaveFileCipher::kHeaderSize);
+      const bool read =
+          ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+          ::read(fd, header.data(), header.size()) == static_cast<ssize_t>(header.size());
+      ::close(fd);
+      if (!read) continue;
+      const auto parameters = SaveFileCipher::KeyParametersOf(header);
+      if (parameters && parameters->iterations <= AcceptedIterations()) {
+        SaveFileCipher::DeriveKeyAhead(settings_.password, parameters->salt,
+                                       parameters->iterations);
+      }
+      return;  // the copy Load tries first
+    }
+    if (!salt_) salt_ = SaveFileCipher::RandomSalt();
+    SaveFileCipher::DeriveKeyAhead(settings_.password, *salt_, settings_.iterations);
+  } catch (const std::exception&) {
+    // No random bytes, no thread: the key is derived when it is needed.
+  }
+}
+
 std::string EncryptedSaveStore::FolderProblem() const {
   const fs::path& folder = settings_.folder;
   const std::string name = "The data folder \"" + folder.string() + "\"";

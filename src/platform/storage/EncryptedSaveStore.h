@@ -68,6 +68,11 @@ class EncryptedSaveStore {
 
   // True when the file or its backup exists.
   bool Exists() const;
+  // Starts deriving the key that the next Load or Save needs on a worker thread:
+  // that of the file on disk (or of its backup), or with neither that of the salt
+  // this store gives a new file. Anything in the way (no readable header, a count
+  // beyond AcceptedIterations) just leaves the key to be derived when it is needed.
+  void DeriveKeyAhead();
   // The entry, from the file or, when that cannot be read, from the backup.
   // NotFound when neither exists; Unreadable when no copy could be read (each was
   // moved aside and logged); Inaccessible when a copy could not be opened and no

@@ -5,10 +5,15 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/StaticRegistry.h"
 
@@ -21,11 +26,38 @@ using Fingerprint = std::array<std::uint8_t, 32>;
 
 constexpr std::array<std::uint8_t, 4> kMagic = {'Q', 'V', 'S', 'F'};
 
+// A key, derived or being derived (on a worker thread, or by the first thread that
+// asked for it while others wait).
+struct KeySlot {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool ready = false;
+  bool failed = false;
+  Key key{};
+};
+
 struct KeyCache {
-  std::map<Fingerprint, Key> keys;
+  std::mutex mutex;
+  std::map<Fingerprint, std::shared_ptr<KeySlot>> keys;
+  std::vector<std::thread> workers;
+
+  // OpenSSL is started first (and with it the clean-up it registers for the exit),
+  // so that its clean-up runs after this cache's destructor, which waits for the
+  // workers. (Asked for nothing, OPENSSL_init_crypto does nothing.)
+  KeyCache() { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); }
   ~KeyCache() { Clear(); }
   void Clear() {
-    for (auto& [fingerprint, key] : keys) OPENSSL_cleanse(key.data(), key.size());
+    std::vector<std::thread> running;
+    {
+      std::lock_guard lock(mutex);
+      running.swap(workers);
+    }
+    for (std::thread& worker : running) worker.join();
+    std::lock_guard lock(mutex);
+    for (auto& [fingerprint, slot] : keys) {
+      std::lock_guard slotLock(slot->mutex);
+      OPENSSL_cleanse(slot->key.data(), slot->key.size());
+    }
     keys.clear();
   }
 };
@@ -72,23 +104,58 @@ Fingerprint FingerprintOf(std::string_view password, const SaveFileCipher::Salt&
   return digest;
 }
 
-const Key& DeriveKey(std::string_view password, const SaveFileCipher::Salt& salt,
-                     std::uint32_t iterations) {
-  (void)registered;
-  auto& keys = Cache().keys;
-  const Fingerprint fingerprint = FingerprintOf(password, salt, iterations);
-  if (auto found = keys.find(fingerprint); found != keys.end()) return found->second;
+void Derive(KeySlot& slot, std::string_view password, const SaveFileCipher::Salt& salt,
+            std::uint32_t iterations) {
   Key key{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                        static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
-                        static_cast<int>(key.size()), key.data()) != 1) {
-    throw std::runtime_error("PBKDF2 key derivation failed");
+  const bool ok = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                                    static_cast<int>(salt.size()), static_cast<int>(iterations),
+                                    EVP_sha256(), static_cast<int>(key.size()), key.data()) == 1;
+  {
+    std::lock_guard lock(slot.mutex);
+    slot.key = key;
+    slot.failed = !ok;
+    slot.ready = true;
   }
-  auto& stored = keys[fingerprint];
-  stored = key;
   OPENSSL_cleanse(key.data(), key.size());
-  return stored;
+  slot.done.notify_all();
 }
+
+// The slot for these parameters and whether it was made by this call.
+std::pair<std::shared_ptr<KeySlot>, bool> SlotFor(const Fingerprint& fingerprint) {
+  KeyCache& cache = Cache();
+  std::lock_guard lock(cache.mutex);
+  auto [it, added] = cache.keys.try_emplace(fingerprint);
+  if (added) it->second = std::make_shared<KeySlot>();
+  return {it->second, added};
+}
+
+// The key, derived here unless it is known or being derived elsewhere (then waits).
+// The caller wipes its copy after use.
+Key DeriveKey(std::string_view password, const SaveFileCipher::Salt& salt,
+              std::uint32_t iterations) {
+  (void)registered;
+  const auto found = SlotFor(FingerprintOf(password, salt, iterations));
+  const std::shared_ptr<KeySlot> slot = found.first;
+  if (found.second) Derive(*slot, password, salt, iterations);
+  std::unique_lock lock(slot->mutex);
+  slot->done.wait(lock, [&slot] { return slot->ready; });
+  if (!slot->failed) return slot->key;
+  lock.unlock();
+  {
+    // Not kept: the next use tries again.
+    KeyCache& cache = Cache();
+    std::lock_guard cacheLock(cache.mutex);
+    const auto it = cache.keys.find(FingerprintOf(password, salt, iterations));
+    if (it != cache.keys.end() && it->second == slot) cache.keys.erase(it);
+  }
+  throw std::runtime_error("PBKDF2 key derivation failed");
+}
+
+// Wipes a key copy when it goes out of scope.
+struct KeyCopy {
+  Key key;
+  ~KeyCopy() { OPENSSL_cleanse(key.data(), key.size()); }
+};
 
 }  // namespace
 
@@ -119,7 +186,8 @@ std::vector<std::uint8_t> SaveFileCipher::Encrypt(std::string_view plaintext,
   std::memcpy(header + 10, salt.data(), salt.size());
   std::memcpy(header + 26, nonce.data(), nonce.size());
 
-  const Key& key = DeriveKey(password, salt, iterations);
+  const KeyCopy copy{DeriveKey(password, salt, iterations)};
+  const Key& key = copy.key;
   CipherContext context(EVP_CIPHER_CTX_new());
   int length = 0;
   std::uint8_t* out = file.data() + kHeaderSize;
@@ -176,7 +244,8 @@ SaveFileCipher::Decrypted SaveFileCipher::Decrypt(std::span<const std::uint8_t> 
   std::uint8_t tag[kTagSize];
   std::memcpy(tag, ciphertext + cipherLength, kTagSize);
 
-  const Key& key = DeriveKey(password, result.salt, result.iterations);
+  const KeyCopy copy{DeriveKey(password, result.salt, result.iterations)};
+  const Key& key = copy.key;
   std::string plaintext(cipherLength, '\0');
   auto* out = reinterpret_cast<unsigned char*>(plaintext.data());
   CipherContext context(EVP_CIPHER_CTX_new());
@@ -201,6 +270,34 @@ SaveFileCipher::Decrypted SaveFileCipher::Decrypt(std::span<const std::uint8_t> 
   result.ok = true;
   result.plaintext = std::move(plaintext);
   return result;
+}
+
+std::optional<SaveFileCipher::KeyParameters> SaveFileCipher::KeyParametersOf(
+    std::span<const std::uint8_t> file) {
+  if (file.size() < kHeaderSize || std::memcmp(file.data(), kMagic.data(), kMagic.size()) != 0 ||
+      file[4] != kVersion || file[5] != kKdfPbkdf2Sha256) {
+    return std::nullopt;
+  }
+  KeyParameters parameters;
+  parameters.iterations = GetU32(file.data() + 6);
+  if (parameters.iterations < 1 || parameters.iterations > kMaxIterations) return std::nullopt;
+  std::memcpy(parameters.salt.data(), file.data() + 10, parameters.salt.size());
+  return parameters;
+}
+
+void SaveFileCipher::DeriveKeyAhead(std::string_view password, const Salt& salt,
+                                    std::uint32_t iterations) {
+  (void)registered;
+  if (iterations < 1 || iterations > kMaxIterations) return;
+  const auto found = SlotFor(FingerprintOf(password, salt, iterations));
+  if (!found.second) return;  // known, or being derived
+  const std::shared_ptr<KeySlot> slot = found.first;
+  KeyCache& cache = Cache();
+  std::lock_guard lock(cache.mutex);
+  cache.workers.emplace_back([slot, secret = std::string(password), salt, iterations]() mutable {
+    Derive(*slot, secret, salt, iterations);
+    OPENSSL_cleanse(secret.data(), secret.size());
+  });
 }
 
 void SaveFileCipher::ClearKeyCache() { Cache().Clear(); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ class SaveFileCipher {
     std::string reason;  // why the bytes could not be read
   };
 
+  // What a file's key is derived from, as its header gives it.
+  struct KeyParameters {
+    Salt salt{};
+    std::uint32_t iterations = 0;
+  };
+
   static Salt RandomSalt();
   // The whole file's bytes for the payload. Throws std::runtime_error when the
   // crypto library fails.
@@ -50,8 +57,16 @@ class SaveFileCipher {
   static Decrypted Decrypt(std::span<const std::uint8_t> file, std::string_view password,
                            std::uint32_t maxIterations);
 
+  // The key parameters in the header at the start of `file` (at least kHeaderSize
+  // bytes of it), or nothing when it is not a header this version reads.
+  static std::optional<KeyParameters> KeyParametersOf(std::span<const std::uint8_t> file);
+
   // Derived keys are cached per password, salt and iteration count for the rest
-  // of the process; this forgets them (tests).
+  // of the process. DeriveKeyAhead starts deriving one on a worker thread, so that
+  // the first Encrypt or Decrypt that needs it waits only for what is left (nothing
+  // when it is known or already being derived). ClearKeyCache waits for such work
+  // and forgets every key (tests).
+  static void DeriveKeyAhead(std::string_view password, const Salt& salt, std::uint32_t iterations);
   static void ClearKeyCache();
 };
 

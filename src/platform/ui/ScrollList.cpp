@@ -1,8 +1,10 @@
 #include "platform/ui/ScrollList.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StaticRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -36,9 +38,38 @@ void ScrollList::OnScroll(const PointerEventData& data) {
   SetScrollOffset(offset_ - data.scrollDelta.y * wheelStep);
 }
 
-void ScrollList::Update() {
-  // Content that shrank (entries returned to the pool) must not stay scrolled past its end.
-  if (offset_ > MaxOffset()) SetScrollOffset(offset_);
+namespace {
+
+std::vector<ObjectRef<ScrollList>>& Enabled() {
+  static std::vector<ObjectRef<ScrollList>> lists;
+  return lists;
+}
+
+const bool registered = StaticRegistry::Register([] { Enabled().clear(); });
+
+}  // namespace
+
+void ScrollList::OnEnable() {
+  (void)registered;
+  Enabled().emplace_back(this);
+}
+
+void ScrollList::OnDisable() {
+  std::erase_if(Enabled(),
+                [this](const ObjectRef<ScrollList>& l) { return !l || l.get() == this; });
+}
+
+bool ScrollList::ClampAllToContent() {
+  bool moved = false;
+  for (const ObjectRef<ScrollList>& ref : Enabled()) {
+    ScrollList* list = ref.get();
+    if (list == nullptr || !list->isActiveAndEnabled() || list->offset_ <= list->MaxOffset()) {
+      continue;
+    }
+    list->SetScrollOffset(list->offset_);
+    moved = true;
+  }
+  return moved;
 }
 
 }  // namespace Platform

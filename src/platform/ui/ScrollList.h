@@ -10,6 +10,8 @@ class RectTransform;
 // Scrolls `content` (a child pinned to the top, normally with a fitting LayoutGroup)
 // vertically inside the object's rectangle by dragging and with the wheel. The object
 // needs a RectMask to clip what scrolls out of view (Widgets::MakeScrollList adds one).
+// Content that shrank (entries returned to the pool) does not stay scrolled past its
+// end: every layout pass brings it back (UIEventSystem::LayoutAll).
 class ScrollList : public Behaviour, public PointerHandler {
  public:
   RectTransform* content = nullptr;
@@ -26,7 +28,12 @@ class ScrollList : public Behaviour, public PointerHandler {
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnScroll(const PointerEventData& data) override;
-  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // After a layout: brings a list scrolled past its content's end back to the end;
+  // true when it moved, so that the layout is done again.
+  static bool ClampAllToContent();
 
  private:
   float ViewHeight() const;

@@ -11,6 +11,7 @@
 #include "platform/engine/StaticRegistry.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIRoot.h"
 
@@ -141,7 +142,12 @@ std::vector<UIRoot*> UIEventSystem::Roots() {
 }
 
 void UIEventSystem::LayoutAll() {
-  for (UIRoot* root : Roots()) root->Layout(Input::windowWidth(), Input::windowHeight());
+  const std::vector<UIRoot*> roots = Roots();
+  for (UIRoot* root : roots) root->Layout(Input::windowWidth(), Input::windowHeight());
+  // Lists whose content shrank are brought back within it, and laid out where they are.
+  if (ScrollList::ClampAllToContent()) {
+    for (UIRoot* root : roots) root->Layout(Input::windowWidth(), Input::windowHeight());
+  }
 }
 
 GameObject* UIEventSystem::RaycastAll(Vector2 p) {
@@ -261,6 +267,13 @@ TextInput* UIEventSystem::Focused() {
 bool UIEventSystem::IsPointerDown(int pointerId) {
   auto it = S().pointers.find(pointerId);
   return it != S().pointers.end() && it->second.down;
+}
+
+bool UIEventSystem::AnyPointerDown() {
+  for (const auto& [id, pointer] : S().pointers) {
+    if (pointer.down) return true;
+  }
+  return false;
 }
 
 void UIEventSystem::Reset() {

@@ -32,7 +32,8 @@ class UIEventSystem {
   // Active roots, lowest sortOrder first.
   static std::vector<UIRoot*> Roots();
 
-  // Lays out every root for the current window size.
+  // Lays out every root for the current window size (a scroll list scrolled past the
+  // end of content that shrank is brought back to its end).
   static void LayoutAll();
   // The topmost UI object under a window point over all roots, or nullptr.
   static GameObject* RaycastAll(Vector2 windowPoint);
@@ -46,6 +47,8 @@ class UIEventSystem {
   static TextInput* Focused();
   // The pointer with this id is down on (or dragging) something.
   static bool IsPointerDown(int pointerId);
+  // Some pointer is.
+  static bool AnyPointerDown();
 
   // Forgets roots, pointers and focus (tests). Registered with StaticRegistry.
   static void Reset();

@@ -102,9 +102,7 @@ void UIRoot::Draw(Canvas& canvas) {
       auto* blocker = n.object->GetComponent<InputBlocker>();
       if (blocker->dim.a > 0) {
         canvas.PopClip();
-        canvas.FillRect(
-            RectF{0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())},
-            blocker->dim);
+        canvas.DimAll(blocker->dim);
         canvas.PushClip(current);
       }
     }

@@ -38,15 +38,30 @@ Platform::SpriteRenderer* Part(Platform::GameObject* parent, const char* name, c
   return r;
 }
 
-const char* Facing(const PersonnelPrefab& worker, const std::string& state) {
+// The facings in the order of Pictures::walk, by their sprite names.
+constexpr const char* kFacings[4] = {"down", "up", "left", "right"};
+enum Facing { kDown, kUp, kLeft, kRight };
+
+Facing FacingOf(const PersonnelPrefab& worker, const std::string& state) {
   const Platform::Vector2 way = worker.destination - worker.transform()->position();
-  if (std::abs(way.x) > std::abs(way.y) * 1.2f) return way.x < 0 ? "left" : "right";
-  if (state == worker.runUpTrigger) return "up";
-  if (state == worker.runDownTrigger) return "down";
-  return way.y > 0 ? "up" : "down";
+  if (std::abs(way.x) > std::abs(way.y) * 1.2f) return way.x < 0 ? kLeft : kRight;
+  if (state == worker.runUpTrigger) return kUp;
+  if (state == worker.runDownTrigger) return kDown;
+  return way.y > 0 ? kUp : kDown;
 }
 
 }  // namespace
+
+void PersonnelView::LookUpPictures() {
+  for (int facing = 0; facing < 4; ++facing) {
+    for (int step = 0; step < 2; ++step) {
+      pictures_.walk[facing][step] = &Platform::Sprites::Get(
+          std::string("worker/") + kFacings[facing] + "/" + std::to_string(step));
+    }
+  }
+  pictures_.fallen = &Platform::Sprites::Get("worker/dead");
+  pictures_.standing = &Platform::Sprites::Get("worker/down/0");
+}
 
 void PersonnelView::OnEnable() { StartCoroutine(EveryFrameEnd()); }
 
@@ -74,6 +89,7 @@ PersonnelView::Figure& PersonnelView::FigureAt(std::size_t index) {
 }
 
 void PersonnelView::Refresh() {
+  if (pictures_.fallen == nullptr) LookUpPictures();
   const std::vector<PersonnelPrefab*>* list = workers;
   if (!list && _RoundController::Instance) list = &_RoundController::Instance->spawnedPersonnel;
   std::size_t shown = 0;
@@ -90,20 +106,19 @@ void PersonnelView::Refresh() {
   }
 }
 
-void PersonnelView::Draw(Figure& figure, const PersonnelPrefab& worker) {
+void PersonnelView::Draw(Figure& figure, const PersonnelPrefab& worker) const {
+  static const std::string kNoState;
   figure.root->transform()->SetPosition(worker.transform()->position());
   const Platform::Animator* animator = worker.animator;
-  const std::string state = animator ? animator->currentState() : std::string();
-  const bool fallen = state == worker.deadTrigger;
-  if (fallen) {
-    figure.body->sprite = Platform::Sprites::Get("worker/dead");
+  const std::string& state = animator ? animator->currentState() : kNoState;
+  if (state == worker.deadTrigger) {
+    figure.body->sprite = *pictures_.fallen;
   } else if (state == worker.loseTrigger) {
-    figure.body->sprite = Platform::Sprites::Get("worker/down/0");
+    figure.body->sprite = *pictures_.standing;
   } else {
     const double played = animator ? std::max(0.0, animator->playbackTime()) : 0.0;
     const int step = static_cast<int>(std::fmod(std::floor(played * kStepsPerSecond), 2.0));
-    figure.body->sprite = Platform::Sprites::Get(std::string("worker/") + Facing(worker, state) +
-                                                 "/" + std::to_string(step));
+    figure.body->sprite = *pictures_.walk[FacingOf(worker, state)][step];
   }
 
   const bool showBar = worker.alive && worker.healthBarMaxValue > 0.0f;

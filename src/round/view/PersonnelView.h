@@ -8,6 +8,7 @@
 namespace Platform {
 class GameObject;
 class SpriteRenderer;
+struct Sprite;
 }  // namespace Platform
 
 namespace Assets::Scripts::Prefabs {
@@ -38,11 +39,21 @@ class PersonnelView : public Platform::Behaviour {
     Platform::SpriteRenderer* dodge = nullptr;
     Platform::SpriteRenderer* boost = nullptr;
   };
+  // The figure's pictures, looked up at the first refresh: the walk by facing
+  // (down, up, left, right) and step, the fallen figure and the one standing at the
+  // meltdown.
+  struct Pictures {
+    const Platform::Sprite* walk[4][2] = {};
+    const Platform::Sprite* fallen = nullptr;
+    const Platform::Sprite* standing = nullptr;
+  };
+  void LookUpPictures();
   Figure& FigureAt(std::size_t index);
-  static void Draw(Figure& figure, const Prefabs::PersonnelPrefab& worker);
+  void Draw(Figure& figure, const Prefabs::PersonnelPrefab& worker) const;
   Platform::Routine EveryFrameEnd();
 
   std::vector<Figure> figures_;
+  Pictures pictures_;
 };
 
 }  // namespace Assets::Scripts::View

@@ -97,6 +97,35 @@ TEST_F(Physics2DTest, SolidsIgnoreEachOtherAndADisabledAreaIsLeft) {
   EXPECT_THAT(Take(), ElementsAre("Enter:A", "Stay:A"));
 }
 
+TEST_F(Physics2DTest, PartnersComeAndGoInOneStepAmongPartnersThatStay) {
+  // A walker (a solid) among areas, and an area with a handler of its own among walkers.
+  Area("A", {0, 0}, {2, 2});
+  Area("B", {1.5f, 0}, {2, 2});
+  Area("C", {3, 0}, {2, 2});
+  GameObject* w = Walker("W", {0.8f, 0});
+  std::vector<std::string> watched;
+  GameObject* watcher = Area("Watcher", {20, 0}, {4, 4});
+  watcher->AddComponent<TriggerLog>(&watched);
+  GameObject* p = Walker("P", {19, 0});
+  Walker("Q", {20, 0});
+  GameObject* r = Walker("R", {25, 0});
+  Engine::RunFrame(kFrame);
+  EXPECT_THAT(Take(), ElementsAre("Enter:A", "Stay:A", "Enter:B", "Stay:B", "Enter:Watcher",
+                                  "Stay:Watcher", "Enter:Watcher", "Stay:Watcher"));
+  EXPECT_THAT(std::exchange(watched, {}), ElementsAre("Enter:P", "Stay:P", "Enter:Q", "Stay:Q"));
+
+  w->transform()->localPosition = {2.2f, 0};  // leaves A, stays in B, comes into C
+  p->transform()->localPosition = {25, 5};    // leaves the watcher
+  r->transform()->localPosition = {21, 0};    // comes into it
+  Engine::RunFrame(kFrame);
+  EXPECT_THAT(Take(), ElementsAre("Stay:B", "Enter:C", "Stay:C", "Exit:A", "Exit:Watcher",
+                                  "Stay:Watcher", "Enter:Watcher", "Stay:Watcher"));
+  EXPECT_THAT(std::exchange(watched, {}), ElementsAre("Stay:Q", "Enter:R", "Stay:R", "Exit:P"));
+  Engine::RunFrame(kFrame);
+  EXPECT_THAT(Take(), ElementsAre("Stay:B", "Stay:C", "Stay:Watcher", "Stay:Watcher"));
+  EXPECT_THAT(watched, ElementsAre("Stay:Q", "Stay:R"));
+}
+
 TEST_F(Physics2DTest, ShapesOverlapWithEdgesIncluded) {
   using WS = Collider2D::WorldShape;
   auto circle = [](float x, float y, float r) {

@@ -145,6 +145,10 @@ TEST(CanvasBakingTest, SpritesLookAsWhenTheRendererStretchesAndTintsThemItself) 
       {"ui/button", {12.4f, 30.6f, 201.3f, 77.8f}, Palette::Teal, false, 0.5f},
       {"ui/panel", {0, 0, 240, 200}, Colors::White, false, 1.0f},
       {"ui/bar_fill", {30, 90, 58, 10}, Color{76, 208, 125, 200}, false, 10.0f / 32},
+      // Large opaque and clear interiors: copied without blending, and left out.
+      {"ui/white", {-10, -10, 300, 300}, Palette::Slate, false, 0},
+      {"ui/panel_dark", {8, 8, 230, 190}, Colors::White, false, 0.5f},
+      {"ui/frame", {6, 6, 240, 200}, Palette::Teal, false, 1.0f},
   };
   for (const SpriteCase& c : cases) {
     Sprite sprite = Sprites::Get(c.sprite);

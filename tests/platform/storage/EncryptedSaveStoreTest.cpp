@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/storage/EncryptedSaveStore.h"
 #include "support/Files.h"
@@ -111,6 +114,38 @@ TEST(EncryptedSaveStore, SavingOverAnUnreadableFileMovesItAsideInsteadOfKeepingI
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadBytes(aside[0]), damaged);
   EXPECT_EQ(log.Count(Platform::LogType::Error), 1);
+}
+
+TEST(EncryptedSaveStore, KeysDerivedAheadAreTheOnesLoadsAndSavesUse) {
+  TestSupport::TemporaryFolder folder;
+  SaveStoreSettings settings = TestSettings(folder.Path());
+  settings.iterations = 20000;  // long enough for the work to overlap
+  {
+    // A new file: the salt chosen ahead is the one the file gets.
+    EncryptedSaveStore store(settings);
+    store.DeriveKeyAhead();
+    ASSERT_FALSE(store.Save("Entry", R"({"Gems":1})").Failed());
+  }
+  SaveFileCipher::ClearKeyCache();
+  // Stores on several threads derive the file's key ahead and load at once; one
+  // derivation serves them all, and each gets the entry.
+  std::vector<std::string> loaded(4);
+  std::vector<std::thread> threads;
+  for (std::string& text : loaded) {
+    threads.emplace_back([&settings, &text] {
+      EncryptedSaveStore store(settings);
+      store.DeriveKeyAhead();
+      text = store.Load("Entry").text;
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const std::string& text : loaded) EXPECT_EQ(text, R"({"Gems":1})");
+  // Forgetting the keys waits for a derivation that is still running.
+  EncryptedSaveStore store(settings);
+  SaveFileCipher::ClearKeyCache();
+  store.DeriveKeyAhead();
+  SaveFileCipher::ClearKeyCache();
+  EXPECT_EQ(store.Load("Entry").text, R"({"Gems":1})");
 }
 
 TEST(EncryptedSaveStore, CleansUpAfterKilledWritesAndKeepsOnlyTheNewestMovedAsideFiles) {

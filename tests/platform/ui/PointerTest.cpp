@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputBlocker.h"
@@ -231,6 +232,32 @@ TEST_F(PointerTest, DraggingAListScrollsItWithoutClickingTheEntryUnderTheFinger)
   ASSERT_TRUE(UI::Click("Entry9"));
   Frame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AListPastTheEndOfContentThatShrankIsBroughtBackByTheNextLayout) {
+  ScrollList* list = Widgets::MakeScrollList(root, "List");
+  Widgets::RectOf(list->gameObject())->Stretch(0, 200, 0, 1220);  // 500 tall
+  std::vector<GameObject*> entries;
+  for (int i = 0; i < 10; ++i) {
+    GameObject* e = Widgets::MakeNode(list->content->gameObject(), "Entry" + std::to_string(i));
+    Widgets::RectOf(e)->sizeDelta = {0, 150};
+    entries.push_back(e);
+  }
+  Frame();
+  list->SetScrollOffset(1e6f);
+  ASSERT_FLOAT_EQ(list->scrollOffset(), 10 * 150 + 9 * 16 - 500);
+
+  // Nothing is drawn, so nothing lays the UI out until a screenshot (or a tap) does.
+  RenderSystem::SetDrawMode(RenderSystem::DrawMode::OnDemand);
+  for (int i = 4; i < 10; ++i) entries[i]->SetActive(false);
+  Frame();
+  UIEventSystem::LayoutAll();
+  EXPECT_FLOAT_EQ(list->MaxOffset(), 4 * 150 + 3 * 16 - 500);
+  EXPECT_FLOAT_EQ(list->scrollOffset(), list->MaxOffset());
+  EXPECT_FLOAT_EQ(list->content->anchoredPosition.y, -list->MaxOffset());
+  // ... and laid out where it now stands.
+  EXPECT_FLOAT_EQ(Widgets::RectOf(entries[3])->ScreenRect().Bottom(),
+                  Widgets::RectOf(list->gameObject())->ScreenRect().Bottom());
 }
 
 }  // namespace
