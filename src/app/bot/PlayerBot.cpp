@@ -65,6 +65,7 @@ constexpr const char* kHome = "safeArea/RoundOver/Panel/Home";
 constexpr const char* kCollect = "safeArea/TierPromotion/Panel/Collect";
 constexpr const char* kGemPickups = "RoundView/Pickups/Gem";
 constexpr const char* kPowerUps = "RoundView/Powerups/";
+constexpr const char* kRevealClose = "safeArea/NewManagerReveal/Panel/Close";
 
 // How often the careful player looks at the cash buttons during a round (frames).
 constexpr int kRoundLookEvery = 30;
@@ -85,6 +86,12 @@ bool Tap(const std::string& path) {
   if (button == nullptr || !button->interactable()) return false;
   button->Press();
   return true;
+}
+
+// Every card drawn or merged shows its reveal panel; the player closes each after a look.
+void CloseReveals() {
+  for (int open = 0; open < 8 && Tap(kRevealClose); ++open) {
+  }
 }
 
 bool Active(const std::string& path) {
@@ -594,6 +601,7 @@ void PlayerBot::ManageCards() {
          collection.TotalUnassignedCards() < 24) {
     if (!GemController::TakeFromGems(ManagerController::LowManagerPrice)) break;
     cards->LowManagerPurchase();
+    CloseReveals();
   }
 
   // Merges: three owned cards of the same stars and rarity become one with a star more.
@@ -609,6 +617,7 @@ void PlayerBot::ManageCards() {
         }
       }
       if (match.size() == 3) merged = cards->MergeManagers(match[0], match[1], match[2]);
+      if (merged) CloseReveals();
     }
   }
 
