@@ -198,10 +198,15 @@ std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
         DashedLine(*canvas, plot->X(*at), plot->area.y, plot->X(*at), plot->area.y + plot->area.h,
                    color);
       }
+      // A row of its own for every label, so that tiers reached close together stay
+      // readable; beyond the middle the label stands left of its line.
       char label[32];
       std::snprintf(label, sizeof label, "T%d %.1f h", tier, *at);
-      Text(*canvas, label, survived.X(*at) + 4, survived.area.y + 6 + 22.0f * static_cast<float>(s),
-           15, color);
+      const float x = survived.X(*at);
+      const bool left = x > survived.area.x + survived.area.w / 2;
+      const float y = survived.area.y + 6 + 20.0f * static_cast<float>(3 * s + tier - 1);
+      Text(*canvas, label, left ? x - 4 : x + 4, y, 15, color,
+           left ? Platform::HorizontalAlignment::Right : Platform::HorizontalAlignment::Left);
     }
   }
   return canvas->SavePng(path) ? std::string() : "cannot write " + path;
