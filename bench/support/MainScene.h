@@ -25,7 +25,7 @@ namespace Bench {
 inline constexpr double kFrame = 1.0 / 60.0;
 
 // The main scene of a first start, headless: drawn only when a benchmark draws it.
-// The autosave is moved out of the way (it writes to disk, which is not a frame's
+// The autosave is moved an hour of play away (it writes to disk, which is not a frame's
 // work), and the save key takes one iteration.
 class MainScene {
  public:
@@ -36,7 +36,7 @@ class MainScene {
     Platform::Engine::Reset();
     Platform::StaticRegistry::ResetAll();
     Platform::Settings::LoadFromText(R"({"savePassword": ")" + std::string(66, 's') +
-                                     R"(", "saveKdfIterations": 1, "saveCooldown": 1e9})");
+                                     R"(", "saveKdfIterations": 1, "saveCooldown": 3600})");
     Platform::DataFolder::Set(folder_.path());
     Platform::CacheFolder::Set(folder_.path() / "cache");
     Platform::Input::SetWindowSize(540, 960);

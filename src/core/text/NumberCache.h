@@ -25,7 +25,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
 // this class. Main thread only.
 class NumberCache {
  public:
-  static constexpr std::size_t kMemoGenerationCapacity = 4096;
+  static constexpr std::size_t kMemoGenerationCapacity = 1024;
 
   static const std::array<NumberAbbrev, 21>& numberFormats();
 

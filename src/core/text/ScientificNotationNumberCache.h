@@ -18,7 +18,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
 // this class. Main thread only.
 class ScientificNotationNumberCache {
  public:
-  static constexpr std::size_t kMemoGenerationCapacity = 4096;
+  static constexpr std::size_t kMemoGenerationCapacity = 1024;
   static inline const std::string scientificNumberFormat = "{0:#.##E00}";
 
   static const std::string& GetScientificNumberFormatStringBuilder(double number);

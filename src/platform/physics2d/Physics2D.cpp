@@ -83,8 +83,14 @@ void Physics2D::CallHandlers(Collider2D* self, Callback callback, Collider2D* ot
     const auto& h = self->handlers_[i];
     if (h.alive.expired()) continue;
     if (h.behaviour && !h.behaviour->isActiveAndEnabled()) continue;
-    TriggerHandler2D* handler = h.handler;
-    Lifecycle::Call([&] { (handler->*callback)(other); });
+    // One captured pointer keeps the call within std::function's own storage: no
+    // allocation per contact.
+    const struct {
+      TriggerHandler2D* handler;
+      Callback callback;
+      Collider2D* other;
+    } call{h.handler, callback, other};
+    Lifecycle::Call([&call] { (call.handler->*call.callback)(call.other); });
   }
 }
 

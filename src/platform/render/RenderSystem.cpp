@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -25,6 +26,7 @@ struct Drawer {
 
 struct State {
   std::vector<Drawer> drawers;
+  std::vector<std::pair<RenderSystem::DrawerId, std::function<void()>>> preparers;
   RenderSystem::DrawerId nextId = 1;
   Engine::SystemId system = 0;
   SDL_Window* window = nullptr;
@@ -49,6 +51,14 @@ void DrawAll(Canvas& canvas) {
   std::stable_sort(drawers.begin(), drawers.end(),
                    [](const Drawer& a, const Drawer& b) { return a.layer < b.layer; });
   for (const Drawer& d : drawers) d.draw(canvas);
+}
+
+// Before a picture drawn on demand: the views catch up with the scene.
+void Prepare() {
+  if (S().mode != RenderSystem::DrawMode::OnDemand) return;
+  // Over a copy: a preparer may add or remove preparers.
+  const auto preparers = S().preparers;
+  for (const auto& p : preparers) p.second();
 }
 
 }  // namespace
@@ -94,6 +104,18 @@ void RenderSystem::RemoveDrawer(DrawerId id) {
   std::erase_if(S().drawers, [id](const Drawer& d) { return d.id == id; });
 }
 
+RenderSystem::DrawerId RenderSystem::AddPreparer(std::function<void()> prepare) {
+  State& s = S();
+  s.preparers.emplace_back(s.nextId, std::move(prepare));
+  return s.nextId++;
+}
+
+void RenderSystem::RemovePreparer(DrawerId id) {
+  std::erase_if(S().preparers, [id](const auto& p) { return p.first == id; });
+}
+
+bool RenderSystem::drawsFrames() { return S().mode != DrawMode::OnDemand; }
+
 Canvas& RenderSystem::Target() {
   State& s = S();
   if (s.window != Window::Native()) {
@@ -134,6 +156,7 @@ void DrawFrame(Canvas& canvas, bool signedAlready) {
 }  // namespace
 
 void RenderSystem::RenderFrame() {
+  Prepare();
   Canvas& canvas = Target();
   DrawFrame(canvas, false);
   canvas.Present();
@@ -156,6 +179,7 @@ bool RenderSystem::RenderFrameIfChanged() {
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
+  Prepare();
   Canvas& canvas = Target();
   DrawFrame(canvas, false);
   return canvas.SavePng(path);
@@ -172,6 +196,7 @@ void RenderSystem::Reset() {
   if (s.system != 0) Engine::RemoveSystem(s.system);
   s.system = 0;
   s.drawers.clear();
+  s.preparers.clear();
   s.mode = DrawMode::EveryFrame;
   s.redraw = true;
   s.drawn = false;

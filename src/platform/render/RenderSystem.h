@@ -37,6 +37,14 @@ class RenderSystem {
   static DrawerId AddDrawer(int layer, std::function<void(Canvas&)> draw);
   static void RemoveDrawer(DrawerId id);
 
+  // Views that copy the scene's state into what is drawn: where frames are drawn only
+  // on demand they leave the copy out of each frame (see drawsFrames), and the
+  // preparers added here bring them in line just before such a picture is drawn.
+  static DrawerId AddPreparer(std::function<void()> prepare);
+  static void RemovePreparer(DrawerId id);
+  // Whether the Render phase draws by itself (every mode but OnDemand).
+  static bool drawsFrames();
+
   // Registers the Render-phase system and the screenshot handler (done by the first
   // drawer too); the game's bootstrap calls it so that even an empty scene is drawn.
   static void Install();

@@ -6,6 +6,8 @@
 namespace Platform {
 
 void Selectable::SetInteractable(bool value) {
+  // Screens set this every frame; the tints change only with the value.
+  if (value == interactable_) return;
   interactable_ = value;
   UpdateVisual();
 }

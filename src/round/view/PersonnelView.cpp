@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Color.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "round/PersonnelPrefab.h"
@@ -63,12 +64,25 @@ void PersonnelView::LookUpPictures() {
   pictures_.standing = &Platform::Sprites::Get("worker/down/0");
 }
 
-void PersonnelView::OnEnable() { StartCoroutine(EveryFrameEnd()); }
+void PersonnelView::OnEnable() {
+  preparer_ = Platform::RenderSystem::AddPreparer([this] { Refresh(); });
+  StartCoroutine(EveryFrameEnd());
+}
+
+void PersonnelView::OnDisable() {
+  Platform::RenderSystem::RemovePreparer(preparer_);
+  preparer_ = 0;
+}
+
+// A scene freed as a whole calls no OnDisable.
+PersonnelView::~PersonnelView() {
+  if (preparer_ != 0) Platform::RenderSystem::RemovePreparer(preparer_);
+}
 
 Platform::Routine PersonnelView::EveryFrameEnd() {
   for (;;) {
     co_await Platform::WaitForEndOfFrame{};
-    Refresh();
+    if (Platform::RenderSystem::drawsFrames()) Refresh();
   }
 }
 

@@ -21,12 +21,16 @@ namespace Assets::Scripts::View {
 // the figure facing where it walks with its two-step walk (played at the animation's
 // run speed), the fallen figure once dead, the health bar, and the dodge and boost
 // badges while they show. One figure "Worker<n>" per listed worker, kept for reuse.
+// Where frames are drawn only on demand (headless), the figures are brought in line
+// just before such a picture instead of at every frame's end.
 class PersonnelView : public Platform::Behaviour {
  public:
   // The workers to draw; by default the round controller's list.
   const std::vector<Prefabs::PersonnelPrefab*>* workers = nullptr;
 
+  ~PersonnelView() override;
   void OnEnable() override;
+  void OnDisable() override;
   // Brings the figures in line with the workers now.
   void Refresh();
 
@@ -54,6 +58,7 @@ class PersonnelView : public Platform::Behaviour {
 
   std::vector<Figure> figures_;
   Pictures pictures_;
+  int preparer_ = 0;  // RenderSystem preparer while enabled
 };
 
 }  // namespace Assets::Scripts::View

@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
@@ -242,6 +243,29 @@ TEST_F(RoundScreensTest, WorkersAreDrawnFromTheirState) {
   objects.roundController->DespawnPersonnel();
   Frames();
   EXPECT_FALSE(figure->activeSelf());
+}
+
+// Headless, where only a screenshot draws: the figures are not kept up frame by frame
+// but a picture drawn on demand shows the workers where they are then.
+TEST_F(RoundScreensTest, WorkersDrawnOnDemandShowWhereTheyAreWhenDrawn) {
+  Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::OnDemand);
+  objects.roundController->StartRound();
+  Frames(3);
+  ASSERT_EQ(objects.roundController->spawnedPersonnel.size(), 1u);
+  auto* worker = objects.roundController->spawnedPersonnel[0];
+  EXPECT_EQ(UI::Find(Path("Map/Workers/Worker0")), nullptr);  // nothing drawn yet
+  Platform::RenderSystem::RenderFrame();
+  Platform::GameObject* figure = UI::Find(Path("Map/Workers/Worker0"));
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->transform()->position(), worker->transform()->position());
+  worker->TakeDamage(1e9f);
+  Frames(30);
+  EXPECT_NE(figure->Find("Body")->GetComponent<Platform::SpriteRenderer>()->sprite,
+            Platform::Sprites::Get("worker/dead"));
+  Platform::RenderSystem::RenderFrame();
+  EXPECT_EQ(figure->Find("Body")->GetComponent<Platform::SpriteRenderer>()->sprite,
+            Platform::Sprites::Get("worker/dead"));
+  EXPECT_EQ(figure->transform()->position(), worker->transform()->position());
 }
 
 }  // namespace
