@@ -10,6 +10,7 @@
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/RenderSystem.h"
 
 namespace App::Bot {
 
@@ -36,6 +37,9 @@ int WriteChart(const Options& options, const std::vector<ProgressionReport>& rep
 }  // namespace
 
 ProgressionReport PlayHours(Strategy strategy, double hours, double frameTime, bool progress) {
+  // Nobody looks at the bot's frames (in the game, its tests or its benchmark): the
+  // scene is drawn only on demand, so play runs at the simulation's speed.
+  Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::OnDemand);
   ProgressionReport report{std::string(StrategyName(strategy))};
   PlayerBot bot(strategy, report);
   const auto started = std::chrono::steady_clock::now();
