@@ -17,6 +17,8 @@ out="$(realpath -m "${1:-$root/docs}")"
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The screenshots need no backend: a closed port on this machine.
+export OVRELUX_BACKEND_URL="http://127.0.0.1:9"
 
 # The developer buttons' credits buy permanent upgrades: more workers for the round,
 # and for a promotion a round of more than 600 s in the highest tier.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/DateTime.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/CacheFile.h"
@@ -20,6 +22,9 @@ class ResetStatics : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // No test reaches a real backend: a game wired from its settings speaks to a
+  // closed port on this machine unless the test points it at its own server.
+  ::setenv("OVRELUX_BACKEND_URL", "http://127.0.0.1:9", 1);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
   return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BackendWiring.h"
 #include "app/MainGameScene.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
@@ -76,6 +77,16 @@ void RegisterMainScene() {
       ScenarioRunner::RegisterCommand);
 }
 
+// The backend client and its hooks; a bad backend setting stops the game, naming it.
+void ConnectBackend() {
+  try {
+    WireBackend();
+  } catch (const Platform::SettingsError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
+    Platform::Application::QuitWithError();
+  }
+}
+
 }  // namespace
 
 void StartWorkAhead() {
@@ -94,6 +105,7 @@ void RegisterGame() {
     Platform::Application::QuitWithError();
     return;
   }
+  ConnectBackend();
   StartUpScenes::Register();
   RegisterSaveCommands();
   Platform::RenderSystem::Install();

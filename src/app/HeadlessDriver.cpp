@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/BackendWiring.h"
 #include "app/Bootstrap.h"
 #include "app/QuitSignal.h"
 #include "app/ScenarioRunner.h"
@@ -31,6 +32,7 @@ int FinishRun(const Options& options, int code) {
     }
   }
   Platform::Application::NotifyQuit();
+  ShutdownBackend();  // after the save on quitting, whose upload it lets finish
   if (code == 0) code = Platform::Application::exitCode();
   // The save on quitting has run by now: a run that could not save, or knows that it
   // cannot (an unusable data folder), says so.

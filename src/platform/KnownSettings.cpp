@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/Settings.h"
+#include "platform/services/BackendClient.h"
+#include "platform/services/HttpTransport.h"
 #include "platform/storage/SaveFileCipher.h"
 
 namespace Platform {
@@ -54,6 +56,25 @@ Check SavePassword() {
   };
 }
 
+Check BackendUrl() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string()) {
+      const auto& url = value.get_ref<const std::string&>();
+      if (url.empty() || HttpUrlPolicy::Check(url).empty()) return "";
+    }
+    return "empty (the hosted service), an https address, or plain http to this machine";
+  };
+}
+
+Check BackendTitleId() {
+  return [](const Json& value) -> std::string {
+    if (value.is_string() && BackendClient::IsValidTitleId(value.get_ref<const std::string&>())) {
+      return "";
+    }
+    return "a title id of letters and digits";
+  };
+}
+
 }  // namespace
 
 std::span<const KnownSetting> KnownSettings() {
@@ -62,6 +83,8 @@ std::span<const KnownSetting> KnownSettings() {
       {"saveKdfIterations", WholeNumber(1, Storage::SaveFileCipher::kMaxIterations)},
       {"saveCooldown", Seconds(1, 3600)},
       {"developerButtons", Flag()},
+      {"backendUrl", BackendUrl()},
+      {"backendTitleId", BackendTitleId()},
   };
   return known;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/KnownSettings.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
@@ -170,6 +171,7 @@ std::string Settings::SavePassword() {
           "the environment variable OVRELUX_SAVE_PASSWORD must be 66 URL-safe base64 characters "
           "(letters, digits, '-' and '_')");
     }
+    Debug::AddSecret(fromEnvironment);
     return fromEnvironment;
   }
   const Json* value = Find("savePassword");
@@ -177,6 +179,7 @@ std::string Settings::SavePassword() {
   if (!value->is_string() || !IsValidSavePassword(value->get_ref<const std::string&>())) {
     WrongKind("savePassword", "66 URL-safe base64 characters (letters, digits, '-' and '_')");
   }
+  Debug::AddSecret(value->get_ref<const std::string&>());
   return value->get<std::string>();
 }
 

@@ -47,6 +47,11 @@ TEST(Settings, OnlyKnownEntriesOfTheRightKindAreTaken) {
        "entry \"saveKdfIterations\" must be a whole number from 1 to 10000000"},
       {R"({"saveKdfIterations": 2.5})", "entry \"saveKdfIterations\" must be a whole number"},
       {R"({"developerButtons": 1})", "entry \"developerButtons\" must be true or false"},
+      {R"({"backendUrl": "http://example.com"})",
+       "entry \"backendUrl\" must be empty (the hosted service), an https address, or plain "
+       "http to this machine"},
+      {R"({"backendTitleId": "OVRLX.evil"})",
+       "entry \"backendTitleId\" must be a title id of letters and digits"},
       {R"({"savePasword": "x"})", "test.json: entry \"savePasword\" is not a setting of this game"},
       {R"({"saveCooldown": 5, "saveCooldown": 6})",
        "test.json: the member \"saveCooldown\" appears twice"},

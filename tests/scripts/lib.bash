@@ -10,6 +10,8 @@ export XDG_DATA_HOME="$WORK/xdg-data"
 export XDG_DATA_HOME="$WORK/xdg"
 # The cache starts empty: no run depends on what an earlier one made.
 export XDG_CACHE_HOME="$WORK/xdg-cache"
+# No run reaches a real backend: a closed port on this machine, unless a test starts its own.
+export OVRELUX_BACKEND_URL="http://127.0.0.1:9"
 failures=0
 
 fail() {

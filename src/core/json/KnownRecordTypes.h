@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/LogModel.h"
 #include "core/models/SaveFileModel.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
@@ -18,6 +19,7 @@ using KnownRecordTypes =
              ::Assets::Scripts::Models::ResearchModel,
              ::Assets::Scripts::Models::ResearchUpgradesModel,
              ::Assets::Scripts::Models::ResearchLineItemProgressPrefab,
-             Managers::Scripts::Models::ManagerCardsModel, Managers::Scripts::Models::ManagerModel>;
+             Managers::Scripts::Models::ManagerCardsModel, Managers::Scripts::Models::ManagerModel,
+             PlayFabIntegration::Models::LogModel>;
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions

@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
@@ -94,6 +95,7 @@ void Engine::RunFrame(double unscaledDelta) {
   loop.phase = FramePhase::Update;
   Lifecycle::UpdatePass();
   RunSystems(FramePhase::Update);
+  MainThreadQueue::Drain();
 
   loop.phase = FramePhase::Routines;
   Routines::ResumeTimed();
@@ -139,6 +141,7 @@ void Engine::Shutdown() {
 }
 
 void Engine::Reset() {
+  MainThreadQueue::Clear();
   Routines::Clear();
   SceneManager::Clear();
   Lifecycle::Clear();

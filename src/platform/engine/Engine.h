@@ -24,12 +24,14 @@ enum class FramePhase {
 //  4. Input phase;
 //  5. Fixed phase: Start for each behaviour not yet started, then FixedUpdate;
 //  6. Update phase;
-//  7. Routines phase: routines whose waits (seconds, realtime, next frame, until)
+//  7. the main-thread queue is drained: answers of work done on other threads
+//     (backend requests) complete their pending results (MainThreadQueue, Pending);
+//  8. Routines phase: routines whose waits (seconds, realtime, next frame, until)
 //     elapsed, in the order they were started;
-//  8. EndOfFrame phase: routines waiting for the end of the frame;
-//  9. Tweens phase;
-// 10. deferred destroys are carried out;
-// 11. Render phase; destroys requested while rendering are carried out after it.
+//  9. EndOfFrame phase: routines waiting for the end of the frame;
+// 10. Tweens phase;
+// 11. deferred destroys are carried out;
+// 12. Render phase; destroys requested while rendering are carried out after it.
 class Engine {
  public:
   using SystemId = int;
@@ -53,8 +55,9 @@ class Engine {
   // first, then the kept set), then resets the engine.
   static void Shutdown();
 
-  // Frees all scenes, objects, routines, systems and tweens and restores the clock,
-  // with no lifecycle calls. Registered with StaticRegistry.
+  // Frees all scenes, objects, routines, systems, tweens and the work queued for
+  // the main thread and restores the clock, with no lifecycle calls. Registered
+  // with StaticRegistry.
   static void Reset();
 };
 

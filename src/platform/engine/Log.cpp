@@ -1,6 +1,9 @@
 #include "platform/engine/Log.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -14,7 +17,7 @@ struct LogState {
   std::vector<std::pair<int, Debug::Handler>> handlers;
   int nextId = 1;
   std::thread::id mainThread = std::this_thread::get_id();
-  bool echoInfo = false;
+  std::atomic<bool> echoInfo{false};  // read by other threads' messages
   bool dispatching = false;
 };
 
@@ -23,11 +26,26 @@ LogState& State() {
   return state;
 }
 
+struct SecretList {
+  std::mutex mutex;
+  std::vector<std::string> secrets;  // longest first, so a secret inside another goes too
+};
+
+SecretList& Secrets() {
+  static SecretList list;
+  return list;
+}
+
 const bool registered = StaticRegistry::Register([] {
   auto& state = State();
   state.handlers.clear();
   state.echoInfo = false;
+  auto& secrets = Secrets();
+  const std::lock_guard lock(secrets.mutex);
+  secrets.secrets.clear();
 });
+
+constexpr std::string_view kRedacted = "[secret]";
 
 }  // namespace
 
@@ -57,15 +75,14 @@ void Debug::LogException(std::string_view message, std::string_view stackTrace) 
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
   (void)registered;
   auto& state = State();
+  const std::string text = Redact(message);
   if (type != LogType::Log || state.echoInfo) {
-    std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
   }
   // A handler that logs must not recurse into the handlers.
   if (std::this_thread::get_id() != state.mainThread || state.dispatching) return;
   state.dispatching = true;
-  const std::string text(message);
-  const std::string trace(stackTrace);
+  const std::string trace = Redact(stackTrace);
   const auto handlers = state.handlers;  // a handler may unsubscribe
   for (const auto& [id, handler] : handlers) handler(text, trace, type);
   state.dispatching = false;
@@ -83,6 +100,32 @@ void Debug::Unsubscribe(int id) {
 }
 
 void Debug::SetMainThread() { State().mainThread = std::this_thread::get_id(); }
+
+bool Debug::IsMainThread() { return std::this_thread::get_id() == State().mainThread; }
+
+void Debug::AddSecret(std::string_view secret) {
+  if (secret.size() < kShortestSecret) return;
+  auto& list = Secrets();
+  const std::lock_guard lock(list.mutex);
+  auto& secrets = list.secrets;
+  if (std::find(secrets.begin(), secrets.end(), secret) != secrets.end()) return;
+  secrets.emplace_back(secret);
+  std::stable_sort(secrets.begin(), secrets.end(),
+                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+}
+
+std::string Debug::Redact(std::string_view text) {
+  std::string out(text);
+  auto& list = Secrets();
+  const std::lock_guard lock(list.mutex);
+  for (const std::string& secret : list.secrets) {
+    for (std::size_t at = out.find(secret); at != std::string::npos;
+         at = out.find(secret, at + kRedacted.size())) {
+      out.replace(at, secret.size(), kRedacted);
+    }
+  }
+  return out;
+}
 
 void Debug::SetEchoInfo(bool echo) { State().echoInfo = echo; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ const char* LogTypeName(LogType type);
 // The engine's log. Messages go to stderr (errors and warnings) and to every
 // subscriber of the main-thread hook, in subscription order. Messages logged from
 // another thread go to stderr only.
+//
+// Secrets (session tickets, entity tokens, passwords, the device id, the save
+// password) are registered with AddSecret when they become known; every message
+// and stack trace has them replaced by "[secret]" before it is printed or handed
+// to a subscriber, so no secret reaches stderr, the error log or its upload.
 class Debug {
  public:
   using Handler =
@@ -29,6 +35,13 @@ class Debug {
   static void Unsubscribe(int id);
   // Marks the calling thread as the main thread (the driver does this at start).
   static void SetMainThread();
+  static bool IsMainThread();
+  // Any thread. Texts shorter than kShortestSecret are not registered (they would
+  // blank out ordinary words); callers never make secrets that short.
+  static constexpr std::size_t kShortestSecret = 6;
+  static void AddSecret(std::string_view secret);
+  // The text with every registered secret replaced by "[secret]".
+  static std::string Redact(std::string_view text);
   // When false, plain Log messages are not echoed to stderr (tests, headless runs).
   static void SetEchoInfo(bool echo);
 };

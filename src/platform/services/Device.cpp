@@ -113,7 +113,11 @@ std::string LoadOrCreateId() {
 std::string Device::UniqueIdentifier() {
   (void)registered;
   auto& id = CachedId();
-  if (!id) id = LoadOrCreateId();
+  if (!id) {
+    id = LoadOrCreateId();
+    // The id alone signs in to the player's account: it never reaches a log.
+    Debug::AddSecret(*id);
+  }
   return *id;
 }
 

@@ -17,6 +17,9 @@ class Device {
   static std::string OperatingSystem();
   // The version of this build.
   static std::string AppVersion();
+  // The platform's social user name. The desktop has no social platform, so it is
+  // always "Uninitialized", as for a player signed in to none.
+  static std::string SocialUserName() { return "Uninitialized"; }
   static void ResetStatics();
 };
 

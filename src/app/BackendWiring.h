@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/services/BackendClient.h"
+#include "platform/services/HttpTransport.h"
+
+namespace App {
+
+// Where the game's backend is: the settings "backendUrl" and "backendTitleId",
+// each overridden by $OVRELUX_BACKEND_URL and $OVRELUX_BACKEND_TITLE_ID when set.
+// An empty URL means the hosted service, https://{titleId}.playfabapi.com. Throws
+// Platform::SettingsError for a title id that is not letters and digits, or a URL
+// that is neither https nor plain http to this machine.
+Platform::BackendConfig ReadBackendConfig();
+
+// Connects the game to its backend: the backend client over libcurl (or over the
+// given transport, in tests), the start scene's connection object and connect,
+// the error log's route from the engine log, and the save controller's cloud copy.
+void WireBackend();
+void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,
+                 Platform::BackendConfig config);
+
+// At the end of a run, after the last save: gives the requests under way a few
+// seconds to reach the backend, then stops the client.
+void ShutdownBackend();
+
+}  // namespace App
