@@ -30,11 +30,9 @@ using Bench::MainScene;
 
 constexpr int kFramesPerRound = 3600;
 
-void BM_MainSceneRoundStep(benchmark::State& state) {
-  const int workers = static_cast<int>(state.range(0));
-  MainScene scene;
-  MainScene::MakeSturdy(workers);
-  MainScene::StartRoundWith(workers);
+// Each iteration steps one frame of a round with `workers`; a new round is started,
+// untimed, when one ends or has run kFramesPerRound frames.
+void StepRounds(benchmark::State& state, int workers) {
   int frames = 0;
   for (auto _ : state) {
     Platform::Engine::RunFrame(kFrame);
@@ -46,6 +44,14 @@ void BM_MainSceneRoundStep(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+}
+
+void BM_MainSceneRoundStep(benchmark::State& state) {
+  const int workers = static_cast<int>(state.range(0));
+  MainScene scene;
+  MainScene::MakeSturdy(workers);
+  MainScene::StartRoundWith(workers);
+  StepRounds(state, workers);
   state.counters["workers"] = static_cast<double>(MainScene::Round().spawnedPersonnel.size());
   state.counters["per_worker_ns"] = benchmark::Counter(
       static_cast<double>(workers),
@@ -71,17 +77,7 @@ void BM_RoundObjectsOnlyStep(benchmark::State& state) {
   Platform::Engine::RunFrame(kFrame);
   MainScene::MakeSturdy(workers);
   MainScene::StartRoundWith(workers);
-  int frames = 0;
-  for (auto _ : state) {
-    Platform::Engine::RunFrame(kFrame);
-    if (++frames == kFramesPerRound || !MainScene::RoundRunning()) {
-      state.PauseTiming();
-      MainScene::EndRound();
-      MainScene::StartRoundWith(workers);
-      frames = 0;
-      state.ResumeTiming();
-    }
-  }
+  StepRounds(state, workers);
   Platform::Engine::Reset();
   Platform::StaticRegistry::ResetAll();
 }

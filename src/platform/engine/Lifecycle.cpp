@@ -62,17 +62,7 @@ void CallStep(Code&& code) {
 
 }  // namespace
 
-void Lifecycle::Call(const std::function<void()>& code) {
-  ++state.callbackDepth;
-  try {
-    code();
-  } catch (const std::exception& e) {
-    Debug::LogException(e.what());
-  } catch (...) {
-    Debug::LogException("unknown exception");
-  }
-  --state.callbackDepth;
-}
+void Lifecycle::Call(const std::function<void()>& code) { CallStep(code); }
 
 bool Lifecycle::inCallback() { return state.callbackDepth > 0; }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Screenshot.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Window.h"
@@ -26,7 +26,12 @@ struct Drawer {
 
 struct State {
   std::vector<Drawer> drawers;
-  std::vector<std::pair<RenderSystem::DrawerId, std::function<void()>>> preparers;
+  struct Preparer {
+    RenderSystem::DrawerId id;
+    std::weak_ptr<void> owner;
+    std::function<void()> prepare;
+  };
+  std::vector<Preparer> preparers;
   RenderSystem::DrawerId nextId = 1;
   Engine::SystemId system = 0;
   SDL_Window* window = nullptr;
@@ -55,10 +60,14 @@ void DrawAll(Canvas& canvas) {
 
 // Before a picture drawn on demand: the views catch up with the scene.
 void Prepare() {
-  if (S().mode != RenderSystem::DrawMode::OnDemand) return;
+  State& s = S();
+  if (s.mode != RenderSystem::DrawMode::OnDemand) return;
+  std::erase_if(s.preparers, [](const State::Preparer& p) { return p.owner.expired(); });
   // Over a copy: a preparer may add or remove preparers.
-  const auto preparers = S().preparers;
-  for (const auto& p : preparers) p.second();
+  const auto preparers = s.preparers;
+  for (const State::Preparer& p : preparers) {
+    if (!p.owner.expired()) p.prepare();
+  }
 }
 
 }  // namespace
@@ -104,14 +113,15 @@ void RenderSystem::RemoveDrawer(DrawerId id) {
   std::erase_if(S().drawers, [id](const Drawer& d) { return d.id == id; });
 }
 
-RenderSystem::DrawerId RenderSystem::AddPreparer(std::function<void()> prepare) {
+RenderSystem::DrawerId RenderSystem::AddPreparer(const Object& owner,
+                                                 std::function<void()> prepare) {
   State& s = S();
-  s.preparers.emplace_back(s.nextId, std::move(prepare));
+  s.preparers.push_back({s.nextId, owner.aliveToken(), std::move(prepare)});
   return s.nextId++;
 }
 
 void RenderSystem::RemovePreparer(DrawerId id) {
-  std::erase_if(S().preparers, [id](const auto& p) { return p.first == id; });
+  std::erase_if(S().preparers, [id](const State::Preparer& p) { return p.id == id; });
 }
 
 bool RenderSystem::drawsFrames() { return S().mode != DrawMode::OnDemand; }

@@ -6,6 +6,7 @@
 namespace Platform {
 
 class Canvas;
+class Object;
 
 // Owns the canvas frames are drawn on and draws each frame in the engine's Render
 // phase: the background, then every drawer by layer (world sprites, then the UI).
@@ -39,8 +40,9 @@ class RenderSystem {
 
   // Views that copy the scene's state into what is drawn: where frames are drawn only
   // on demand they leave the copy out of each frame (see drawsFrames), and the
-  // preparers added here bring them in line just before such a picture is drawn.
-  static DrawerId AddPreparer(std::function<void()> prepare);
+  // preparers added here bring them in line just before such a picture is drawn. A
+  // preparer ends with its owner (or when removed).
+  static DrawerId AddPreparer(const Object& owner, std::function<void()> prepare);
   static void RemovePreparer(DrawerId id);
   // Whether the Render phase draws by itself (every mode but OnDemand).
   static bool drawsFrames();

@@ -65,18 +65,13 @@ void PersonnelView::LookUpPictures() {
 }
 
 void PersonnelView::OnEnable() {
-  preparer_ = Platform::RenderSystem::AddPreparer([this] { Refresh(); });
+  preparer_ = Platform::RenderSystem::AddPreparer(*this, [this] { Refresh(); });
   StartCoroutine(EveryFrameEnd());
 }
 
 void PersonnelView::OnDisable() {
   Platform::RenderSystem::RemovePreparer(preparer_);
   preparer_ = 0;
-}
-
-// A scene freed as a whole calls no OnDisable.
-PersonnelView::~PersonnelView() {
-  if (preparer_ != 0) Platform::RenderSystem::RemovePreparer(preparer_);
 }
 
 Platform::Routine PersonnelView::EveryFrameEnd() {

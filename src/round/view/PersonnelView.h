@@ -28,7 +28,6 @@ class PersonnelView : public Platform::Behaviour {
   // The workers to draw; by default the round controller's list.
   const std::vector<Prefabs::PersonnelPrefab*>* workers = nullptr;
 
-  ~PersonnelView() override;
   void OnEnable() override;
   void OnDisable() override;
   // Brings the figures in line with the workers now.

@@ -70,8 +70,8 @@ TEST_F(CacheFileTest, ADamagedOrCutShortFileIsNotUsed) {
   const Case cases[] = {
       {"a payload byte", [](auto& b) { b[header + 5000] ^= 0x40; }},
       {"the last byte", [](auto& b) { b.back() ^= 1; }},
-      {"cut short", [](auto& b) { b.resize(b.size() - 10); }},
-      {"cut in the header", [](auto& b) { b.resize(header - 1); }},
+      {"cut short", [](auto& b) { b.erase(b.end() - 10, b.end()); }},
+      {"cut in the header", [](auto& b) { b.erase(b.begin() + (header - 1), b.end()); }},
       {"a byte too many", [](auto& b) { b.push_back(0); }},
       {"the checksum", [](auto& b) { b[header - 1] ^= 1; }},
       {"the size", [](auto& b) { b[44] ^= 1; }},
