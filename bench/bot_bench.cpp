@@ -46,11 +46,12 @@ void StartGame(const std::filesystem::path& folder) {
   Platform::Settings::Set("saveKdfIterations", 1000);
 }
 
-// Arg: 0 the careful bot, 1 the lazy one; each iteration plays two hours.
+// Arg: 0 the careful bot, 1 the lazy one; each iteration plays the whole 24 hours, since
+// later hours, with more workers on the map, cost more than the first.
 void BM_BotPlaysHours(benchmark::State& state) {
   const auto strategy =
       state.range(0) == 0 ? App::Bot::Strategy::Careful : App::Bot::Strategy::Lazy;
-  constexpr double kHours = 2;
+  constexpr double kHours = 24;
   BenchFolder folder;
   double hours = 0;
   std::size_t rounds = 0;
