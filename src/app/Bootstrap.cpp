@@ -87,7 +87,8 @@ void RegisterBackendCommands() {
 void RegisterMainScene() {
   try {
     MainGameScene::Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent(),
-                            ManagerData::ManagerBaseDataSO::Load());
+                            ManagerData::ManagerBaseDataSO::Load(),
+                            Assets::Scripts::Controllers::PlutoniumRods::RodsContent::Load());
   } catch (const Platform::ContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::QuitWithError();

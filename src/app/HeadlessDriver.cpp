@@ -9,6 +9,7 @@
 #include "app/Bootstrap.h"
 #include "app/QuitSignal.h"
 #include "app/ScenarioRunner.h"
+#include "app/bot/BotRun.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -75,6 +76,8 @@ int HeadlessDriver::Run() {
   int code = 0;
   if (Platform::Application::quitRequested()) {
     // The start already failed (a bad settings file): nothing to run.
+  } else if (!options_.bot.empty()) {
+    code = Bot::RunBot(options_);
   } else if (!options_.scenario.empty()) {
     const std::string error = ScenarioRunner::RunFile(options_.scenario);
     if (!error.empty()) {

@@ -47,6 +47,7 @@ using Assets::Scripts::Controllers::ImageController;
 using Assets::Scripts::Controllers::ResearchController;
 using Assets::Scripts::Controllers::UIController;
 using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
+using Assets::Scripts::Controllers::PlutoniumRods::RodsContent;
 using Assets::Scripts::Controllers::RoundControllers::_RoundController;
 using Assets::Scripts::UI::CreditUpgradePrefab;
 using Assets::Scripts::UI::UpgradeDetailsPrefab;
@@ -68,12 +69,17 @@ class PlutoniumRodsObject : public Platform::Behaviour {
 };
 
 void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu,
-           const ManagerBaseDataSO& managers) {
+           const ManagerBaseDataSO& managers, const RodsContent& rods) {
   InGameNotificationController::EnsureCreated();
   Assets::Scripts::LeaderBoards::EnsureLeaderBoardControllers();
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   if (ImageController::Instance == nullptr) ImageController::Create();
-  Platform::GameObject::Create("PlutoniumRodsController")->AddComponent<PlutoniumRodsObject>();
+  PlutoniumRodsController& rodsController = Platform::GameObject::Create("PlutoniumRodsController")
+                                                ->AddComponent<PlutoniumRodsObject>()
+                                                ->controller;
+  rodsController.HeatPerRod = rods.HeatPerRod;
+  rodsController.MoneyPerRod = rods.MoneyPerRod;
+  rodsController.CreditCostPerRod = rods.CreditCostPerRod;
   Platform::GameObject::Create("ResearchController")->AddComponent<ResearchController>();
 
   // The card controller comes before the round's objects, so that its start (which
@@ -123,11 +129,16 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 }  // namespace
 
 void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
-                             ManagerBaseDataSO managers) {
+                             ManagerBaseDataSO managers, RodsContent rods) {
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
-      [map = std::move(map), menu = std::move(menu),
-       managers = std::move(managers)](Platform::Scene&) { Build(map, menu, managers); });
+      [map = std::move(map), menu = std::move(menu), managers = std::move(managers),
+       rods](Platform::Scene&) { Build(map, menu, managers, rods); });
+}
+
+void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
+                             ManagerBaseDataSO managers) {
+  Register(std::move(map), std::move(menu), std::move(managers), RodsContent::Load());
 }
 
 void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu) {

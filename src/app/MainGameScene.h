@@ -1,6 +1,7 @@
 #pragma once
 
 #include "managers/ManagerBaseDataSO.h"
+#include "progression/RodsContent.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "round/RoundContent.h"
 
@@ -11,7 +12,8 @@ namespace App {
 //   1. the toast service (created with the first main scene, kept across reloads);
 //   2. the UI root "MainCanvas";
 //   3. the icon registry ("ImageController", kept across reloads), the scene's
-//      plutonium rods controller ("PlutoniumRodsController"), its research slots
+//      plutonium rods controller ("PlutoniumRodsController", with the rods' content),
+//      its research slots
 //      ("ResearchController") and its card controller ("ManagerController", with the
 //      manager cards' content);
 //   4. the round's world objects under "Round" (round controller, workers' spawn
@@ -30,7 +32,12 @@ namespace App {
 class MainGameScene {
  public:
   // Registers the scene's builder (replacing any earlier one) with the round's map,
-  // the main menu's content and the manager cards' content.
+  // the main menu's content, the manager cards' content and the rods' content.
+  static void Register(
+      Round::RoundContent map, Assets::Scripts::UI::MainMenu::MainMenuContent menu,
+      Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO managers,
+      Assets::Scripts::Controllers::PlutoniumRods::RodsContent rods);
+  // The same with the shipped rods' content (throws for a bad file).
   static void Register(
       Round::RoundContent map, Assets::Scripts::UI::MainMenu::MainMenuContent menu,
       Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO managers);

@@ -53,6 +53,13 @@ std::string UsageText() {
          "                      (default $XDG_DATA_HOME/ovrelux or ~/.local/share/ovrelux)\n"
          "  --scenario FILE     headless: run the commands of FILE, one per line\n"
          "  --screenshot FILE   write the last frame to FILE (.png)\n"
+         "  --bot STRATEGY      headless: a player bot plays (careful or lazy) at the\n"
+         "                      frame time (default 1/60 s, the game's frame rate)\n"
+         "  --hours H           hours of play of the bot (default 24)\n"
+         "  --report FILE       write the bot's progression report to FILE (.csv)\n"
+         "  --chart FILE        draw the progression chart into FILE (.png): the bot's run\n"
+         "                      and the reports of --chart-from; without --bot, those alone\n"
+         "  --chart-from FILE   a progression report to draw (may be repeated)\n"
          "  --help              show this text\n";
 }
 
@@ -139,6 +146,32 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       if (!EndsWithPng(value))
         return fail("--screenshot needs a file name ending in .png, not '" + value + "'");
       o.screenshot = value;
+    } else if (name == "--bot") {
+      if (!takeValue()) return result;
+      if (value != "careful" && value != "lazy")
+        return fail("--bot needs a strategy, careful or lazy, not '" + value + "'");
+      o.bot = value;
+    } else if (name == "--hours") {
+      if (!takeValue()) return result;
+      double h = 0;
+      if (!ParseSeconds(value, h) || h <= 0 || h > 1000)
+        return fail("--hours needs a number of hours above 0 and at most 1000, not '" + value +
+                    "'");
+      o.hours = h;
+      o.hoursGiven = true;
+    } else if (name == "--report") {
+      if (!takeValue()) return result;
+      if (value.empty()) return fail("--report needs a file");
+      o.report = value;
+    } else if (name == "--chart") {
+      if (!takeValue()) return result;
+      if (!EndsWithPng(value))
+        return fail("--chart needs a file name ending in .png, not '" + value + "'");
+      o.chart = value;
+    } else if (name == "--chart-from") {
+      if (!takeValue()) return result;
+      if (value.empty()) return fail("--chart-from needs a file");
+      o.chartFrom.push_back(value);
     } else {
       return fail("unknown option '" + arguments[i] + "'");
     }
@@ -155,6 +188,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     return fail("--scenario is for headless runs (add --headless)");
   if (!o.scenario.empty() && (o.frames || o.seconds)) {
     return fail("--scenario decides the frames itself; drop --frames/--seconds");
+  }
+  if (!o.bot.empty()) {
+    if (!o.headless) return fail("--bot is for headless runs (add --headless)");
+    if (!o.scenario.empty() || o.frames || o.seconds)
+      return fail("--bot decides the frames itself (--hours); drop --scenario/--frames/--seconds");
+  } else {
+    if (o.hoursGiven || !o.report.empty()) return fail("--hours and --report need --bot");
+    if (!o.chartFrom.empty() && o.chart.empty()) return fail("--chart-from needs --chart");
+    if (!o.chart.empty() && o.chartFrom.empty())
+      return fail("--chart without --bot draws the reports of --chart-from; give one");
   }
   return result;
 }

@@ -18,6 +18,12 @@ struct Options {
   std::string dataDir;     // empty: the default folder
   std::string scenario;    // headless only
   std::string screenshot;  // a .png file written after the last frame
+  std::string bot;         // headless only: a player bot's strategy
+  double hours = 24;       // hours of play of a bot run
+  bool hoursGiven = false;
+  std::string report;                  // the bot's progression report (.csv)
+  std::string chart;                   // the progression chart (.png)
+  std::vector<std::string> chartFrom;  // reports drawn into the chart
   bool help = false;
 };
 

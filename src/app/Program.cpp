@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/QuitSignal.h"
 #include "app/WindowDriver.h"
+#include "app/bot/BotRun.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 
@@ -26,6 +27,7 @@ int RunProgram(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (options.bot.empty() && !options.chart.empty()) return Bot::DrawChartOnly(options);
   SetCurrentOptions(options);
   Platform::Debug::SetMainThread();
   if (options.seed) {

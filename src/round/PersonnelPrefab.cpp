@@ -186,7 +186,8 @@ void PersonnelPrefab::Update() {
   if (!alive || RoundPaused()) return;
 
   Helpers::MoveTowardTarget(transform(), destination, GetSpeed());
-  if (Helpers::GetDistance(Helpers::Position(transform()), Platform::Vector3(destination)) < 0.1f) {
+  if (Helpers::GetDistance(Helpers::Position(transform()), Platform::Vector3(destination)) <
+      kArrivalDistanceSquared) {
     if (!targetReactor) ReactorController::TakeFromTemperature(GetDamage());
     SetTargetNoFlip();
     targetReactor = !targetReactor;

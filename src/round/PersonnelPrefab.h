@@ -24,6 +24,9 @@ namespace Assets::Scripts::Prefabs {
 // boost particles.
 class PersonnelPrefab : public Platform::Behaviour, public Platform::TriggerHandler2D {
  public:
+  // A worker has arrived at its destination once the squared distance is below this.
+  static constexpr float kArrivalDistanceSquared = 0.1f;
+
   // The template's parts, wired by the template builder.
   Platform::Animator* animator = nullptr;
   Platform::ParticleSystem* speedBoost = nullptr;

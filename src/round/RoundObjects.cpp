@@ -24,8 +24,6 @@ using Platform::Vector2;
 
 namespace {
 
-constexpr float kPersonnelRadius = 0.3f;
-
 std::shared_ptr<const Platform::AnimatorController> PersonnelAnimations() {
   auto c = std::make_shared<Platform::AnimatorController>();
   c->defaultState = "RunLeft";

@@ -19,6 +19,10 @@ class GemSpawnController;
 
 namespace Round {
 
+// The radius of a worker's body (its circle collider): it stands in every radiation
+// area this circle overlaps.
+inline constexpr float kPersonnelRadius = 0.3f;
+
 // The round's scene objects, as BuildRoundObjects made them.
 struct RoundObjects {
   Assets::Scripts::Controllers::RoundControllers::_RoundController* roundController = nullptr;

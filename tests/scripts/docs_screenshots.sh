@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The screenshots in docs/ are what the game draws today: docs/make-screenshots.sh
 # takes them again into a temporary folder, and each must equal its copy in docs/
-# byte for byte. Every image README.md shows is among them.
+# byte for byte. Every image README.md shows is among them, but the progression chart.
 . "$(dirname "$0")/lib.bash"
 : "${OVRELUX_SOURCE_DIR:?}"
 docs="$OVRELUX_SOURCE_DIR/docs"
@@ -23,6 +23,8 @@ for shot in "$WORK"/shots/*.png; do
   fi
 done
 while read -r image; do
+  # The progression chart is docs/make-progression.sh's.
+  [ "$image" = docs/progression.png ] && continue
   [ -e "$WORK/shots/$(basename "$image")" ] ||
     fail "README.md shows $image, which docs/make-screenshots.sh does not take"
 done < <(grep -o '(docs/[^)]*\.png)' "$OVRELUX_SOURCE_DIR/README.md" | tr -d '()')

@@ -57,6 +57,13 @@ for command in "${commands[@]}"; do
         echo "xvfb-run is not installed; $command not run"
       fi
       ;;
+    "docs/make-progression.sh")
+      # Both bots for three minutes of play instead of 24 hours, into a folder of the test.
+      if expect_exit 0 "$command" -- env OVRELUX_BINARY="$OVRELUX_BUILD_DIR/ovrelux" \
+        timeout 120 "${words[@]}" "$WORK/progression" 0.05; then
+        [ -s "$WORK/progression/progression.png" ] || fail "$command: no chart"
+      fi
+      ;;
     scripts/fuzz\ *)
       # The same targets, for two seconds instead of the time shown.
       if command -v clang++-14 >/dev/null || command -v clang++ >/dev/null; then

@@ -18,7 +18,7 @@ expect_exit 0 "round scenario" -- "$BIN" --headless --seed 5 --data-dir "$WORK/d
 content="$WORK/content"
 mkdir -p "$content"
 cp "${OVRELUX_SOURCE_DIR:?}/content/"* "$content/"
-sed -i 's/"SupplyPickup": \[-3.5, -5\]/"SupplyPickup": [-3.5, -5, 2]/' "$content/round.json"
+sed -i 's/"SupplyPickup": \[-2, -4.25\]/"SupplyPickup": [-2, -4.25, 2]/' "$content/round.json"
 OVRELUX_CONTENT_DIR="$content" expect_exit 1 "bad round map" -- \
   "$BIN" --headless --data-dir "$WORK/data2" --frames 3
 expect_stderr "bad round map" "routes\[0\].SupplyPickup: the depth (z) must be 0"

@@ -38,8 +38,9 @@ TEST_F(RodsLadderTest, TheHeaderOpensTheScreenWhichBuysRods) {
   ASSERT_TRUE(Active("safeArea/Rods"));
   EXPECT_EQ(Readout("Owned"), "<sprite=3> owned: 0");
   EXPECT_EQ(Readout("BuildUp"), "<sprite=14> build up: 0 (+0/s)");
-  EXPECT_EQ(Readout("MoneyBonus"), "<sprite=2> bonus: + 0% (+50)");
-  EXPECT_EQ(Readout("HeatBonus"), "<sprite=20> growth: + 0% (+100)");
+  // The shipped rods: 5 % more cash growth and 2 % more heat growth a rod.
+  EXPECT_EQ(Readout("MoneyBonus"), "<sprite=2> bonus: + 0% (+5)");
+  EXPECT_EQ(Readout("HeatBonus"), "<sprite=20> growth: + 0% (+2)");
   EXPECT_EQ(Readout("Buy/Cost"), "Buy <sprite=3> : 5 <sprite=5>");
   // Not signed in, the rods board reads as empty: 21 blank rows.
   const auto rows = TestSupport::BoardRowsAt(kLadder);
@@ -50,7 +51,7 @@ TEST_F(RodsLadderTest, TheHeaderOpensTheScreenWhichBuysRods) {
   EXPECT_EQ(SaveGameController::GetRod(), 1);
   EXPECT_EQ(SaveGameController::GetCredits(), 15);
   EXPECT_EQ(Readout("Owned"), "<sprite=3> owned: 1");
-  EXPECT_EQ(Readout("MoneyBonus"), "<sprite=2> bonus: + 50% (+50)");
+  EXPECT_EQ(Readout("MoneyBonus"), "<sprite=2> bonus: + 5% (+5)");
   EXPECT_EQ(Readout("Buy/Cost"), "Buy <sprite=3> : 11 <sprite=5>");
   EXPECT_EQ(RichText("MainMenu/Header/Credits"), "<sprite=5> 15");
   ASSERT_TRUE(Tap(kPanel + std::string("Buy")));  // 15 credits, 11 needed

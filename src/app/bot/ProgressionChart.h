@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/bot/ProgressionReport.h"
+
+namespace App::Bot {
+
+// Draws the progression of one or more strategies into a PNG: time survived per round
+// (with the times the next tiers ask for) and credits per hour (on a log scale)
+// against hours played, each tier step marked where it happened. Returns an empty
+// string, or what went wrong.
+std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
+                                 const std::string& path);
+
+}  // namespace App::Bot
