@@ -134,6 +134,11 @@ click MainMenu/Pages/Research/ResearchList/Content/Slot1/Free/Select
 frames 2"
 rods='frames 10
 wait-backend
+frames 2
+wait-backend
+frames 2
+click safeArea/DailyReward/Panel/Claim
+frames 2
 click MainMenu/Pages/Landing/AddCredits
 click MainMenu/Header/Rods
 frames 1
@@ -177,11 +182,17 @@ explanation+=$'\nclick RoundView/Powerups/CoolingUpgrade\nclick RoundView/Footer
 explanation+=$'\nframes 2\nclick RoundView/Footer/List/CoolingAmount/Info\nframes 5'
 
 # The leaderboards: the chooser, and the cash board of 21 players with the own row.
+# Against a reachable backend the calendar of daily rewards shows first: claimed.
 leaderboards='frames 10
 click MainMenu/Header/Leaderboard
 frames 2'
 leaderboard='frames 10
 wait-backend
+frames 2
+wait-backend
+frames 2
+click safeArea/DailyReward/Panel/Claim
+frames 2
 click MainMenu/Header/Leaderboard
 click safeArea/LeaderBoardSelect/Panel/MostMoney
 frames 1
