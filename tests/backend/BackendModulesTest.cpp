@@ -72,8 +72,9 @@ class BackendModulesTest : public ::testing::Test {
         CheckFileRequest(path, request);
       } else {
         EXPECT_TRUE(path.rfind("/FileStore/", 0) == 0) << path;
-        EXPECT_EQ(request.method, path.rfind("/FileStore/Upload/", 0) == 0 ? Platform::HttpMethod::Put
-                                                                   : Platform::HttpMethod::Get);
+        EXPECT_EQ(request.method, path.rfind("/FileStore/Upload/", 0) == 0
+                                      ? Platform::HttpMethod::Put
+                                      : Platform::HttpMethod::Get);
         for (const auto& header : request.headers) {
           EXPECT_NE(header.name, "X-EntityToken") << path;
           EXPECT_NE(header.name, "X-Authorization") << path;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "backend/leaderboards/LeaderBoardServices.h"
 #include "backend/leaderboards/_LeaderBoardController.h"
 #include "backend/ui/PlutoniumRodLadderPrefab.h"
+#include "core/models/PlayerDailyReward.h"
+#include "core/save/SaveGameController.h"
 #include "core/ui/LeaderboardsOpener.h"
 #include "core/ui/PopUpRoot.h"
 #include "game/MainSceneFixture.h"
@@ -42,6 +46,10 @@ class LeaderBoardScreensTest : public MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
+    // The fake backend knows the time: the calendar of daily rewards waits for another
+    // day, so that it does not cover the boards.
+    SaveGameController::savedGame->PlayerDailyReward->NextCheckTime =
+        std::numeric_limits<std::int64_t>::max();
     Platform::DataFolder::Set(folder.Path());
     Backend::PlayFabService::Set(std::make_shared<Platform::BackendClient>(
         backend, Platform::BackendConfig{FakeBackend::kBase, "OVRLX"}));

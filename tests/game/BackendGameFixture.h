@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,16 +17,19 @@
 #include "backend/PlayFabService.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/loading/StartUpScenes.h"
+#include "core/models/PlayerDailyReward.h"
 #include "core/save/SaveGameController.h"
 #include "platform/Settings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/UI.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "round/RoundContent.h"
 #include "support/BackendProcess.h"
@@ -89,7 +94,25 @@ class BackendGameTest : public ::testing::Test {
       return Platform::SceneManager::GetActiveScene().name() == "MainGameScene";
     })) << "the main scene did not open";
     ASSERT_TRUE(Settle()) << "the start-up requests did not end";
+    if (dismissStartPanels) DismissStartPanels();
   }
+
+  // A new save opens the first-start volume panel and, once the backend's time is
+  // known, the calendar of daily rewards; both are modal. Tests about other screens
+  // close the one, and put the other away unclaimed until another day.
+  static void DismissStartPanels() {
+    if (auto* calendar = Platform::GameObject::FindWithPath("safeArea/DailyReward")) {
+      calendar->SetActive(false);
+    }
+    if (Platform::UI::Click("SetInitVolumeSpawnArea/SetInitVolume/Panel/Close")) {
+      Platform::Engine::RunFrame(kFrame);
+    }
+    if (SaveGameController::savedGame) {
+      SaveGameController::savedGame->PlayerDailyReward->NextCheckTime =
+          std::numeric_limits<std::int64_t>::max();
+    }
+  }
+  bool dismissStartPanels = true;
 
   // Ends the run as the program does: quitting saves, the upload gets its grace.
   void EndRun() {

@@ -40,7 +40,8 @@ class RequestDescription {
       if (paths.contains(path) && paths[path].contains("post")) operation = &paths[path]["post"];
     }
     if (!operation) return {path + ": no such POST operation in the description"};
-    if (request.method != Platform::HttpMethod::Post) problems.push_back(path + ": not sent as a POST");
+    if (request.method != Platform::HttpMethod::Post)
+      problems.push_back(path + ": not sent as a POST");
     const auto header = [&request](const std::string& name) -> const std::string* {
       for (const auto& h : request.headers) {
         if (h.name == name) return &h.value;

@@ -181,7 +181,8 @@ void CurlHttpTransport::Run() {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(job->request.body.size()));
         // A body sent with PUT: the same transfer under the other method.
-        if (job->request.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (job->request.method == HttpMethod::Put)
+          curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
       }
       curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job->headers);
       curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

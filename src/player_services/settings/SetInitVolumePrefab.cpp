@@ -78,6 +78,9 @@ void SetInitVolumePrefab::ChangeMusicVolume(float volume) {
 void SetInitVolumePrefab::Close() {
   if (soundSlider != nullptr) ChangeSoundVolume(soundSlider->value());
   if (musicSlider != nullptr) ChangeMusicVolume(musicSlider->value());
+  // The volumes are chosen: every later main scene of this run applies them from the
+  // save instead of asking again.
+  SaveGameController::IsNewSave = false;
   Platform::ObjectPool::Despawn(gameObject());
 }
 

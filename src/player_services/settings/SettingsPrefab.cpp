@@ -7,6 +7,7 @@
 #include "core/save/SaveGameController.h"
 #include "core/shell/GameController.h"
 #include "core/text/CompositeFormat.h"
+#include "core/ui/LeaderboardsOpener.h"
 #include "core/ui/PopUpRoot.h"
 #include "platform/DateTime.h"
 #include "platform/Settings.h"
@@ -22,7 +23,6 @@
 #include "player_services/settings/_SettingsEvents.h"
 #include "player_services/settings/_SettingsTextController.h"
 #include "player_services/settings/account/LoginToAccountPrefab.h"
-#include "core/ui/LeaderboardsOpener.h"
 #include "progression/menu/ConsentPanelOpener.h"
 #include "round/_RoundController.h"
 

@@ -4,6 +4,7 @@
 
 #include "backend/PlayFabLogin.h"
 #include "core/events/EventsController.h"
+#include "core/ui/LeaderboardsOpener.h"
 #include "game/MainSceneFixture.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Input.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
 #include "player_services/settings/_SettingsEvents.h"
-#include "core/ui/LeaderboardsOpener.h"
 #include "progression/menu/ConsentPanelOpener.h"
 #include "round/_RoundController.h"
 #include "round/view/ReactorPrefab.h"
