@@ -57,8 +57,8 @@ TEST_F(SettingsPanelsTest, InTheMenuItPausesNothingForGoodAndItsSlidersSetTheVol
   EXPECT_TRUE(_RoundController::Instance->roundPaused);
   EXPECT_FALSE(Active(kButtons + "QuitRound"));
   EXPECT_TRUE(Active(kButtons + "Login"));
-  EXPECT_FALSE(Active(kButtons + "Consent")) << "no consent flow registered";
-  EXPECT_FALSE(Active(kButtons + "Leaderboards")) << "no leaderboards registered";
+  EXPECT_TRUE(Active(kButtons + "Consent")) << "the scene registers the consent panel";
+  EXPECT_TRUE(Active(kButtons + "Leaderboards")) << "the scene registers the boards";
   EXPECT_EQ(Text("safeArea/Settings/Panel/Version"), "V.0.1.0");
   EXPECT_EQ(Get<Platform::Slider>("safeArea/Settings/Panel/Sound/Slider")->value(), 0.25f);
   EXPECT_EQ(Get<Platform::Slider>("safeArea/Settings/Panel/Music/Slider")->value(), 0.75f);
