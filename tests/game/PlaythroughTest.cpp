@@ -446,6 +446,9 @@ TEST_F(PlaythroughTest, ConsentAnOfferInARoundAndTheCalendarOnTheNextDay) {
   EXPECT_TRUE(SaveGameController::savedGame->Consent->ConsentFinished);
   EXPECT_FALSE(SaveGameController::savedGame->Consent->AdmobConsent);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.json"));
+  // The first-start volume panel lay under the consent panel.
+  ASSERT_TRUE(Active("SetInitVolumeSpawnArea/SetInitVolume/Panel/Close"));
+  Tap("SetInitVolumeSpawnArea/SetInitVolume/Panel/Close");
 
   // Rounds until the gem offer shows in one (after 120 s of round time), taken there.
   const std::string offer = "RoundView/GemReward/Button";
