@@ -105,6 +105,8 @@ TEST(LeaderBoardReadingTest, TitlesNameTheThreeRoundBoardsOnly) {
   EXPECT_EQ(_LeaderBoardTextController::GetLeaderBoardName("MostPersonnelKilled"),
             "Most Personnel \"Retired\"");
   EXPECT_EQ(_LeaderBoardTextController::GetLeaderBoardName("MostPURods"), "");
+  EXPECT_EQ(Boards::LeaderBoardLocalDataModel("MostCash").LeaderBoardDisplayName(), "Most Money");
+  EXPECT_EQ(_LeaderBoardTextController::GetTotalPlayersText(1234), "Total Players: 1234");
 }
 
 // 5 deaths, a revive, 3 deaths: the round's end submits 3, then the credits, then the

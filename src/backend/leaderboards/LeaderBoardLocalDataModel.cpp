@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/leaderboards/LeaderBoardFunctions.h"
+#include "backend/leaderboards/_LeaderBoardTextController.h"
 
 namespace Assets::Scripts::LeaderBoards {
 
@@ -12,6 +13,10 @@ using Entries = std::vector<HighScoreModel>;
 LeaderBoardLocalDataModel::LeaderBoardLocalDataModel(std::string leaderBoardName)
     : LeaderBoardName(std::move(leaderBoardName)) {
   leaderBoard.reserve(21);
+}
+
+const std::string& LeaderBoardLocalDataModel::LeaderBoardDisplayName() const {
+  return _LeaderBoardTextController::GetLeaderBoardName(LeaderBoardName);
 }
 
 void LeaderBoardLocalDataModel::SubmitScore(double score) const {

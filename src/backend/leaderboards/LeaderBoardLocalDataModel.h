@@ -24,6 +24,10 @@ class LeaderBoardLocalDataModel {
   Platform::DateTime LastTimeUpdated = Platform::DateTime::MinValue();
   const std::string LeaderBoardName;
 
+  // The board's title (empty for the rods board), in the titles' shared builder: used
+  // before the next title is asked for.
+  const std::string& LeaderBoardDisplayName() const;
+
   // Sends a score to this board without waiting; the cache is not touched, so the
   // score shows once the cache has run out.
   void SubmitScore(double score) const;

@@ -1,5 +1,7 @@
 #include "backend/leaderboards/_LeaderBoardController.h"
 
+#include "backend/PlayFabLogin.h"
+#include "backend/leaderboards/_LeaderBoardEvents.h"
 #include "core/events/EventsController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticRegistry.h"
@@ -16,6 +18,7 @@ using Controllers::StaticControllers::EventsController;
 const bool registered = Platform::StaticRegistry::Register([] {
   _LeaderBoardController::ResetStatics();
   _LeaderBoardImplementationController::ResetStatics();
+  _LeaderBoardEvents::ResetStatics();
 });
 
 template <class T>
@@ -38,6 +41,11 @@ void _LeaderBoardController::Awake() {
 
 void _LeaderBoardController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+}
+
+std::string _LeaderBoardController::GetPlayFabId() {
+  return QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin::playfabId.value_or(
+      std::string());
 }
 
 void _LeaderBoardController::ResetStatics() { Instance = nullptr; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "backend/leaderboards/LeaderBoardLocalDataModel.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
@@ -28,6 +30,9 @@ class _LeaderBoardController : public Platform::Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
+
+  // The signed-in player's id (empty before a sign-in).
+  static std::string GetPlayFabId();
 
   static void ResetStatics();
 };

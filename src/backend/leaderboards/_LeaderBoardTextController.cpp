@@ -1,5 +1,7 @@
 #include "backend/leaderboards/_LeaderBoardTextController.h"
 
+#include <string_view>
+
 namespace Assets::Scripts::LeaderBoards {
 namespace {
 
@@ -9,6 +11,19 @@ std::string& Builder() {
     text.reserve(50);
     return text;
   }();
+  return builder;
+}
+
+// The builder cleared, then `format` with its one "{0}" replaced by the number.
+const std::string& AppendLineSingleText(std::string_view format, long long number) {
+  std::string& builder = Builder();
+  builder.clear();
+  const std::size_t at = format.find("{0}");
+  builder += format.substr(0, at);
+  if (at != std::string_view::npos) {
+    builder += std::to_string(number);
+    builder += format.substr(at + 3);
+  }
   return builder;
 }
 
@@ -26,6 +41,10 @@ const std::string& _LeaderBoardTextController::GetLeaderBoardName(
     builder += leaderBoard_mostPersonelKilled;
   }
   return builder;
+}
+
+const std::string& _LeaderBoardTextController::GetTotalPlayersText(long long count) {
+  return AppendLineSingleText(totalPlayers, count);
 }
 
 }  // namespace Assets::Scripts::LeaderBoards
