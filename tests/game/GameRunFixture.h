@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UI.h"
 #include "support/TemporaryFolder.h"
@@ -28,10 +29,12 @@ class GameRunTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 64.0;
 
-  // A run of the program in `folder`, with a fixed seed. A second call is the next
-  // start once the statics were reset.
+  // A headless run of the program in `folder`, with a fixed seed: as in the headless
+  // game, frames are drawn only for a screenshot. A second call is the next start once
+  // the statics were reset.
   void StartRun(std::uint64_t seed) {
     Platform::Input::SetWindowSize(216, 384);
+    Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::OnDemand);
     Platform::Settings::LoadFromText("{}");
     Platform::Settings::Set("savePassword", std::string(66, 'k'));
     Platform::Settings::Set("saveKdfIterations", 1000);
