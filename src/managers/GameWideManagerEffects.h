@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/enums/AbilityType.h"
 #include "core/models/ManagerCardsModel.h"
-#include "managers/enums/AbilityType.h"
 #include "platform/engine/Routine.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers {
