@@ -6,7 +6,7 @@
 
 #include "calculators/UpgradeLine.h"
 #include "calculators/_BaseCalculations.h"
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 #include "core/events/EventsController.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "core/models/ResearchUpgradesModel.h"
