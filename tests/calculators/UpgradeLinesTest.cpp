@@ -11,6 +11,7 @@
 #include "calculators/PercentChance.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "round/GameSpeedController.h"
 #include "round/MoneyController.h"
 #include "round/RoundUpgrades.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/GameSpeedCalculator.h"
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchHealthRegenCalculator.h"
-#include "round/GameSpeedController.h"
 #include "round/RoundUpgrades.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
@@ -31,9 +31,7 @@ class PersonnelHealthRegenCalculator : public UpgradeLine<PersonnelHealthRegenCa
            Effects::HealthRegenPercent * RoundUpgrades::RegenEffect();
   }
   // The health a worker regains in this frame's time step.
-  static float RegenPerUpdate() {
-    return TotalRegen() * GameSpeedController::GetCurrentTimeSpeed();
-  }
+  static float RegenPerUpdate() { return TotalRegen() * GameSpeedCalculator::TimeStep(); }
   static float CashRegen() { return CashPart(); }
   static float CreditRegen() { return CreditPart(); }
 
