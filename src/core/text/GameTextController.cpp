@@ -6,6 +6,7 @@
 
 #include "calculators/reactor/ReactorMaxHeatCalculator.h"
 #include "core/gems/GemController.h"
+#include "core/gems/GemPowerUps.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/CompositeFormat.h"
 #include "core/text/NumberCache.h"
@@ -17,7 +18,6 @@
 #include "round/MoneyController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
-#include "round/RoundUpgrades.h"
 
 namespace Assets::Scripts::Controllers::StaticControllers {
 namespace {
@@ -31,7 +31,6 @@ using RoundControllers::CreditsController;
 using RoundControllers::MoneyController;
 using RoundControllers::RadiationController;
 using RoundControllers::ReactorController;
-using RoundControllers::RoundUpgrades;
 using RoundControllers::Calculators::Reactor::ReactorMaxHeatCalculator;
 
 constexpr std::size_t kBuilderCapacity = 100;
@@ -264,11 +263,11 @@ const std::string& GameTextController::GetGemUpgradeHeat() {
 }
 
 const std::string& GameTextController::GetGemUpgradeCooling() {
-  return Fill(stringBuilder1(), gemUpgradeCooling, {Number(RoundUpgrades::CoolingUpgradeAmount)});
+  return Fill(stringBuilder1(), gemUpgradeCooling, {Number(GemPowerUps::CoolingUpgradeAmount)});
 }
 
 const std::string& GameTextController::GetGemUpgradeRegen() {
-  return Fill(stringBuilder1(), gemUpgradeRegen, {Number(RoundUpgrades::RegenUpgradeAmount)});
+  return Fill(stringBuilder1(), gemUpgradeRegen, {Number(GemPowerUps::RegenUpgradeAmount)});
 }
 
 const std::string& GameTextController::GetHeaderMoney() {
