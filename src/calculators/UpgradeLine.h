@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "calculators/ManagerEffectValues.h"
 #include "calculators/_BaseCalculations.h"
 #include "core/events/EventsController.h"
 #include "core/models/CreditUpgradesModel.h"
 #include "core/save/SaveGameController.h"
-#include "managers/GameWideManagerEffects.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
 #include "round/_CurrentRoundData.h"
@@ -84,7 +84,7 @@ class UpgradeLine {
   }
 
  protected:
-  using Effects = QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
+  using Effects = ManagerEffectValues;
 
   // The effect per level x R, and x C.
   static float CashPart() { return Line::EffectPerLevel * RoundLevel(); }
