@@ -4,12 +4,12 @@
 
 #include "calculators/ManagerEffectValues.h"
 #include "calculators/_BaseCalculations.h"
+#include "calculators/_CurrentRoundData.h"
 #include "core/events/EventsController.h"
 #include "core/models/CreditUpgradesModel.h"
 #include "core/save/SaveGameController.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
-#include "round/_CurrentRoundData.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
 
