@@ -31,6 +31,7 @@
 #include "progression/upgrades/UpgradeDetailsPrefab.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/RoundObjects.h"
+#include "round/RoundUpgradeWallets.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
 #include "round/ui/RoundUI.h"
@@ -130,6 +131,9 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
 void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
                              ManagerBaseDataSO managers, RodsContent rods) {
+  // The upgrade and research buys pay from the round's wallets.
+  Assets::Scripts::Controllers::RoundControllers::Calculators::UpgradeWallets::Set(
+      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundUpgradeWallets>());
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
       [map = std::move(map), menu = std::move(menu), managers = std::move(managers),

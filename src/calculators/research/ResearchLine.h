@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "calculators/IUpgradeWallets.h"
 #include "calculators/UpgradeLine.h"
 #include "calculators/_BaseCalculations.h"
 #include "core/enums/ResearchType.h"
@@ -12,8 +13,6 @@
 #include "core/models/ResearchUpgradesModel.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/GameTextController.h"
-#include "progression/PlutoniumRodsController.h"
-#include "round/CreditsController.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
 
@@ -119,10 +118,9 @@ class ResearchLine {
 
   static bool Pay(double price) {
     if constexpr (Line::Currency == ResearchCurrency::Credits) {
-      return CreditsController::TakeCredits(price);
+      return UpgradeWallets::Get().TakeCredits(price);
     } else {
-      auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
-      return rods != nullptr && rods->TakeElectricity(price);
+      return UpgradeWallets::Get().TakeElectricity(price);
     }
   }
 };
