@@ -9,6 +9,7 @@
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
+#include "core/text/GameTextController.h"
 #include "core/ui/LeaderboardsOpener.h"
 #include "managers/ManagerController.h"
 #include "managers/ui/ManagerScreens.h"
@@ -31,6 +32,7 @@
 #include "progression/upgrades/UpgradeDetailsPrefab.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/RoundObjects.h"
+#include "round/RoundTextReadouts.h"
 #include "round/RoundUpgradeWallets.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
@@ -134,6 +136,9 @@ void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent 
   // The upgrade and research buys pay from the round's wallets.
   Assets::Scripts::Controllers::RoundControllers::Calculators::UpgradeWallets::Set(
       std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundUpgradeWallets>());
+  // The header and readout texts show the round's values.
+  Assets::Scripts::Controllers::StaticControllers::GameTextController::SetReadouts(
+      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundTextReadouts>());
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
       [map = std::move(map), menu = std::move(menu), managers = std::move(managers),
