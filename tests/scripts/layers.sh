@@ -5,7 +5,8 @@
 #   1 core
 #   2 calculators
 #   3 round, progression, managers (side by side)
-#   4 the screens in their ui/ folders, the backend and the player services
+#   4 the screens in the ui/ folders (and round/panels, round/view), the backend and
+#     the player services
 #   5 app and the tools
 # platform/ui (the widget toolkit) and core/ui (the shell's screen helpers) belong to
 # their own subsystem's layer. A lower layer reaches a later one through an interface
@@ -29,6 +30,7 @@ check_tree() {
         if (path ~ /^core\//) return 1
         if (path ~ /^calculators\//) return 2
         if (path ~ /^(round|progression|managers)\/ui\//) return 4
+        if (path ~ /^round\/(panels|view)\//) return 4
         if (path ~ /^(round|progression|managers)\//) return 3
         if (path ~ /^(backend|player_services)\//) return 4
         if (path ~ /^(app|backend_server|backend_load)\//) return 5
