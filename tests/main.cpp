@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
-#include "core/text/GameTextController.h"
 #include "platform/DateTime.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/CacheFile.h"
-#include "round/RoundTextReadouts.h"
-#include "round/RoundUpgradeWallets.h"
 
 namespace {
 
@@ -31,12 +27,6 @@ int main(int argc, char** argv) {
   ::setenv("OVRELUX_BACKEND_URL", "http://127.0.0.1:9", 1);
   // A time zone where the game asks for no consent at start, whatever this machine's.
   ::setenv("TZ", "UTC", 1);
-  // Wired as the game wires them: the buys pay from the round's wallets, and the
-  // header texts show the round's values.
-  Assets::Scripts::Controllers::RoundControllers::Calculators::UpgradeWallets::Set(
-      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundUpgradeWallets>());
-  Assets::Scripts::Controllers::StaticControllers::GameTextController::SetReadouts(
-      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundTextReadouts>());
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
   return RUN_ALL_TESTS();
