@@ -42,14 +42,15 @@ shoot() {  # NAME SIZE SCENARIO-TEXT [VARIABLE=VALUE...]
   local file="$name.png"
   [ "$size" = 540x960 ] || file="$name-$size.png"
   # Each run starts with a new save: the first-start volume panel is closed once the
-  # main scene shows (after the scenario's first line), unless the scenario is for it,
-  # shows the calendar over it or closes it itself.
+  # main scene shows (after the scenario's first line), unless the scenario is for it
+  # or shows the calendar above it.
+  # Against a backend the calendar may open above it as soon as the backend's time is
+  # known, so there the panel is closed after the calendar's claim.
+  local claim=$'\nclick safeArea/DailyReward/Panel/Claim'
   local first="${scenario%%$'\n'*}"
+  case "$scenario" in *"$claim"*) first="${scenario%%"$claim"*}$claim" ;; esac
   local rest="${scenario#"$first"}"
-  case "$name" in
-    first-start | calendar) ;;
-    *) [[ "$scenario" == *"$welcome"* ]] || first+=$'\n'"$welcome" ;;
-  esac
+  case "$name" in first-start | calendar) ;; *) first+=$'\n'"$welcome" ;; esac
   printf 'window-size %s\n%s%s\n' "${size/x/ }" "$first" "$rest" >"$work/$file.txt"
   mkdir "$work/home-$file"
   env -i PATH="$PATH" HOME="$work/home-$file" LC_ALL=C.UTF-8 TZ=UTC "$@" \
@@ -124,20 +125,6 @@ done
 promotion+=$'\nclick MainMenu/Footer/Landing\nclick MainMenu/Pages/Landing/StartButton'
 promotion+=$'\nrun-until-meltdown 3600\nexpect-round highest-tier 1\nframes 10'
 
-# Against a reachable backend the calendar of daily rewards opens once the sign-in and
-# the backend's time have come back, over the first-start volume panel. The scenarios
-# wait for the backend's answers (in wall time) rather than for a number of frames,
-# which the answers may outrun or not, and close the volume panel only once the
-# calendar is claimed, so that the order of the two never depends on the machine's speed.
-backend_answered='frames 10
-wait-backend
-frames 2
-wait-backend
-frames 2'
-claimed="$backend_answered"'
-click safeArea/DailyReward/Panel/Claim'$'\n'"$welcome"'
-frames 2'
-
 # Research: a second slot bought with gems, Health running in the first, the second
 # free; then the choice pop-up for the free slot. Rods: three bought.
 research='frames 10
@@ -150,7 +137,13 @@ seconds 6'
 research_choice="$research
 click MainMenu/Pages/Research/ResearchList/Content/Slot1/Free/Select
 frames 2"
-rods="$claimed"'
+rods='frames 10
+wait-backend
+frames 2
+wait-backend
+frames 2
+click safeArea/DailyReward/Panel/Claim
+frames 2
 click MainMenu/Pages/Landing/AddCredits
 click MainMenu/Header/Rods
 frames 1
@@ -193,12 +186,18 @@ explanation+=$'\nclick MainMenu/Pages/Landing/StartButton\nseconds 15'
 explanation+=$'\nclick RoundView/Powerups/CoolingUpgrade\nclick RoundView/Footer/List/CoolingAmount/Buy'
 explanation+=$'\nframes 2\nclick RoundView/Footer/List/CoolingAmount/Info\nframes 5'
 
-# The leaderboards: the chooser, and the cash board of 21 players with the own row
-# (the calendar claimed first).
+# The leaderboards: the chooser, and the cash board of 21 players with the own row.
+# Against a reachable backend the calendar of daily rewards shows first: claimed.
 leaderboards='frames 10
 click MainMenu/Header/Leaderboard
 frames 2'
-leaderboard="$claimed"'
+leaderboard='frames 10
+wait-backend
+frames 2
+wait-backend
+frames 2
+click safeArea/DailyReward/Panel/Claim
+frames 2
 click MainMenu/Header/Leaderboard
 click safeArea/LeaderBoardSelect/Panel/MostMoney
 frames 1
@@ -208,8 +207,11 @@ frames 2'
 # A round long enough for the timed gem offer (120 s of round time).
 offer="$promotion"
 offer="${offer%%$'\nrun-until-meltdown'*}"$'\nseconds 125'
-# The calendar at a first start, against the local backend with its clock set to a
-# fixed time, over the first-start volume panel as a player sees it.
+# The calendar at a first start, above the first-start volume panel as a player sees
+# it, against the local backend with its clock set to a fixed time. It opens once the
+# sign-in and the backend's time have come back: the scenario waits for the backend's
+# answers (in wall time) as the boards' do, not for a number of frames that the
+# answers may outrun or not.
 "$backend" --port 0 --port-file "$work/backend.port" --db "$work/backend.sqlite3" --admin \
   >"$work/backend.log" 2>&1 &
 servers+=($!)
@@ -218,7 +220,11 @@ backend_port="$(cat "$work/backend.port")"
 backend_url="http://127.0.0.1:$backend_port"
 post "$backend_port" /Admin/SetServerTime '{"Time":"2026-12-27T10:00:00Z"}' | grep -q '"code":200' ||
   { echo "make-screenshots: the backend's clock was not set" >&2; exit 1; }
-calendar="$backend_answered"
+calendar='frames 10
+wait-backend
+frames 2
+wait-backend
+frames 2'
 
 # The settings panel in the menu and in a round, the first-start volume panel, and
 # the three account panels (the create-account panel with a warning).
