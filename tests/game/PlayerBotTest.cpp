@@ -4,13 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Bootstrap.h"
-#include "app/Options.h"
 #include "app/bot/BotRun.h"
-#include "platform/Settings.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Random.h"
-#include "support/TemporaryFolder.h"
+#include "game/GameRunFixture.h"
 
 namespace GameTests {
 namespace {
@@ -20,20 +15,9 @@ using App::Bot::Strategy;
 
 // The whole game from its first start in an empty data folder, played by a bot at the
 // game's 60 frames a second with a fixed seed.
-class PlayerBotTest : public ::testing::Test {
+class PlayerBotTest : public GameRunTest {
  protected:
-  void SetUp() override {
-    Platform::Input::SetWindowSize(216, 384);
-    Platform::Settings::LoadFromText("{}");
-    Platform::Settings::Set("savePassword", std::string(66, 'k'));
-    Platform::Settings::Set("saveKdfIterations", 1000);
-    Platform::Random::InitState(22);
-    App::Options options;
-    options.headless = true;
-    options.dataDir = folder.Path().string();
-    App::SetCurrentOptions(options);
-    App::RegisterGame();
-  }
+  void SetUp() override { StartRun(22); }
 
   static ProgressionReport Play(Strategy strategy, double hours) {
     const auto started = std::chrono::steady_clock::now();
@@ -44,8 +28,6 @@ class PlayerBotTest : public ::testing::Test {
                 hours, wall, report.Summary().c_str());
     return report;
   }
-
-  TestSupport::TemporaryFolder folder;
 };
 
 TEST_F(PlayerBotTest, TheCarefulBotReachesTierOneWithinThreeHours) {

@@ -3,24 +3,19 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Bootstrap.h"
 #include "app/BackendWiring.h"
-#include "app/Options.h"
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
+#include "game/GameRunFixture.h"
 #include "managers/ManagerController.h"
 #include "platform/DateTime.h"
-#include "platform/Settings.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
@@ -30,7 +25,6 @@
 #include "round/RoundUpgrades.h"
 #include "round/_CurrentRoundData.h"
 #include "support/BackendProcess.h"
-#include "support/TemporaryFolder.h"
 
 namespace GameTests {
 namespace {
@@ -40,71 +34,15 @@ using Assets::Scripts::Controllers::RoundControllers::MoneyController;
 using Assets::Scripts::Controllers::RoundControllers::RoundUpgrades;
 using RoundData = Assets::Scripts::Controllers::RoundControllers::_CurrentRoundData;
 
-constexpr double kFrame = 1.0 / 64.0;
 constexpr const char* kRoundOver = "safeArea/RoundOver";
 constexpr const char* kCashList = "RoundView/Footer/List/";
 constexpr const char* kGem = "RoundView/Pickups/Gem0";
 constexpr const char* kHealthLine = "MainMenu/Pages/Upgrades/UpgradeList/Content/Health";
 
-// The whole game in-process, headless, from its first start in an empty data folder,
-// played only through widgets found by name.
-class PlaythroughTest : public ::testing::Test {
+// The game from its first start in an empty data folder.
+class PlaythroughTest : public GameRunTest {
  protected:
-  void SetUp() override {
-    Platform::Input::SetWindowSize(216, 384);
-    Platform::Settings::LoadFromText("{}");
-    Platform::Settings::Set("savePassword", std::string(66, 'k'));
-    Platform::Settings::Set("saveKdfIterations", 1000);
-    Platform::Random::InitState(20240611);
-    App::Options options;
-    options.headless = true;
-    options.dataDir = folder.Path().string();
-    App::SetCurrentOptions(options);
-    App::RegisterGame();
-  }
-
-  static void Frames(int count) { Platform::Engine::RunFrames(count, kFrame); }
-
-  // Runs frames until the button can be pressed; false when it cannot within `seconds`.
-  static bool FramesUntilInteractable(const std::string& path, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (Interactable(path)) return true;
-      Frames(1);
-    }
-    return false;
-  }
-
-  // Runs frames until the widget is active; false when it is not within `seconds`.
-  static bool FramesUntilActive(const std::string& path, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      Frames(1);
-      Platform::GameObject* o = Platform::UI::Find(path);
-      if (o != nullptr && o->activeInHierarchy()) return true;
-    }
-    return false;
-  }
-
-  static bool Active(const std::string& path) {
-    Platform::GameObject* o = Platform::UI::Find(path);
-    return o != nullptr && o->activeInHierarchy();
-  }
-
-  static void Tap(const std::string& path) {
-    ASSERT_TRUE(Platform::UI::Click(path)) << path;
-    Frames(1);
-  }
-
-  static std::string Text(const std::string& path) {
-    return Platform::UI::PlainText(path).value_or("<no label at " + path + ">");
-  }
-
-  static bool Interactable(const std::string& path) {
-    Platform::GameObject* o = Platform::UI::Find(path);
-    auto* button = o ? o->GetComponent<Platform::Button>() : nullptr;
-    return button != nullptr && button->interactable();
-  }
-
-  TestSupport::TemporaryFolder folder;
+  void SetUp() override { StartRun(20240611); }
 };
 
 TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
@@ -430,7 +368,8 @@ TEST_F(PlaythroughTest, ManagerCardsDrawnEquippedMergedAndSoldThroughTheirScreen
 // the daily calendar claimed.
 TEST_F(PlaythroughTest, ConsentAnOfferInARoundAndTheCalendarOnTheNextDay) {
   TestSupport::BackendProcess server;
-  if (TestSupport::BackendProcess::Binary().empty()) GTEST_SKIP() << "ovrelux-backend was not built";
+  if (TestSupport::BackendProcess::Binary().empty())
+    GTEST_SKIP() << "ovrelux-backend was not built";
   ::setenv("TZ", "Europe/Berlin", 1);
   struct RestoreZone {
     ~RestoreZone() { ::setenv("TZ", "UTC", 1); }
