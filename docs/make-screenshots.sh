@@ -43,7 +43,11 @@ shoot() {  # NAME SIZE SCENARIO-TEXT [VARIABLE=VALUE...]
   [ "$size" = 540x960 ] || file="$name-$size.png"
   # Each run starts with a new save: the first-start volume panel is closed once the
   # main scene shows (after the scenario's first line), unless the scenario is for it.
+  # Against a backend the calendar may open above it as soon as the backend's time is
+  # known, so there the panel is closed after the calendar's claim.
+  local claim=$'\nclick safeArea/DailyReward/Panel/Claim'
   local first="${scenario%%$'\n'*}"
+  case "$scenario" in *"$claim"*) first="${scenario%%"$claim"*}$claim" ;; esac
   local rest="${scenario#"$first"}"
   [ "$name" = first-start ] || first+=$'\n'"$welcome"
   printf 'window-size %s\n%s%s\n' "${size/x/ }" "$first" "$rest" >"$work/$file.txt"
