@@ -42,14 +42,15 @@ shoot() {  # NAME SIZE SCENARIO-TEXT [VARIABLE=VALUE...]
   local file="$name.png"
   [ "$size" = 540x960 ] || file="$name-$size.png"
   # Each run starts with a new save: the first-start volume panel is closed once the
-  # main scene shows (after the scenario's first line), unless the scenario is for it.
+  # main scene shows (after the scenario's first line), unless the scenario is for it
+  # or shows the calendar above it.
   # Against a backend the calendar may open above it as soon as the backend's time is
   # known, so there the panel is closed after the calendar's claim.
   local claim=$'\nclick safeArea/DailyReward/Panel/Claim'
   local first="${scenario%%$'\n'*}"
   case "$scenario" in *"$claim"*) first="${scenario%%"$claim"*}$claim" ;; esac
   local rest="${scenario#"$first"}"
-  [ "$name" = first-start ] || first+=$'\n'"$welcome"
+  case "$name" in first-start | calendar) ;; *) first+=$'\n'"$welcome" ;; esac
   printf 'window-size %s\n%s%s\n' "${size/x/ }" "$first" "$rest" >"$work/$file.txt"
   mkdir "$work/home-$file"
   env -i PATH="$PATH" HOME="$work/home-$file" LC_ALL=C.UTF-8 TZ=UTC "$@" \
@@ -206,13 +207,24 @@ frames 2'
 # A round long enough for the timed gem offer (120 s of round time).
 offer="$promotion"
 offer="${offer%%$'\nrun-until-meltdown'*}"$'\nseconds 125'
-# The calendar at a first start, against the local backend.
+# The calendar at a first start, above the first-start volume panel as a player sees
+# it, against the local backend with its clock set to a fixed time. It opens once the
+# sign-in and the backend's time have come back: the scenario waits for the backend's
+# answers (in wall time) as the boards' do, not for a number of frames that the
+# answers may outrun or not.
 "$backend" --port 0 --port-file "$work/backend.port" --db "$work/backend.sqlite3" --admin \
   >"$work/backend.log" 2>&1 &
 servers+=($!)
 for _ in $(seq 100); do [ -s "$work/backend.port" ] && break; sleep 0.1; done
-backend_url="http://127.0.0.1:$(cat "$work/backend.port")"
-calendar='frames 600'
+backend_port="$(cat "$work/backend.port")"
+backend_url="http://127.0.0.1:$backend_port"
+post "$backend_port" /Admin/SetServerTime '{"Time":"2026-12-27T10:00:00Z"}' | grep -q '"code":200' ||
+  { echo "make-screenshots: the backend's clock was not set" >&2; exit 1; }
+calendar='frames 10
+wait-backend
+frames 2
+wait-backend
+frames 2'
 
 # The settings panel in the menu and in a round, the first-start volume panel, and
 # the three account panels (the create-account panel with a warning).

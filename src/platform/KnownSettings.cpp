@@ -7,7 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/HttpTransport.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/services/Links.h"
 #include "platform/storage/SaveFileCipher.h"
 
 namespace Platform {
@@ -113,7 +113,7 @@ Check WebLink() {
   return [](const Json& value) -> std::string {
     if (value.is_string()) {
       const auto& url = value.get_ref<const std::string&>();
-      if (url.empty() || LinkOpener::IsWebLink(url)) return "";
+      if (url.empty() || Links::IsAllowed(url, LinkSchemes::Web)) return "";
     }
     return "empty (no link) or an http or https address";
   };

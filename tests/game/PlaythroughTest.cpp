@@ -425,7 +425,8 @@ TEST_F(PlaythroughTest, ConsentAnOfferInARoundAndTheCalendarOnTheNextDay) {
   Platform::WallClock::Advance(86400);
   SetUp();
   const std::string calendar = "safeArea/DailyReward/Panel/";
-  ASSERT_TRUE(FramesUntilActive(calendar + "Claim", 20));
+  ASSERT_TRUE(FramesUntil([&] { return Active(calendar + "Claim"); }))
+      << "the calendar waits on the backend's answers";
   EXPECT_FALSE(Active(panel + "Accept")) << "the finished consent is not asked again";
   EXPECT_FALSE(Active(calendar + "Days/Day1/Tick"));
   const double gems = SaveGameController::GetGems();

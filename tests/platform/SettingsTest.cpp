@@ -50,6 +50,8 @@ TEST(Settings, OnlyKnownEntriesOfTheRightKindAreTaken) {
       {R"({"backendUrl": "http://example.com"})",
        "entry \"backendUrl\" must be empty (the hosted service), an https address, or plain "
        "http to this machine"},
+      {R"({"communityInviteLink": "mailto:help@ovrelux.example"})",
+       "entry \"communityInviteLink\" must be empty (no link) or an http or https address"},
       {R"({"backendTitleId": "OVRLX.evil"})",
        "entry \"backendTitleId\" must be a title id of letters and digits"},
       {R"({"savePasword": "x"})", "test.json: entry \"savePasword\" is not a setting of this game"},

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/models/ConsentModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/services/AnalyticsCollection.h"
+#include "platform/services/Links.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
@@ -202,7 +204,7 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
   Platform::Input::Push({Platform::PointerEvent::Type::Down, *onLink, 0, {}});
   Platform::Input::Push({Platform::PointerEvent::Type::Up, *onLink, 0, {}});
   Frames(1);
-  EXPECT_EQ(opened, std::vector<std::string>{"https://ads.example/policy"});
+  EXPECT_EQ(Platform::Links::Opened(), std::vector<std::string>{"https://ads.example/policy"});
 
   ASSERT_TRUE(Tap(std::string(kPanel) + "Accept"));
   EXPECT_FALSE(Active(kPanel));

@@ -20,7 +20,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/BackendClient.h"
-#include "platform/services/LinkOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UIRoot.h"
@@ -35,8 +34,8 @@ using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 
 // The main scene with the shell, the card controller and the player services alone (a "Landing"
 // page and a "RoundView" stand in for the menu's and the round's), over a live save record, with a
-// data folder of its own and links recorded instead of opened. With SignIn(), the backend is the
-// in-process fake with its settable clock.
+// data folder of its own (and no window, so links are recorded instead of opened). With SignIn(),
+// the backend is the in-process fake with its settable clock.
 class PlayerServicesTest : public TestSupport::MainSceneBase {
  protected:
   PlayerServicesTest() : MainSceneBase(216, 384) {}
@@ -44,7 +43,6 @@ class PlayerServicesTest : public TestSupport::MainSceneBase {
   void SetUp() override {
     MainSceneBase::SetUp();
     Platform::DataFolder::Set(folder.Path());
-    Platform::LinkOpener::SetHandler([this](const std::string& url) { opened.push_back(url); });
     Platform::SceneManager::RegisterScene(
         Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene,
         [](Platform::Scene&) {
@@ -97,7 +95,6 @@ class PlayerServicesTest : public TestSupport::MainSceneBase {
   }
 
   std::shared_ptr<TestSupport::FakeBackend> backend = std::make_shared<TestSupport::FakeBackend>();
-  std::vector<std::string> opened;
 };
 
 }  // namespace PlayerServicesTests

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The screenshots in docs/ are what the game draws today: docs/make-screenshots.sh
 # takes them again into a temporary folder, and each must equal its copy in docs/
-# byte for byte (the calendar's only exists). Every image README.md shows is among
-# them, but the progression chart.
+# byte for byte. Every image README.md shows is among them, but the progression
+# chart.
 . "$(dirname "$0")/lib.bash"
 : "${OVRELUX_SOURCE_DIR:?}"
 docs="$OVRELUX_SOURCE_DIR/docs"
@@ -14,9 +14,6 @@ fi
 for shot in "$WORK"/shots/*.png; do
   [ -e "$shot" ] || { fail "docs/make-screenshots.sh took no picture"; break; }
   name="$(basename "$shot")"
-  # The calendar is drawn against a local backend whose clock is the real time; only
-  # its presence is checked.
-  case "$name" in calendar*.png) [ -e "$docs/$name" ] || fail "docs/$name is missing; $retake"; continue ;; esac
   if [ ! -e "$docs/$name" ]; then
     fail "docs/$name is missing; $retake"
   elif ! cmp -s "$shot" "$docs/$name"; then

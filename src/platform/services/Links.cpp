@@ -36,23 +36,29 @@ bool StartsWithScheme(std::string_view url, std::string_view scheme) {
   return true;
 }
 
-}  // namespace
-
-bool Links::IsAllowed(std::string_view url) {
+bool IsPlainWord(std::string_view url) {
   for (const char c : url) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte >= 0x7F) return false;
+    if (byte <= 0x20 || byte >= 0x7F || c == '"' || c == '<' || c == '>') return false;
   }
-  return StartsWithScheme(url, "https://") || StartsWithScheme(url, "http://") ||
-         StartsWithScheme(url, "mailto:");
+  return true;
 }
 
-bool Links::Open(std::string_view url) {
+}  // namespace
+
+bool Links::IsAllowed(std::string_view url, LinkSchemes schemes) {
+  if (!IsPlainWord(url)) return false;
+  if (StartsWithScheme(url, "https://") || StartsWithScheme(url, "http://")) return true;
+  return schemes == LinkSchemes::WebAndMail && StartsWithScheme(url, "mailto:");
+}
+
+bool Links::Open(std::string_view url, LinkSchemes schemes) {
   (void)registered;
-  if (!IsAllowed(url)) {
+  if (!IsAllowed(url, schemes)) {
     Debug::LogWarning(
-        "A link was not opened: only https, http and mailto links without spaces or control "
-        "characters are opened.");
+        std::string("A link was not opened: only ") +
+        (schemes == LinkSchemes::WebAndMail ? "https, http and mailto" : "https and http") +
+        " links without spaces or control characters are opened.");
     return false;
   }
   const std::string link(url);

@@ -8,7 +8,7 @@
 #include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/services/Links.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -170,7 +170,7 @@ void RichTextLinkOpener::OnPointerClick(const Platform::PointerEventData& data) 
   auto* label = gameObject()->GetComponent<Platform::Label>();
   if (label == nullptr) return;
   const std::optional<std::string> link = label->FindLinkAt(data.position);
-  if (link) Platform::LinkOpener::Open(*link);
+  if (link) Platform::Links::Open(*link, Platform::LinkSchemes::Web);
 }
 
 }  // namespace Assets::QuorvaneStudioBoilerPlate::Consent::Scripts

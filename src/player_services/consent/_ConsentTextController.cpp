@@ -2,7 +2,7 @@
 
 #include "platform/Settings.h"
 #include "platform/render/RichText.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/services/Links.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Consent::Scripts {
 
@@ -11,7 +11,7 @@ std::string _ConsentTextController::PolicyLink() {
       Platform::Settings::GetString("adProviderName", kDefaultProviderName));
   const std::string url = Platform::Settings::GetString("adPolicyUrl", "");
   const std::string coloured = "<color=blue>" + name + "</color>";
-  if (!Platform::LinkOpener::IsWebLink(url)) return coloured;
+  if (!Platform::Links::IsAllowed(url, Platform::LinkSchemes::Web)) return coloured;
   return "<link=\"" + url + "\">" + coloured + "</link>";
 }
 

@@ -251,7 +251,9 @@ void SettingsPrefab::OpenFullReset() { Spawn(fullResetPrefab); }
 
 void SettingsPrefab::ShowConsent() { ConsentPanelOpener::Open(); }
 
-void SettingsPrefab::OpenDiscordInvite() { Platform::Links::Open(CommunityInviteLink()); }
+void SettingsPrefab::OpenDiscordInvite() {
+  Platform::Links::Open(CommunityInviteLink(), Platform::LinkSchemes::Web);
+}
 
 void SettingsPrefab::CopyPlayfabID(const std::string&) {
   const std::string id = PlayFabLogin::playfabId.value_or("");
@@ -277,7 +279,7 @@ void SettingsPrefab::SendSupportEmail() {
   mail.utcTime = UtcTimeText();
   mail.deviceModel = Platform::Device::DeviceModel();
   mail.operatingSystem = Platform::Device::OperatingSystem();
-  Platform::Links::Open(SupportEmailLink(mail));
+  Platform::Links::Open(SupportEmailLink(mail), Platform::LinkSchemes::WebAndMail);
 }
 
 std::string SettingsPrefab::EscapeUrl(std::string_view text) {
