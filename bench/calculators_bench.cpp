@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "calculators/UpgradeLines.h"
+#include "calculators/_CurrentRoundData.h"
 #include "calculators/research/ResearchLines.h"
 #include "core/models/SaveFileModel.h"
 #include "core/save/SaveGameController.h"
 #include "managers/GameWideManagerEffects.h"
-#include "round/_CurrentRoundData.h"
 
 namespace {
 

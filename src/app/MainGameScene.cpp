@@ -9,6 +9,7 @@
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainGameScene.h"
+#include "core/text/GameTextController.h"
 #include "core/ui/LeaderboardsOpener.h"
 #include "managers/ManagerController.h"
 #include "managers/ui/ManagerScreens.h"
@@ -31,6 +32,8 @@
 #include "progression/upgrades/UpgradeDetailsPrefab.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/RoundObjects.h"
+#include "round/RoundTextReadouts.h"
+#include "round/RoundUpgradeWallets.h"
 #include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
 #include "round/ui/RoundUI.h"
@@ -130,6 +133,12 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
 void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
                              ManagerBaseDataSO managers, RodsContent rods) {
+  // The upgrade and research buys pay from the round's wallets.
+  Assets::Scripts::Controllers::RoundControllers::Calculators::UpgradeWallets::Set(
+      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundUpgradeWallets>());
+  // The header and readout texts show the round's values.
+  Assets::Scripts::Controllers::StaticControllers::GameTextController::SetReadouts(
+      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundTextReadouts>());
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
       [map = std::move(map), menu = std::move(menu), managers = std::move(managers),

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
+#include "calculators/IUpgradeWallets.h"
+#include "calculators/ManagerEffectValues.h"
 #include "calculators/_BaseCalculations.h"
+#include "calculators/_CurrentRoundData.h"
 #include "core/events/EventsController.h"
 #include "core/models/CreditUpgradesModel.h"
 #include "core/save/SaveGameController.h"
-#include "managers/GameWideManagerEffects.h"
-#include "round/CreditsController.h"
-#include "round/MoneyController.h"
-#include "round/_CurrentRoundData.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
 
@@ -60,11 +59,11 @@ class UpgradeLine {
   // True once T + 1 reaches MaxLevel: buying stops at total level MaxLevel - 1.
   static bool IsMaxLevel() { return TotalLevel() + 1.0f >= static_cast<float>(Line::MaxLevel); }
 
-  // Buys one round level with the round's cash. Refused (false, nothing changed, no
-  // event) at the cap or when the cash does not cover the price.
+  // Buys one round level with the round's cash (through UpgradeWallets). Refused (false, nothing
+  // changed, no event) at the cap or when the cash does not cover the price.
   static bool BuyNextLevel() {
     if (IsMaxLevel()) return false;
-    if (!MoneyController::TakeMoney(CostForNextLevel())) return false;
+    if (!UpgradeWallets::Get().TakeMoney(CostForNextLevel())) return false;
     RoundLevels().*Line::LevelField += 1.0f;
     ++LevelChanges::count;
     if constexpr (requires { Line::RaiseCashBuyEvents(); }) Line::RaiseCashBuyEvents();
@@ -77,14 +76,14 @@ class UpgradeLine {
   // to disk here.
   static bool BuyCreditNextLevel() {
     if (IsMaxLevel()) return false;
-    if (!CreditsController::TakeCredits(CreditCostForNextLevel())) return false;
+    if (!UpgradeWallets::Get().TakeCredits(CreditCostForNextLevel())) return false;
     CreditLevels().*Line::LevelField += 1.0f;
     ++LevelChanges::count;
     return true;
   }
 
  protected:
-  using Effects = QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
+  using Effects = ManagerEffectValues;
 
   // The effect per level x R, and x C.
   static float CashPart() { return Line::EffectPerLevel * RoundLevel(); }

@@ -7,25 +7,6 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 
 using Enums::AbilityType;
 
-float GameWideManagerEffects::ArmorPercent = 0;
-float GameWideManagerEffects::HealthPercent = 0;
-float GameWideManagerEffects::HealthRegenPercent = 0;
-float GameWideManagerEffects::CoolingPercent = 0;
-float GameWideManagerEffects::MaxHeatPercent = 0;
-float GameWideManagerEffects::CreditGrowthPercent = 0;
-float GameWideManagerEffects::MoneyGrowthPercent = 0;
-float GameWideManagerEffects::CriticalCoolingAmount = 0;
-float GameWideManagerEffects::DodgeTime = 0;
-float GameWideManagerEffects::SpeedTime = 0;
-float GameWideManagerEffects::PlusArmor = 0;
-float GameWideManagerEffects::PlusHealth = 0;
-float GameWideManagerEffects::PlusHealthRegen = 0;
-float GameWideManagerEffects::PlusCooling = 0;
-float GameWideManagerEffects::PlusSpeed = 0;
-float GameWideManagerEffects::PlusCreditGrowth = 0;
-float GameWideManagerEffects::PlusCashGrowth = 0;
-float GameWideManagerEffects::PlusMaxHeat = 0;
-
 namespace {
 
 // The value of each ability kind, in AbilityType order; null for NONE.

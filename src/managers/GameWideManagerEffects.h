@@ -3,15 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "calculators/ManagerEffectValues.h"
+#include "core/enums/AbilityType.h"
 #include "core/models/ManagerCardsModel.h"
-#include "managers/enums/AbilityType.h"
 #include "platform/engine/Routine.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 
 // The game-wide values the equipped manager cards add, one per ability kind: ten
-// multipliers (base 1) and eight extra upgrade levels (base 0). The calculators read
-// them every time they compute. All are 0 until the first rebuild sets the bases.
+// multipliers (base 1) and eight extra upgrade levels (base 0), and their rebuild from
+// the cards. The calculators read them every time they compute. All are 0 until the
+// first rebuild sets the bases.
 class GameWideManagerEffects {
  public:
   using CardList = std::vector<std::shared_ptr<Scripts::Models::ManagerModel>>;
@@ -19,24 +21,26 @@ class GameWideManagerEffects {
   // The one end-of-frame wait the rebuilds share.
   static inline const Platform::WaitForEndOfFrame waitForEndOfFrame{};
 
-  static float ArmorPercent;
-  static float HealthPercent;
-  static float HealthRegenPercent;
-  static float CoolingPercent;
-  static float MaxHeatPercent;
-  static float CreditGrowthPercent;
-  static float MoneyGrowthPercent;
-  static float CriticalCoolingAmount;
-  static float DodgeTime;
-  static float SpeedTime;
-  static float PlusArmor;
-  static float PlusHealth;
-  static float PlusHealthRegen;
-  static float PlusCooling;
-  static float PlusSpeed;
-  static float PlusCreditGrowth;
-  static float PlusCashGrowth;
-  static float PlusMaxHeat;
+  // The values themselves are the calculators' ManagerEffectValues; these name them.
+  using Values = ::Assets::Scripts::Controllers::RoundControllers::Calculators::ManagerEffectValues;
+  static inline float& ArmorPercent = Values::ArmorPercent;
+  static inline float& HealthPercent = Values::HealthPercent;
+  static inline float& HealthRegenPercent = Values::HealthRegenPercent;
+  static inline float& CoolingPercent = Values::CoolingPercent;
+  static inline float& MaxHeatPercent = Values::MaxHeatPercent;
+  static inline float& CreditGrowthPercent = Values::CreditGrowthPercent;
+  static inline float& MoneyGrowthPercent = Values::MoneyGrowthPercent;
+  static inline float& CriticalCoolingAmount = Values::CriticalCoolingAmount;
+  static inline float& DodgeTime = Values::DodgeTime;
+  static inline float& SpeedTime = Values::SpeedTime;
+  static inline float& PlusArmor = Values::PlusArmor;
+  static inline float& PlusHealth = Values::PlusHealth;
+  static inline float& PlusHealthRegen = Values::PlusHealthRegen;
+  static inline float& PlusCooling = Values::PlusCooling;
+  static inline float& PlusSpeed = Values::PlusSpeed;
+  static inline float& PlusCreditGrowth = Values::PlusCreditGrowth;
+  static inline float& PlusCashGrowth = Values::PlusCashGrowth;
+  static inline float& PlusMaxHeat = Values::PlusMaxHeat;
 
   // The first step of a rebuild: the ten multipliers to 1, the eight extra levels to 0.
   static void SetBases();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "managers/enums/AbilityType.h"
+#include "core/enums/AbilityType.h"
 #include "platform/content/ContentReader.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/enums/AbilityType.h"
 #include "core/models/ManagerCardsModel.h"
-#include "managers/enums/AbilityType.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/text/GameTextController.h"
+
 namespace Assets::Scripts::Controllers::StaticControllers {
 
 // Texts of the plutonium rods: the inline sprite tags, which other text tables
@@ -9,9 +11,10 @@ namespace Assets::Scripts::Controllers::StaticControllers {
 // number texts unless said otherwise.
 class PlutoniumRodsTextController {
  public:
-  static inline const std::string electricSymbol = "<sprite=16>";         // banked electricity
-  static inline const std::string pendingElectricSymbol = "<sprite=14>";  // pending electricity
-  static inline const std::string rodsSymbol = "<sprite=3>";              // rods
+  // The electricity tags are the shell's, as are the other currencies'.
+  static inline const std::string electricSymbol = GameTextController::electricSymbol;
+  static inline const std::string pendingElectricSymbol = GameTextController::pendingElectricSymbol;
+  static inline const std::string rodsSymbol = "<sprite=3>";  // rods
 
   static inline const std::string rodsOwned = rodsSymbol + " owned: {0}";
   static inline const std::string electricityOwned =

@@ -2,14 +2,13 @@
 
 #include "calculators/research/electric/ResearchIncreaseTimeSpeedCalculator.h"
 #include "core/save/SaveGameController.h"
-#include "platform/engine/Time.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 
 float GameSpeedController::GetCurrentTimeSpeed() {
-  return Platform::Time::deltaTime() * SaveGameController::GetSpeedUpTime();
+  return Calculators::GameSpeedCalculator::TimeStep();
 }
 
 float GameSpeedController::CurrentGameSpeed() { return SaveGameController::GetSpeedUpTime(); }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "calculators/GameSpeedCalculator.h"
+
 namespace Assets::Scripts::Controllers::RoundControllers {
 
 // The saved game-speed factor (SpeedUpTime) and the round's time step.
 class GameSpeedController {
  public:
   // Base of the maximum game-speed factor.
-  static constexpr float _baseTimeSpeedUp = 1.5f;
+  static constexpr float _baseTimeSpeedUp = Calculators::GameSpeedCalculator::BaseTimeSpeedUp;
   // Step of a speed decrease.
   static constexpr float speedUpIncrements = 0.1f;
   static constexpr float MinGameSpeed = 1.0f;

@@ -8,11 +8,6 @@
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 
-bool RoundUpgrades::regenUgpradeEnabled = false;
-bool RoundUpgrades::coolingUgpradeEnabled = false;
-bool RoundUpgrades::heatUgpradeEnabled = false;
-bool RoundUpgrades::reviveUgpradeEnabled = false;
-
 bool RoundUpgrades::BuyUpgrade(Enums::RoundUpgradeType upgradeType) {
   using Enums::RoundUpgradeType;
   using StaticControllers::EventsController;

@@ -2,31 +2,34 @@
 
 #include <cstdint>
 
+#include "core/gems/GemPowerUps.h"
 #include "round/enums/RoundUpgradeType.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 
-// The round's gem power-ups: which are on in this round and the factors the worker
-// calculators read. Never saved; every flag goes off at the round's end.
+// The round's gem power-ups: buying them and turning them off. Which are on in this
+// round and the factors the worker calculators read are GemPowerUps' plain state,
+// which the flags and factors here name. Never saved; every flag goes off at the
+// round's end.
 class RoundUpgrades {
  public:
-  static constexpr float RegenUpgradeAmount = 1.2f;
-  static constexpr float CoolingUpgradeAmount = 1.2f;
+  static constexpr float RegenUpgradeAmount = GemPowerUps::RegenUpgradeAmount;
+  static constexpr float CoolingUpgradeAmount = GemPowerUps::CoolingUpgradeAmount;
   // Prices in gems.
   static constexpr std::int32_t RegenUpgradeCost = 1;
   static constexpr std::int32_t CoolingUpgradeCost = 1;
   static constexpr std::int32_t HeatUpgradeCost = 2;
   static constexpr std::int32_t ReviveUpgradeCost = 3;
 
-  static bool regenUgpradeEnabled;
-  static bool coolingUgpradeEnabled;
-  static bool heatUgpradeEnabled;
-  static bool reviveUgpradeEnabled;
+  static inline bool& regenUgpradeEnabled = GemPowerUps::regenEnabled;
+  static inline bool& coolingUgpradeEnabled = GemPowerUps::coolingEnabled;
+  static inline bool& heatUgpradeEnabled = GemPowerUps::heatEnabled;
+  static inline bool& reviveUgpradeEnabled = GemPowerUps::reviveEnabled;
 
   // Regeneration factor: RegenUpgradeAmount while that power-up is on, else 1.
-  static float RegenEffect() { return regenUgpradeEnabled ? RegenUpgradeAmount : 1.0f; }
+  static float RegenEffect() { return GemPowerUps::RegenEffect(); }
   // Cooling factor: CoolingUpgradeAmount while that power-up is on, else 1.
-  static float CoolingEffect() { return coolingUgpradeEnabled ? CoolingUpgradeAmount : 1.0f; }
+  static float CoolingEffect() { return GemPowerUps::CoolingEffect(); }
 
   static bool RegenUpgradeActive() { return regenUgpradeEnabled; }
   static bool CoolingUgpradeActive() { return coolingUgpradeEnabled; }

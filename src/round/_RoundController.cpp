@@ -1,5 +1,6 @@
 #include "round/_RoundController.h"
 
+#include "calculators/_CurrentRoundData.h"
 #include "calculators/personnel/MaxPersonnelCalculator.h"
 #include "core/events/EventsController.h"
 #include "core/save/SaveGameController.h"
@@ -19,7 +20,6 @@
 #include "round/RecordingRoundScreens.h"
 #include "round/RoundUpgrades.h"
 #include "round/TierController.h"
-#include "round/_CurrentRoundData.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/_CurrentRoundData.h"
 #include "core/events/EventsController.h"
 #include "core/models/SaveFileModel.h"
 #include "core/save/SaveGameController.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/MulticastEvent.h"
 #include "progression/PlutoniumRodsController.h"
 #include "progression/PlutoniumRodsEventsController.h"
-#include "round/_CurrentRoundData.h"
 
 namespace OvreluxTest {
 

@@ -11,7 +11,9 @@
 #include "calculators/PercentChance.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "round/GameSpeedController.h"
 #include "round/MoneyController.h"
+#include "round/RoundUpgradeWallets.h"
 #include "round/RoundUpgrades.h"
 
 namespace OvreluxTest {
@@ -420,6 +422,31 @@ TEST_F(UpgradeLinesTest, RefusedBuysChangeNothing) {
     EXPECT_EQ(CreditLevels().CoolingLevel, c.creditLevel);
     EXPECT_EQ(recorder.names, Names{});
   }
+}
+
+// Until the game wires the round's wallets in, every buy is refused and nothing changes.
+TEST_F(UpgradeLinesTest, BuysWithoutWalletsAreRefused) {
+  using Calc::UpgradeWallets;
+  struct Rewire {
+    ~Rewire() {
+      UpgradeWallets::Set(
+          std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundUpgradeWallets>());
+    }
+  } rewire;
+  UpgradeWallets::Set(nullptr);
+  MoneyController::CurrentMoney = 1e300;
+  SaveGameController::GetSaveFile()->Credits = 1e300;
+  EventRecorder recorder;
+  auto slot = std::make_shared<Assets::Scripts::Models::ResearchLineItemProgressPrefab>();
+
+  EXPECT_FALSE(PersonnelCoolingCalculator::BuyNextLevel());
+  EXPECT_FALSE(PersonnelCoolingCalculator::BuyCreditNextLevel());
+  EXPECT_FALSE(Res::ResearchCoolingAmountCalculator::StartResearch(slot));
+  EXPECT_EQ(MoneyController::CurrentMoney, 1e300);
+  EXPECT_EQ(SaveGameController::GetCredits(), 1e300);
+  EXPECT_EQ(PersonnelCoolingCalculator::TotalLevel(), 0.0f);
+  EXPECT_EQ(slot->ResearchType, Assets::Scripts::Enums::ResearchType::EMPTY);
+  EXPECT_EQ(recorder.names, Names{});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabService.h"
 #include "backend/leaderboards/_LeaderBoardController.h"
+#include "calculators/_CurrentRoundData.h"
 #include "core/save/SaveGameController.h"
 #include "game/GameRunFixture.h"
 #include "platform/DateTime.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/Slider.h"
 #include "round/MoneyController.h"
 #include "round/TierController.h"
-#include "round/_CurrentRoundData.h"
 #include "support/BackendProcess.h"
 #include "support/BoardRows.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/BackendWiring.h"
+#include "calculators/_CurrentRoundData.h"
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
 #include "game/GameRunFixture.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UIEventSystem.h"
 #include "round/MoneyController.h"
 #include "round/RoundUpgrades.h"
-#include "round/_CurrentRoundData.h"
 #include "support/BackendProcess.h"
 
 namespace GameTests {

@@ -7,6 +7,7 @@
 
 #include "ControlledRandom.h"
 #include "RoundFixture.h"
+#include "calculators/_CurrentRoundData.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Routine.h"
@@ -18,7 +19,6 @@
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 #include "round/RoundUpgrades.h"
-#include "round/_CurrentRoundData.h"
 
 namespace RoundTest {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/bot/PlayModel.h"
-#include "calculators/enums/ResearchType.h"
 #include "calculators/enums/UpgradeType.h"
+#include "core/enums/ResearchType.h"
 
 namespace App::Bot {
 

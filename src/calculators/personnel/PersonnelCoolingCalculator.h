@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchCoolingAmountCalculator.h"
-#include "round/RoundUpgrades.h"
+#include "core/gems/GemPowerUps.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
 
@@ -27,7 +27,7 @@ class PersonnelCoolingCalculator : public UpgradeLine<PersonnelCoolingCalculator
   static float TotalCooling() {
     return (DefaultCooling + CoolingPerLevel * TotalLevel()) *
            Research::ResearchCoolingAmountCalculator::CurrentResearchMultiplier() *
-           Effects::CoolingPercent * RoundUpgrades::CoolingEffect();
+           Effects::CoolingPercent * GemPowerUps::CoolingEffect();
   }
   static float CashCooling() { return CashPart(); }
   static float CreditCooling() { return CreditPart(); }

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/GameSpeedCalculator.h"
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchHealthRegenCalculator.h"
-#include "round/GameSpeedController.h"
-#include "round/RoundUpgrades.h"
+#include "core/gems/GemPowerUps.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
 
@@ -28,12 +28,10 @@ class PersonnelHealthRegenCalculator : public UpgradeLine<PersonnelHealthRegenCa
     return (DefaultRegen +
             RegenPerLevel * TotalLevel() *
                 Research::ResearchHealthRegenCalculator::CurrentResearchMultiplier()) *
-           Effects::HealthRegenPercent * RoundUpgrades::RegenEffect();
+           Effects::HealthRegenPercent * GemPowerUps::RegenEffect();
   }
   // The health a worker regains in this frame's time step.
-  static float RegenPerUpdate() {
-    return TotalRegen() * GameSpeedController::GetCurrentTimeSpeed();
-  }
+  static float RegenPerUpdate() { return TotalRegen() * GameSpeedCalculator::TimeStep(); }
   static float CashRegen() { return CashPart(); }
   static float CreditRegen() { return CreditPart(); }
 

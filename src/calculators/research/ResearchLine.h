@@ -4,16 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "calculators/IUpgradeWallets.h"
 #include "calculators/UpgradeLine.h"
 #include "calculators/_BaseCalculations.h"
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 #include "core/events/EventsController.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "core/models/ResearchUpgradesModel.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/GameTextController.h"
-#include "progression/PlutoniumRodsController.h"
-#include "round/CreditsController.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
 
@@ -119,10 +118,9 @@ class ResearchLine {
 
   static bool Pay(double price) {
     if constexpr (Line::Currency == ResearchCurrency::Credits) {
-      return CreditsController::TakeCredits(price);
+      return UpgradeWallets::Get().TakeCredits(price);
     } else {
-      auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
-      return rods != nullptr && rods->TakeElectricity(price);
+      return UpgradeWallets::Get().TakeElectricity(price);
     }
   }
 };

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "calculators/LineList.h"
-#include "calculators/enums/ResearchType.h"
 #include "calculators/research/ResearchCoolingAmountCalculator.h"
 #include "calculators/research/ResearchCriticalDamageCalculator.h"
 #include "calculators/research/ResearchDefenseCalculator.h"
@@ -19,6 +18,7 @@
 #include "calculators/research/electric/ResearchReduceRodCostCalculator.h"
 #include "calculators/research/electric/ResearchUpgradeCashCostCalculator.h"
 #include "calculators/research/electric/ResearchUpgradeCreditCostCalculator.h"
+#include "core/enums/ResearchType.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/enums/FooterButtonEnum.h"
+#include "core/enums/InRoundFooterButtonEnum.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "platform/engine/MulticastEvent.h"
-#include "progression/enums/FooterButtonEnum.h"
-#include "round/enums/InRoundFooterButtonEnum.h"
 
 namespace Assets::Scripts::Controllers::StaticControllers {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "managers/enums/AbilityType.h"
-#include "managers/enums/ManagerRarity.h"
+#include "core/enums/AbilityType.h"
+#include "core/enums/ManagerRarity.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::Models {
 

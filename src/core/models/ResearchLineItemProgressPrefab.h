@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 
 namespace Assets::Scripts::Models {
 

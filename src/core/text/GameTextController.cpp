@@ -4,35 +4,22 @@
 #include <functional>
 #include <initializer_list>
 
-#include "calculators/reactor/ReactorMaxHeatCalculator.h"
 #include "core/gems/GemController.h"
+#include "core/gems/GemPowerUps.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/CompositeFormat.h"
 #include "core/text/NumberCache.h"
 #include "core/text/ScientificNotationNumberCache.h"
 #include "core/text/TextController.h"
 #include "platform/engine/StaticRegistry.h"
-#include "progression/PlutoniumRodsController.h"
-#include "round/CreditsController.h"
-#include "round/MoneyController.h"
-#include "round/RadiationController.h"
-#include "round/ReactorController.h"
-#include "round/RoundUpgrades.h"
 
 namespace Assets::Scripts::Controllers::StaticControllers {
 namespace {
 
-using PlutoniumRods::PlutoniumRodsController;
 using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
 using QuorvaneStudioBoilerPlate::Controllers::TextController;
 using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
 using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
-using RoundControllers::CreditsController;
-using RoundControllers::MoneyController;
-using RoundControllers::RadiationController;
-using RoundControllers::ReactorController;
-using RoundControllers::RoundUpgrades;
-using RoundControllers::Calculators::Reactor::ReactorMaxHeatCalculator;
 
 constexpr std::size_t kBuilderCapacity = 100;
 
@@ -95,6 +82,17 @@ const std::string& Number(double amount, int decimals = 2) {
 
 const std::string& Scientific(double amount) {
   return ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(amount);
+}
+
+std::shared_ptr<IGameTextReadouts>& WiredReadouts() {
+  static std::shared_ptr<IGameTextReadouts> readouts;
+  return readouts;
+}
+
+const IGameTextReadouts& Readouts() {
+  static const NoRoundTextReadouts none;
+  const IGameTextReadouts* readouts = WiredReadouts().get();
+  return readouts != nullptr ? *readouts : none;
 }
 
 bool IsBlank(std::string_view text) {
@@ -259,20 +257,24 @@ const std::string& GameTextController::GetLastTimeRun(float time) {
   return Fill(stringBuilder1(), lastTimePlayed, {TextController::GetTime(time)});
 }
 
+void GameTextController::SetReadouts(std::shared_ptr<IGameTextReadouts> readouts) {
+  WiredReadouts() = std::move(readouts);
+}
+
 const std::string& GameTextController::GetGemUpgradeHeat() {
   return Fill(stringBuilder1(), gemUpgradeHeat, {});
 }
 
 const std::string& GameTextController::GetGemUpgradeCooling() {
-  return Fill(stringBuilder1(), gemUpgradeCooling, {Number(RoundUpgrades::CoolingUpgradeAmount)});
+  return Fill(stringBuilder1(), gemUpgradeCooling, {Number(GemPowerUps::CoolingUpgradeAmount)});
 }
 
 const std::string& GameTextController::GetGemUpgradeRegen() {
-  return Fill(stringBuilder1(), gemUpgradeRegen, {Number(RoundUpgrades::RegenUpgradeAmount)});
+  return Fill(stringBuilder1(), gemUpgradeRegen, {Number(GemPowerUps::RegenUpgradeAmount)});
 }
 
 const std::string& GameTextController::GetHeaderMoney() {
-  return GetHeaderAmount(moneySymbol, MoneyController::Money());
+  return GetHeaderAmount(moneySymbol, Readouts().Money());
 }
 
 const std::string& GameTextController::GetHeaderGems() {
@@ -284,45 +286,35 @@ const std::string& GameTextController::GetHeaderCredit() {
 }
 
 const std::string& GameTextController::GetHeaderElectric() {
-  // Without the scene's rods controller the saved pending electricity is shown, the
-  // value the controller reports.
-  const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
-  const double pending = rods != nullptr ? rods->PendingElectricityOwned()
-                                         : SaveGameController::GetPendingElectricity();
-  return GetHeaderAmount(PlutoniumRodsTextController::pendingElectricSymbol, pending);
+  return GetHeaderAmount(pendingElectricSymbol, Readouts().PendingElectricity());
 }
 
 const std::string& GameTextController::GetHeaderMoneyIncrease() {
-  return GetHeaderIncreaseRate(MoneyController::MoneyIncrease());
+  return GetHeaderIncreaseRate(Readouts().MoneyIncrease());
 }
 
 const std::string& GameTextController::GetHeaderCreditsIncrease() {
-  return GetHeaderIncreaseRate(CreditsController::CurrentCreditsIncreaseRate());
+  return GetHeaderIncreaseRate(Readouts().CreditsIncreaseRate());
 }
 
 const std::string& GameTextController::GetHeaderElectricIncrease() {
-  const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
-  return GetHeaderIncreaseRate(rods != nullptr ? rods->ElectricyEarnedPerSecond() : 0.0);
+  return GetHeaderIncreaseRate(Readouts().ElectricityPerSecond());
 }
 
-const std::string& GameTextController::GetHeaderTemp() {
-  return Number(ReactorController::Temperature());
-}
+const std::string& GameTextController::GetHeaderTemp() { return Number(Readouts().Temperature()); }
 
 const std::string& GameTextController::GetTempIncrease() {
-  return GetHeaderIncreaseRate(ReactorController::TemperatureIncrease());
+  return GetHeaderIncreaseRate(Readouts().TemperatureIncrease());
 }
 
 const std::string& GameTextController::GetMaxTemp() {
-  return Fill(stringBuilder2(), headerTempMax, {Number(ReactorMaxHeatCalculator::MaxHeat())});
+  return Fill(stringBuilder2(), headerTempMax, {Number(Readouts().MaxHeat())});
 }
 
-const std::string& GameTextController::GetRads() {
-  return Number(RadiationController::Radiation());
-}
+const std::string& GameTextController::GetRads() { return Number(Readouts().Radiation()); }
 
 const std::string& GameTextController::GetRadsIncrease() {
-  return GetHeaderIncreaseRate(RadiationController::RadiationIncrease());
+  return GetHeaderIncreaseRate(Readouts().RadiationIncrease());
 }
 
 void GameTextController::ResetStatics() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "progression/PlutoniumRodsTextController.h"
+#include "core/text/IGameTextReadouts.h"
 
 namespace Assets::Scripts::Controllers::StaticControllers {
 
@@ -31,11 +32,12 @@ class GameTextController {
   static inline const std::string moneySymbol = "<sprite=2>";
   static inline const std::string creditsSymbol = "<sprite=5>";
   static inline const std::string gemsSymbol = "<sprite=0>";
+  static inline const std::string electricSymbol = "<sprite=16>";         // banked electricity
+  static inline const std::string pendingElectricSymbol = "<sprite=14>";  // pending electricity
 
   static inline const std::string creditNumber = creditsSymbol + " {0} ";
   static inline const std::string moneyNumber = moneySymbol + " {0}";
-  static inline const std::string electricitNumber =
-      PlutoniumRodsTextController::electricSymbol + " {0}";
+  static inline const std::string electricitNumber = electricSymbol + " {0}";
   // Shown in place of the price of an upgrade line at its cap.
   static inline const std::string finished = "Finished!";
   static inline const std::string headerIncreaseRate = "+{0}/<size=75%>s</size>";
@@ -142,6 +144,11 @@ class GameTextController {
   static const std::string& GetCreditsEarnedThisRound(double creditsEarned);
   // The duration text of `time` seconds.
   static const std::string& GetLastTimeRun(float time);
+
+  // Where the readouts below read the round's and the rods' live values; until the
+  // app wires the round's in, they show no round (NoRoundTextReadouts). Wiring, not
+  // game state: the tests' reset of the statics leaves it as it is.
+  static void SetReadouts(std::shared_ptr<IGameTextReadouts> readouts);
 
   // Gem power-ups and readouts: they read the current values at the call.
   // Builder 1.

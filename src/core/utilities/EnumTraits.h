@@ -1,6 +1,6 @@
 #pragma once
 
-#include "managers/enums/AbilityType.h"
+#include "core/enums/AbilityType.h"
 
 // The values of an enumeration whose numbers run without gaps from `first` to `last`.
 // Specialise it for each enumeration that the generic enum helpers serve.

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/enums/AbilityType.h"
+#include "core/enums/ManagerRarity.h"
 #include "core/models/ManagerCardsModel.h"
 #include "core/text/GameTextController.h"
-#include "managers/enums/AbilityType.h"
-#include "managers/enums/ManagerRarity.h"
 
 namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts {
 

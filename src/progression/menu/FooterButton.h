@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/enums/FooterButtonEnum.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
-#include "progression/enums/FooterButtonEnum.h"
 
 namespace Platform {
 class Button;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "core/models/ResearchModel.h"
 #include "platform/DateTime.h"

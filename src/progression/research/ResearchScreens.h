@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 #include "platform/engine/Prefab.h"
 
 namespace Platform {

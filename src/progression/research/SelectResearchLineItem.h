@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
 
 namespace Platform {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/enums/InRoundFooterButtonEnum.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/render/Sprite.h"
-#include "round/enums/InRoundFooterButtonEnum.h"
 
 namespace Platform {
 class Button;

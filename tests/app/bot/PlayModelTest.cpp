@@ -7,12 +7,12 @@
 #include "app/bot/LiveGame.h"
 #include "app/bot/PlayModel.h"
 #include "calculators/UpgradeLines.h"
+#include "calculators/_CurrentRoundData.h"
 #include "core/models/ResearchUpgradesModel.h"
 #include "managers/GameWideManagerEffects.h"
 #include "round/RoundContent.h"
 #include "round/RoundFixture.h"
 #include "round/RoundUpgrades.h"
-#include "round/_CurrentRoundData.h"
 
 namespace {
 

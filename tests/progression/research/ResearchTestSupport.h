@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/enums/ResearchType.h"
+#include "core/enums/ResearchType.h"
 #include "core/events/EventsController.h"
 #include "core/shell/GameController.h"
 #include "game/MainSceneFixture.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculators/AllCalculators.h"
+#include "calculators/_CurrentRoundData.h"
 #include "core/models/CreditUpgradesModel.h"
 #include "core/models/ResearchUpgradesModel.h"
 #include "game/MainSceneFixture.h"
@@ -16,7 +17,6 @@
 #include "round/MoneyController.h"
 #include "round/ReactorController.h"
 #include "round/RoundUpgrades.h"
-#include "round/_CurrentRoundData.h"
 #include "round/_RoundController.h"
 #include "round/ui/ScreenTestSupport.h"
 

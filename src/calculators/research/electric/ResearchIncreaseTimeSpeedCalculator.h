@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/GameSpeedCalculator.h"
 #include "calculators/research/ResearchLine.h"
-#include "round/GameSpeedController.h"
 
 namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric {
 
@@ -19,7 +19,7 @@ class ResearchIncreaseTimeSpeedCalculator
   static constexpr float BaseResearchTimeInSeconds = 30.0f;
   static constexpr float ResearchTimeIncreasePerLevel = 3.0f;
   // Not used: the factor starts from the game-speed base instead.
-  static constexpr float BaseResearchMultiplier = GameSpeedController::_baseTimeSpeedUp;
+  static constexpr float BaseResearchMultiplier = GameSpeedCalculator::BaseTimeSpeedUp;
   static constexpr float ResearchMultiplierPerLevel = 0.1f;
   static constexpr std::int32_t ResearchMaxLevel = 95;
 
@@ -30,7 +30,7 @@ class ResearchIncreaseTimeSpeedCalculator
   static constexpr ResearchCurrency Currency = ResearchCurrency::Electricity;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::UpdateMoneyUpgrades;
-  static constexpr float FactorBase = GameSpeedController::_baseTimeSpeedUp;
+  static constexpr float FactorBase = GameSpeedCalculator::BaseTimeSpeedUp;
 };
 
 }  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric

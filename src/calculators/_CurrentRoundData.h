@@ -6,8 +6,9 @@
 
 namespace Assets::Scripts::Controllers::RoundControllers {
 
-// The running round's cash-bought upgrade levels. Never saved; replaced by a fresh
-// all-zero record at every round's end.
+// The running round's cash-bought upgrade levels, which the upgrade lines read as
+// their round level. Never saved; the round replaces it by a fresh all-zero record at
+// every round's end.
 class _CurrentRoundData {
  public:
   static std::shared_ptr<Models::CreditUpgradesModel> currentRoundData;

@@ -1,4 +1,4 @@
-#include "round/_CurrentRoundData.h"
+#include "calculators/_CurrentRoundData.h"
 
 #include "platform/engine/StaticRegistry.h"
 

@@ -1,0 +1,51 @@
+#include "round/RoundTextReadouts.h"
+
+#include "calculators/reactor/ReactorMaxHeatCalculator.h"
+#include "core/save/SaveGameController.h"
+#include "progression/PlutoniumRodsController.h"
+#include "round/CreditsController.h"
+#include "round/MoneyController.h"
+#include "round/RadiationController.h"
+#include "round/ReactorController.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+using PlutoniumRods::PlutoniumRodsController;
+
+double RoundTextReadouts::Money() const { return MoneyController::Money(); }
+
+double RoundTextReadouts::MoneyIncrease() const { return MoneyController::MoneyIncrease(); }
+
+double RoundTextReadouts::CreditsIncreaseRate() const {
+  return CreditsController::CurrentCreditsIncreaseRate();
+}
+
+double RoundTextReadouts::PendingElectricity() const {
+  const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
+  return rods != nullptr
+             ? rods->PendingElectricityOwned()
+             : QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetPendingElectricity();
+}
+
+double RoundTextReadouts::ElectricityPerSecond() const {
+  const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
+  return rods != nullptr ? rods->ElectricyEarnedPerSecond() : 0.0;
+}
+
+double RoundTextReadouts::Temperature() const { return ReactorController::Temperature(); }
+
+double RoundTextReadouts::TemperatureIncrease() const {
+  return ReactorController::TemperatureIncrease();
+}
+
+float RoundTextReadouts::MaxHeat() const {
+  return Calculators::Reactor::ReactorMaxHeatCalculator::MaxHeat();
+}
+
+double RoundTextReadouts::Radiation() const { return RadiationController::Radiation(); }
+
+double RoundTextReadouts::RadiationIncrease() const {
+  return RadiationController::RadiationIncrease();
+}
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers

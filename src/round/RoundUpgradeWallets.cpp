@@ -1,0 +1,20 @@
+#include "round/RoundUpgradeWallets.h"
+
+#include "progression/PlutoniumRodsController.h"
+#include "round/CreditsController.h"
+#include "round/MoneyController.h"
+
+namespace Assets::Scripts::Controllers::RoundControllers {
+
+bool RoundUpgradeWallets::TakeMoney(double amount) { return MoneyController::TakeMoney(amount); }
+
+bool RoundUpgradeWallets::TakeCredits(double amount) {
+  return CreditsController::TakeCredits(amount);
+}
+
+bool RoundUpgradeWallets::TakeElectricity(double amount) {
+  auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  return rods != nullptr && rods->TakeElectricity(amount);
+}
+
+}  // namespace Assets::Scripts::Controllers::RoundControllers
