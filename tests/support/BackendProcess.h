@@ -30,14 +30,7 @@ class BackendProcess {
   using Json = nlohmann::json;
 
   // $OVRELUX_BACKEND_BINARY, else the one this build made; empty when neither exists.
-  static std::string Binary() {
-    const char* path = std::getenv("OVRELUX_BACKEND_BINARY");
-    if (path && *path && std::filesystem::exists(path)) return path;
-#ifdef OVRELUX_BACKEND_BUILT
-    if (std::filesystem::exists(OVRELUX_BACKEND_BUILT)) return OVRELUX_BACKEND_BUILT;
-#endif
-    return {};
-  }
+  static std::string Binary();
 
   BackendProcess() = default;
   ~BackendProcess() { Stop(); }
