@@ -6,6 +6,7 @@
 
 #include "backend_server/BackendTestServer.h"
 #include "backend_server/SwaggerSchema.h"
+#include "support/SourceTree.h"
 
 namespace BackendTest {
 namespace {
@@ -22,7 +23,7 @@ json AllInfo() {
 
 class AnswerShapes : public ::testing::Test {
  protected:
-  AnswerShapes() : schema(std::filesystem::path(OVRELUX_SOURCE_DIR) / "tests/data/backend-api") {}
+  AnswerShapes() : schema(TestSupport::SourceTree() / "tests/data/backend-api") {}
 
   // Sends the request, expects the status, and checks request and answer.
   Answer Expect(int status, const std::string& path, const json& body,

@@ -8,6 +8,7 @@
 
 #include "backend_server/SwaggerSchema.h"
 #include "platform/services/HttpTransport.h"
+#include "support/SourceTree.h"
 
 namespace TestSupport {
 
@@ -18,7 +19,7 @@ namespace TestSupport {
 class RequestDescription {
  public:
   static std::filesystem::path Folder() {
-    return std::filesystem::path(OVRELUX_SOURCE_DIR) / "tests" / "data" / "backend-api";
+    return SourceTree() / "tests" / "data" / "backend-api";
   }
 
   RequestDescription() : schema_(Folder()) {
