@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabPlayerData.h"
 #include "backend/PlayFabService.h"
-#include "backend/PlayfabCloudSave.h"
 #include "backend_server/Server.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/models/SaveFileModel.h"
@@ -89,7 +89,6 @@ BENCHMARK(BM_CloudSaveRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The same round trip as the game makes it: the save's upload through the game's
 // backend client (libcurl on its worker thread, the answer handed back through
 // the main-thread queue) and the cloud copy read back and parsed into a record.
-namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
 
 template <class T>
 bool AwaitOnMainThread(const Platform::Pending<T>& pending) {
@@ -114,18 +113,16 @@ void BM_GameCloudSaveRoundTrip(benchmark::State& state) {
     state.SkipWithError("the game could not sign in");
     return;
   }
-  auto record =
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
+  auto record = std::make_shared<Core::SaveFileModel>();
   record->Gems = 12345.5;
-  const std::string save = Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::
-      JsonSerializationFunctions::Serialize(*record);
+  const std::string save = Core::JsonSerializationFunctions::Serialize(*record);
   for (auto _ : state) {
-    const auto written = Backend::PlayfabCloudSave::SaveTextToCloud(save);
+    const auto written = Backend::PlayFabCloudSave::SaveTextToCloud(save);
     if (!AwaitOnMainThread(written) || !written.value()) {
       state.SkipWithError("the backend refused the save");
       break;
     }
-    const auto loaded = Backend::PlayfabCloudSave::GetCloudSave();
+    const auto loaded = Backend::PlayFabCloudSave::GetCloudSave();
     if (!AwaitOnMainThread(loaded) || !loaded.value()) {
       state.SkipWithError("the backend gave no cloud copy back");
       break;

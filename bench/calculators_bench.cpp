@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "calculators/CurrentRoundData.h"
 #include "calculators/UpgradeLines.h"
-#include "calculators/_CurrentRoundData.h"
 #include "calculators/research/ResearchLines.h"
 #include "core/models/SaveFileModel.h"
 #include "core/save/SaveGameController.h"
@@ -15,27 +15,24 @@
 
 namespace {
 
-namespace Calc = Assets::Scripts::Controllers::RoundControllers::Calculators;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 // A save some way into the game: every level set, manager values at their bases.
 void SetUpMidGameSave() {
-  auto save =
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
-  Assets::Scripts::Models::CreditUpgradesModel::VisitFields(
-      *save->CreditUpgrades, [](const char*, float& level) { level = 37; });
-  Assets::Scripts::Models::ResearchUpgradesModel::VisitFields(
-      *save->Research->ResearchUpgrades, [](const char*, float& level) { level = 21; });
+  auto save = std::make_shared<Core::SaveFileModel>();
+  Core::CreditUpgradesModel::VisitFields(*save->CreditUpgrades,
+                                         [](const char*, float& level) { level = 37; });
+  Core::ResearchUpgradesModel::VisitFields(*save->Research->ResearchUpgrades,
+                                           [](const char*, float& level) { level = 21; });
   SaveGameController::SetSaveFile(save);
-  Assets::Scripts::Models::CreditUpgradesModel::VisitFields(
-      *Assets::Scripts::Controllers::RoundControllers::_CurrentRoundData::currentRoundData,
-      [](const char*, float& level) { level = 12; });
-  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+  Core::CreditUpgradesModel::VisitFields(*Calculators::CurrentRoundData::currentRoundData,
+                                         [](const char*, float& level) { level = 12; });
+  Managers::GameWideManagerEffects::SetBases();
 }
 
 float Effects() {
   float sum = 0;
-  Calc::UpgradeLines::ForEach([&]<class Entry>() { sum += Entry::Effect(); });
+  Calculators::UpgradeLines::ForEach([&]<class Entry>() { sum += Entry::Effect(); });
   return sum;
 }
 
@@ -43,13 +40,13 @@ void BM_AllLinesFullEvaluation(benchmark::State& state) {
   SetUpMidGameSave();
   for (auto _ : state) {
     double sum = Effects();
-    Calc::UpgradeLines::ForEach([&]<class Entry>() {
+    Calculators::UpgradeLines::ForEach([&]<class Entry>() {
       using Line = typename Entry::Line;
       sum += Line::CostForNextLevel();
       sum += Line::CreditCostForNextLevel();
       sum += Line::IsMaxLevel() ? 1.0 : 0.0;
     });
-    Calc::Research::ResearchLines::ForEach([&]<class Entry>() {
+    Calculators::ResearchLines::ForEach([&]<class Entry>() {
       using Line = typename Entry::Line;
       sum += Line::CurrentResearchMultiplier();
       sum += Line::ResearchCostForNextLevel();

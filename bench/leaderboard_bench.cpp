@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/MainGameScene.h"
-#include "backend/leaderboards/_LeaderBoardController.h"
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "backend/ui/LeaderBoardSelectPrefab.h"
 #include "backend/ui/LeaderboardPrefab.h"
 #include "core/loading/SceneController.h"
@@ -30,9 +30,7 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-namespace Boards = Assets::Scripts::LeaderBoards;
-namespace BoardScreens = Assets::Scripts::UI::LeaderBoards;
+using Core::SaveGameController;
 
 void BM_LeaderboardFillOf21Rows(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "ovrelux-boards-XXXXXX").string();
@@ -45,18 +43,17 @@ void BM_LeaderboardFillOf21Rows(benchmark::State& state) {
   SaveGameController::Setup();
   SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
   App::MainGameScene::Register();
-  Platform::SceneManager::LoadScene(
-      Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+  Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   Platform::Engine::RunFrame(1.0 / 60.0);
 
-  Boards::LeaderBoardLocalDataModel& board = Boards::_LeaderBoardController::Instance->mostMoney;
+  Backend::Leaderboards::LeaderBoardLocalDataModel& board =
+      Backend::Leaderboards::LeaderBoardController::Instance->mostMoney;
   for (int i = 0; i < 21; ++i) {
     board.leaderBoard.push_back({i + 1, "Player number " + std::to_string(i * 7919 % 1000),
                                  "ID" + std::to_string(i), 9.87e12 / (i + 1), double(i + 1)});
   }
-  Platform::GameObject* object =
-      Assets::Scripts::UI::SpawnPopUp(BoardScreens::LeaderboardTemplate());
-  auto* panel = object ? object->GetComponent<BoardScreens::LeaderboardPrefab>() : nullptr;
+  Platform::GameObject* object = Core::SpawnPopUp(Backend::LeaderboardTemplate());
+  auto* panel = object ? object->GetComponent<Backend::LeaderboardPrefab>() : nullptr;
   if (panel == nullptr) {
     state.SkipWithError("the board panel did not open");
     return;

@@ -33,9 +33,8 @@
 
 namespace {
 
-namespace Managers = Assets::QuorvaneStudioBoilerPlate::Managers;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Managers::Enums::AbilityType;
+using Core::AbilityType;
+using Core::SaveGameController;
 
 void BM_ManagerEffectsRebuildOf8Cards(benchmark::State& state) {
   Platform::StaticRegistry::ResetAll();
@@ -43,10 +42,10 @@ void BM_ManagerEffectsRebuildOf8Cards(benchmark::State& state) {
   auto& cards = *SaveGameController::savedGame->Manager;
   cards.CurrentCardSlots = 8;
   for (int i = 0; i < 8; ++i) {
-    auto card = std::make_shared<Managers::Scripts::Models::ManagerModel>();
+    auto card = std::make_shared<Core::ManagerModel>();
     card->Id = i + 1;
     card->StarLevel = 1 + i % 5;
-    card->Rarity = Managers::Enums::ManagerRarity::Legendary;
+    card->Rarity = Core::ManagerRarity::Legendary;
     card->AbilityOne = static_cast<AbilityType>(1 + (3 * i) % 18);
     card->AbilityTwo = static_cast<AbilityType>(1 + (3 * i + 1) % 18);
     card->AbilityThree = static_cast<AbilityType>(1 + (3 * i + 2) % 18);
@@ -54,7 +53,7 @@ void BM_ManagerEffectsRebuildOf8Cards(benchmark::State& state) {
   }
   auto* controller = Platform::GameObject::Create("ManagerController")
                          ->AddComponent<Managers::ManagerController>();
-  controller->managerBaseDataSO = Managers::DataAssets::ManagerBaseDataSO::Load();
+  controller->managerBaseDataSO = Managers::ManagerBaseDataSO::Load();
   Platform::Engine::RunFrame(1.0 / 60.0);  // Start: the first rebuild
   for (auto _ : state) {
     controller->UpdateManagerGameWideEffects();
@@ -68,18 +67,18 @@ void BM_ManagerEffectsRebuildOf8Cards(benchmark::State& state) {
 BENCHMARK(BM_ManagerEffectsRebuildOf8Cards);
 
 Managers::ManagerController::Card MakeCard(int id) {
-  auto card = std::make_shared<Managers::Scripts::Models::ManagerModel>();
+  auto card = std::make_shared<Core::ManagerModel>();
   card->Id = id;
   card->ManagerName = id % 2 ? "Christopher" : "Anastasia";
   card->isMale = id % 2 == 1;
   card->ImageId = 1 + id % 8;
   card->StarLevel = 1 + id % 5;
-  card->Rarity = static_cast<Managers::Enums::ManagerRarity>(id % 3);
+  card->Rarity = static_cast<Core::ManagerRarity>(id % 3);
   card->AbilityOne = static_cast<AbilityType>(1 + id % 18);
-  if (card->Rarity != Managers::Enums::ManagerRarity::Common) {
+  if (card->Rarity != Core::ManagerRarity::Common) {
     card->AbilityTwo = static_cast<AbilityType>(1 + (id + 5) % 18);
   }
-  if (card->Rarity == Managers::Enums::ManagerRarity::Legendary) {
+  if (card->Rarity == Core::ManagerRarity::Legendary) {
     card->AbilityThree = static_cast<AbilityType>(1 + (id + 11) % 18);
   }
   return card;
@@ -103,10 +102,9 @@ void BM_ManagerPageLayoutAndTextOf100Cards(benchmark::State& state) {
   }
   cards.CurrentManagerIdCounter = 104;
   App::MainGameScene::Register();
-  Platform::SceneManager::LoadScene(
-      Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+  Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   Platform::Engine::RunFrame(1.0 / 60.0);
-  Assets::Scripts::Controllers::UIController::Instance->OpenMainManagerUI();
+  Progression::UIController::Instance->OpenMainManagerUI();
   Platform::Engine::RunFrames(110, 1.0 / 60.0);  // one card widget a frame
   Platform::GameObject* owned = Platform::UI::Find("MainMenu/Pages/Managers/List/Content/Owned");
   if (owned == nullptr || owned->childCount() != 100) {

@@ -9,9 +9,9 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::TextController;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
+using Core::NumberCache;
+using Core::ScientificNotationNumberCache;
+using Core::TextController;
 
 constexpr double kCash = 1234567.89;
 constexpr double kCredits = 98765.4321;
@@ -76,4 +76,3 @@ BENCHMARK(BM_NumberTextFreshAbove1000);
 BENCHMARK(BM_GetTime);
 
 }  // namespace
-

@@ -27,9 +27,9 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::Scripts::Controllers::ResearchController;
-using Assets::Scripts::Enums::ResearchType;
+using Core::ResearchType;
+using Core::SaveGameController;
+using Progression::ResearchController;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -43,16 +43,14 @@ void LoadSceneWithEightSlots() {
   SaveGameController::savedGame->LastTimePlayed = Platform::DateTime::UtcNow();
   auto& slots = SaveGameController::GetResearch()->ResearchLineItemProgress;
   for (int i = 0; i < 8; ++i) {
-    if (i > 0)
-      slots.push_back(std::make_shared<Assets::Scripts::Models::ResearchLineItemProgressPrefab>());
+    if (i > 0) slots.push_back(std::make_shared<Core::ResearchLineItemProgressPrefab>());
     if (i == 7) break;
     slots[i]->ResearchType = static_cast<ResearchType>(i + 1);
     slots[i]->TotalResearchTime = 900000.0f;
     slots[i]->TimeRemaining = 600000.0f - 1000.0f * static_cast<float>(i);
   }
   App::MainGameScene::Register();
-  Platform::SceneManager::LoadScene(
-      Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+  Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   Platform::Engine::RunFrame(kFrame);
 }
 
@@ -67,11 +65,10 @@ BENCHMARK(BM_ResearchCountdownEightSlots);
 
 void BM_ResearchPageLayoutAndText(benchmark::State& state) {
   LoadSceneWithEightSlots();
-  Assets::Scripts::Controllers::UIController::Instance->OpenMainResearchUI();
+  Progression::UIController::Instance->OpenMainResearchUI();
   Platform::Engine::RunFrame(kFrame);
   Platform::GameObject* page = Platform::UI::Find("MainMenu/Pages/Research");
-  const auto rows =
-      page->GetComponentsInChildren<Assets::Scripts::UI::Research::ActiveResearchLineItemPrefab>();
+  const auto rows = page->GetComponentsInChildren<Progression::ActiveResearchLineItemPrefab>();
   const auto labels = page->GetComponentsInChildren<Platform::Label>();
   ResearchController* research = ResearchController::Instance;
   for (auto _ : state) {

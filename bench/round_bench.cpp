@@ -70,7 +70,7 @@ void BM_RoundObjectsOnlyStep(benchmark::State& state) {
   const int workers = static_cast<int>(state.range(0));
   Platform::StaticRegistry::ResetAll();
   SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
-  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+  Managers::GameWideManagerEffects::SetBases();
   Platform::Random::InitState(1);
   const Round::RoundContent content = Round::RoundContent::Load();
   Round::BuildRoundObjects(Platform::GameObject::Create("Map"), content);

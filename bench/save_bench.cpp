@@ -15,19 +15,16 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
-namespace Models = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::Models;
+using Core::JsonSerializationFunctions;
+using Core::SaveGameController;
 
 // A signed-in backend that accepts every upload at once.
-class AcceptingCloud : public Assets::QuorvaneStudioBoilerPlate::Controllers::ICloudSaveService {
+class AcceptingCloud : public Core::ICloudSaveService {
  public:
   bool IsSignedIn() const override { return true; }
   void SaveFileToCloudNoWait(const std::string&) override {}
-  void SaveDeletedSaveBackup(
-      const std::string&,
-      std::function<void(Assets::QuorvaneStudioBoilerPlate::Controllers::CloudBackupResult)> done)
-      override {
+  void SaveDeletedSaveBackup(const std::string&,
+                             std::function<void(Core::CloudBackupResult)> done) override {
     done({true, ""});
   }
 };
@@ -37,17 +34,17 @@ std::shared_ptr<SaveGameController::SaveFileModel> AdvancedGame() {
   record->Gems = 12345.5;
   record->Credits = 9.87654321e42;
   for (int tier = 0; tier < 20; ++tier) {
-    auto stats = std::make_shared<Assets::Scripts::Models::StatsModel>();
+    auto stats = std::make_shared<Core::StatsModel>();
     stats->TotalTimePlayed = 1234.567f * static_cast<float>(tier);
     record->TierStats_Fixed[tier] = stats;
   }
   record->Research->ResearchLineItemProgress.resize(8);
   for (auto& slot : record->Research->ResearchLineItemProgress) {
-    slot = std::make_shared<Assets::Scripts::Models::ResearchLineItemProgressPrefab>();
+    slot = std::make_shared<Core::ResearchLineItemProgressPrefab>();
     slot->TimeRemaining = 3599.9f;
   }
   for (int id = 1; id <= 40; ++id) {
-    auto card = std::make_shared<Models::ManagerModel>();
+    auto card = std::make_shared<Core::ManagerModel>();
     card->Id = id;
     card->ManagerName = "Manager " + std::to_string(id);
     (id % 4 ? record->Manager->UnassignedCards : record->Manager->AssignedCards).push_back(card);
@@ -76,8 +73,7 @@ class SaveFolder {
     SaveGameController::savedGame = AdvancedGame();
     if (bulk == Bulk::TierStatistics) {
       for (int tier = 0; tier < kBulkMembers; ++tier) {
-        SaveGameController::savedGame->TierStats_Fixed[tier] =
-            std::make_shared<Assets::Scripts::Models::StatsModel>();
+        SaveGameController::savedGame->TierStats_Fixed[tier] = std::make_shared<Core::StatsModel>();
       }
     }
     SaveGameController::SaveGame();  // derives the key and makes the file

@@ -18,7 +18,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/CacheFile.h"
 #include "platform/storage/DataFolder.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
 namespace Bench {
 
@@ -29,8 +29,7 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // work), and the save key takes one iteration.
 class MainScene {
  public:
-  using RoundController = Assets::Scripts::Controllers::RoundControllers::_RoundController;
-  using SaveGameController = Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+  using SaveGameController = Core::SaveGameController;
 
   MainScene() {
     Platform::Engine::Reset();
@@ -43,10 +42,9 @@ class MainScene {
     Platform::Random::InitState(1);
     Platform::RenderSystem::Install();
     Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::OnDemand);
-    Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes::Register();
+    Core::StartUpScenes::Register();
     App::MainGameScene::Register();
-    Platform::SceneManager::LoadScene(
-        Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes::startScene);
+    Platform::SceneManager::LoadScene(Core::StartUpScenes::startScene);
     for (int i = 0; i < 100 && Platform::SceneManager::GetActiveScene().name() != "MainGameScene";
          ++i) {
       Platform::Engine::RunFrame(kFrame);
@@ -60,7 +58,7 @@ class MainScene {
   MainScene(const MainScene&) = delete;
   MainScene& operator=(const MainScene&) = delete;
 
-  static RoundController& Round() { return *RoundController::Instance; }
+  static Round::RoundController& Round() { return *Round::RoundController::Instance; }
 
   // Workers that outcool the reactor and outlive the radiation, so that a round
   // keeps running with `workers` of them.
@@ -83,7 +81,7 @@ class MainScene {
 
   static void EndRound() { Round().EndRound(); }
 
-  static bool RoundRunning() { return RoundController::roundInProgress; }
+  static bool RoundRunning() { return Round::RoundController::roundInProgress; }
 
  private:
   Folder folder_;

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backend/PlayFabCloudSaveService.h"
+#include "backend/PlayFabIntegrationController.h"
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabService.h"
-#include "backend/PlayfabCloudSaveService.h"
-#include "backend/PlayfabIntegrationController.h"
 #include "backend/leaderboards/LeaderBoardServices.h"
 #include "core/loading/StartUpHooks.h"
 #include "core/save/SaveGameController.h"
@@ -18,9 +18,8 @@
 namespace App {
 namespace {
 
-namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpHooks;
+using Core::SaveGameController;
+using Core::StartUpHooks;
 
 constexpr std::chrono::seconds kExitGrace{5};
 
@@ -69,15 +68,15 @@ void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,
                               Platform::LogType type) {
     Backend::PlayFabLogging::SaveToLocalLog(message, stackTrace, type);
   };
-  StartUpHooks::addStartSceneObjects = [] { Backend::PlayfabIntegrationController::Create(); };
+  StartUpHooks::addStartSceneObjects = [] { Backend::PlayFabIntegrationController::Create(); };
   StartUpHooks::startBackendConnect = [] {
-    if (auto* controller = Backend::PlayfabIntegrationController::Instance) {
+    if (auto* controller = Backend::PlayFabIntegrationController::Instance) {
       // The start scene does not wait for the result; a failure is logged.
       Platform::StartNoWait(controller->StartAndConnect());
     }
   };
-  SaveGameController::SetCloudSaveService(std::make_shared<Backend::PlayfabCloudSaveService>());
-  Assets::Scripts::LeaderBoards::WireLeaderBoardServices();
+  SaveGameController::SetCloudSaveService(std::make_shared<Backend::PlayFabCloudSaveService>());
+  Backend::Leaderboards::WireLeaderBoardServices();
 }
 
 void ShutdownBackend() { Backend::PlayFabService::Shutdown(kExitGrace); }

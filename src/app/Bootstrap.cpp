@@ -35,12 +35,10 @@ namespace App {
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameDump;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
-using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
-namespace MainMenu = Assets::Scripts::UI::MainMenu;
-namespace ManagerData = Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets;
+using Core::SaveGameController;
+using Core::SaveGameDump;
+using Core::ShellScenarioCommands;
+using Core::StartUpScenes;
 
 void RegisterSaveCommands() {
   // dump-save FILE: the live save record as the game's JSON text.
@@ -71,7 +69,6 @@ void RegisterSaveCommands() {
 void RegisterBackendCommands() {
   ScenarioRunner::RegisterCommand("wait-backend", [](const std::vector<std::string>& arguments) {
     if (!arguments.empty()) return std::string("wait-backend takes no argument");
-    namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
       const bool idle = Backend::PlayFabService::Client().WaitIdle(std::chrono::milliseconds(50));
@@ -86,16 +83,14 @@ void RegisterBackendCommands() {
 // scene is built from them. A bad file stops the game, naming the entry.
 void RegisterMainScene() {
   try {
-    MainGameScene::Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent(),
-                            ManagerData::ManagerBaseDataSO::Load(),
-                            Assets::Scripts::Controllers::PlutoniumRods::RodsContent::Load());
+    MainGameScene::Register(Round::RoundContent::Load(), Progression::LoadMainMenuContent(),
+                            Managers::ManagerBaseDataSO::Load(), Progression::RodsContent::Load());
   } catch (const Platform::ContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::QuitWithError();
   }
   Round::RegisterScenarioCommands({ScenarioRunner::RegisterCommand, ScenarioRunner::StepFrames});
-  Assets::QuorvaneStudioBoilerPlate::Managers::RegisterScenarioCommands(
-      ScenarioRunner::RegisterCommand);
+  Managers::RegisterScenarioCommands(ScenarioRunner::RegisterCommand);
 }
 
 // The backend client and its hooks; a bad backend setting stops the game, naming it.

@@ -20,7 +20,7 @@
 
 namespace App {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 int FinishRun(const Options& options, int code) {
   if (!options.screenshot.empty()) {

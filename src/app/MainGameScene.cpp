@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "backend/leaderboards/_LeaderBoardController.h"
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "backend/ui/LeaderBoardSelectPrefab.h"
 #include "backend/ui/PlutoniumRodLadderPrefab.h"
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
-#include "core/shell/MainGameScene.h"
+#include "core/shell/MainSceneShell.h"
 #include "core/text/GameTextController.h"
 #include "core/ui/LeaderboardsOpener.h"
 #include "managers/ManagerController.h"
@@ -20,21 +20,21 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "player_services/PlayerServicesScene.h"
-#include "player_services/settings/_SettingsController.h"
+#include "player_services/settings/SettingsController.h"
 #include "progression/PlutoniumRodsController.h"
+#include "progression/menu/HeaderPrefab.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
-#include "progression/menu/_HeaderPrefab.h"
 #include "progression/research/ResearchController.h"
 #include "progression/research/ResearchScreens.h"
 #include "progression/upgrades/CreditUpgradePrefab.h"
 #include "progression/upgrades/ImageController.h"
 #include "progression/upgrades/UpgradeDetailsPrefab.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
+#include "round/RoundController.h"
 #include "round/RoundObjects.h"
 #include "round/RoundTextReadouts.h"
 #include "round/RoundUpgradeWallets.h"
-#include "round/_RoundController.h"
 #include "round/panels/RoundPanelScreens.h"
 #include "round/ui/RoundUI.h"
 
@@ -42,26 +42,21 @@ namespace App {
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
-using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationController;
-using Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController;
-using Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO;
-using Assets::Scripts::Controllers::ImageController;
-using Assets::Scripts::Controllers::ResearchController;
-using Assets::Scripts::Controllers::UIController;
-using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
-using Assets::Scripts::Controllers::PlutoniumRods::RodsContent;
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::UI::CreditUpgradePrefab;
-using Assets::Scripts::UI::UpgradeDetailsPrefab;
-using Assets::Scripts::UI::UpgradeExplanationOpener;
-using Assets::Scripts::UI::RoundOver::RoundPanelScreens;
-namespace MainMenu = Assets::Scripts::UI::MainMenu;
-namespace Boards = Assets::Scripts::UI::LeaderBoards;
-namespace ManagerScreens = Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI;
-using ShellScene = Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene;
-using SettingsController =
-    Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::_SettingsController;
+using Core::InGameNotificationController;
+using Core::SceneController;
+using Managers::ManagerBaseDataSO;
+using Managers::ManagerController;
+using PlayerServices::SettingsController;
+using Progression::CreditUpgradePrefab;
+using Progression::ImageController;
+using Progression::PlutoniumRodsController;
+using Progression::ResearchController;
+using Progression::RodsContent;
+using Progression::UIController;
+using Progression::UpgradeDetailsPrefab;
+using Progression::UpgradeExplanationOpener;
+using Round::RoundController;
+using Round::RoundPanelScreens;
 
 // The scene object that carries the rods controller through the scene's life.
 class PlutoniumRodsObject : public Platform::Behaviour {
@@ -71,10 +66,10 @@ class PlutoniumRodsObject : public Platform::Behaviour {
   PlutoniumRodsController controller;
 };
 
-void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu,
+void Build(const Round::RoundContent& map, const Progression::MainMenuContent& menu,
            const ManagerBaseDataSO& managers, const RodsContent& rods) {
   InGameNotificationController::EnsureCreated();
-  Assets::Scripts::LeaderBoards::EnsureLeaderBoardControllers();
+  Backend::Leaderboards::EnsureLeaderBoardControllers();
   Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
   if (ImageController::Instance == nullptr) ImageController::Create();
   PlutoniumRodsController& rodsController = Platform::GameObject::Create("PlutoniumRodsController")
@@ -93,23 +88,22 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
 
   const Round::RoundObjects round =
       Round::BuildRoundObjects(Platform::GameObject::Create("Round"), map);
-  _RoundController::SetScreens(std::make_shared<RoundPanelScreens>());
+  RoundController::SetScreens(std::make_shared<RoundPanelScreens>());
 
   // The in-round screens and the map's pictures (the reactor at the round's reactor
   // anchor), shown and hidden with the round view.
   Platform::GameObject* roundView = Platform::Widgets::MakeNode(canvas, "RoundView");
-  const Assets::Scripts::UI::RoundUI roundUI =
-      Assets::Scripts::UI::RoundUI::Build(roundView, map, &round);
+  const Round::RoundUI roundUI = Round::RoundUI::Build(roundView, map, &round);
 
-  const MainMenu::MainMenuView mainView = MainMenu::BuildMainMenu(canvas, menu);
+  const Progression::MainMenuView mainView = Progression::BuildMainMenu(canvas, menu);
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
   UpgradeExplanationOpener::SetOpener(&UpgradeDetailsPrefab::Open);
-  Assets::Scripts::UI::Research::BuildResearchPage(mainView.researchPage);
-  mainView.header->plutoniumRodLadderPrefab = Boards::PlutoniumRodLadderTemplate();
-  mainView.header->leaderBoardSelectPrefab = Boards::LeaderBoardSelectTemplate();
-  Assets::Scripts::UI::LeaderboardsOpener::SetOpener(&Boards::OpenLeaderBoardSelect);
-  ManagerScreens::BuildManagerPage(mainView.managerPage);
-  ManagerController::SetRevealScreen(std::make_shared<ManagerScreens::ManagerRevealScreen>());
+  Progression::BuildResearchPage(mainView.researchPage);
+  mainView.header->plutoniumRodLadderPrefab = Backend::PlutoniumRodLadderTemplate();
+  mainView.header->leaderBoardSelectPrefab = Backend::LeaderBoardSelectTemplate();
+  Core::LeaderboardsOpener::SetOpener(&Backend::OpenLeaderBoardSelect);
+  Managers::BuildManagerPage(mainView.managerPage);
+  ManagerController::SetRevealScreen(std::make_shared<Managers::ManagerRevealScreen>());
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;
@@ -124,38 +118,35 @@ void Build(const Round::RoundContent& map, const MainMenu::MainMenuContent& menu
   // shell's first-start volume panel.
   SettingsController::Install(mainView.header, roundUI.header);
 
-  auto* shell = ShellScene::BuildShell(canvas);
-  Assets::QuorvaneStudioBoilerPlate::PlayerServices::BuildPlayerServices(
-      canvas, mainView.landingPage, roundView, shell);
+  auto* shell = Core::MainSceneShell::BuildShell(canvas);
+  PlayerServices::BuildPlayerServices(canvas, mainView.landingPage, roundView, shell);
 }
 
 }  // namespace
 
-void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
+void MainGameScene::Register(Round::RoundContent map, Progression::MainMenuContent menu,
                              ManagerBaseDataSO managers, RodsContent rods) {
   // The upgrade and research buys pay from the round's wallets.
-  Assets::Scripts::Controllers::RoundControllers::Calculators::UpgradeWallets::Set(
-      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundUpgradeWallets>());
+  Calculators::UpgradeWallets::Set(std::make_shared<Round::RoundUpgradeWallets>());
   // The header and readout texts show the round's values.
-  Assets::Scripts::Controllers::StaticControllers::GameTextController::SetReadouts(
-      std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundTextReadouts>());
+  Core::GameTextController::SetReadouts(std::make_shared<Round::RoundTextReadouts>());
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
       [map = std::move(map), menu = std::move(menu), managers = std::move(managers),
        rods](Platform::Scene&) { Build(map, menu, managers, rods); });
 }
 
-void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu,
+void MainGameScene::Register(Round::RoundContent map, Progression::MainMenuContent menu,
                              ManagerBaseDataSO managers) {
   Register(std::move(map), std::move(menu), std::move(managers), RodsContent::Load());
 }
 
-void MainGameScene::Register(Round::RoundContent map, MainMenu::MainMenuContent menu) {
+void MainGameScene::Register(Round::RoundContent map, Progression::MainMenuContent menu) {
   Register(std::move(map), std::move(menu), ManagerBaseDataSO::Load());
 }
 
 void MainGameScene::Register() {
-  Register(Round::RoundContent::Load(), MainMenu::LoadMainMenuContent());
+  Register(Round::RoundContent::Load(), Progression::LoadMainMenuContent());
 }
 
 }  // namespace App

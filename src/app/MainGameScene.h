@@ -33,17 +33,13 @@ class MainGameScene {
  public:
   // Registers the scene's builder (replacing any earlier one) with the round's map,
   // the main menu's content, the manager cards' content and the rods' content.
-  static void Register(
-      Round::RoundContent map, Assets::Scripts::UI::MainMenu::MainMenuContent menu,
-      Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO managers,
-      Assets::Scripts::Controllers::PlutoniumRods::RodsContent rods);
+  static void Register(Round::RoundContent map, Progression::MainMenuContent menu,
+                       Managers::ManagerBaseDataSO managers, Progression::RodsContent rods);
   // The same with the shipped rods' content (throws for a bad file).
-  static void Register(
-      Round::RoundContent map, Assets::Scripts::UI::MainMenu::MainMenuContent menu,
-      Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO managers);
+  static void Register(Round::RoundContent map, Progression::MainMenuContent menu,
+                       Managers::ManagerBaseDataSO managers);
   // The same with the shipped manager cards' content (throws for a bad file).
-  static void Register(Round::RoundContent map,
-                       Assets::Scripts::UI::MainMenu::MainMenuContent menu);
+  static void Register(Round::RoundContent map, Progression::MainMenuContent menu);
   // The same with the shipped content (throws for a bad file, naming the entry).
   static void Register();
 };

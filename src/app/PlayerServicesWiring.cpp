@@ -21,20 +21,15 @@ void WirePlayerServices(std::shared_ptr<Platform::INotificationDisplay> display)
   auto notifications = std::make_shared<Platform::DesktopNotifications>(
       folder / Platform::DesktopNotifications::kFileName, std::move(display));
   notifications->ShowDue(Platform::DateTime::UtcNow());
-  Assets::Scripts::Controllers::ResearchController::SetNotifications(
-      std::make_shared<
-          Assets::QuorvaneStudioBoilerPlate::Notifications::LocalNotificationsController>(
-          notifications));
+  Progression::ResearchController::SetNotifications(
+      std::make_shared<PlayerServices::LocalNotificationsController>(notifications));
   Platform::Engine::AddSystem(Platform::FramePhase::Update, [notifications] {
     notifications->ShowDue(Platform::DateTime::UtcNow());
   });
 
-  Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpHooks::analytics =
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Analytics::AnalyticsController>(
-          std::make_shared<Platform::AnalyticsService>(folder /
-                                                       Platform::AnalyticsService::kFileName));
-  Assets::QuorvaneStudioBoilerPlate::Controllers::ShellContent::SetReviewPrompt(
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Review::ReviewController>());
+  Core::StartUpHooks::analytics = std::make_shared<PlayerServices::AnalyticsController>(
+      std::make_shared<Platform::AnalyticsService>(folder / Platform::AnalyticsService::kFileName));
+  Core::ShellContent::SetReviewPrompt(std::make_shared<PlayerServices::ReviewController>());
 }
 
 std::shared_ptr<Platform::INotificationDisplay> DesktopNotificationDisplay(bool headless) {

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // Which kinds of sign-in an account has.
 struct AccountModel {
@@ -10,4 +10,4 @@ struct AccountModel {
   bool IsLoggedInUsernamePassword = false;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

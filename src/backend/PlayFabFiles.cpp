@@ -1,6 +1,6 @@
 #include "backend/PlayFabFiles.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 Platform::Pending<bool> PlayFabFiles::UploadText(std::string fileName, std::string text) {
   PlayFabPlayerData::Gate();
@@ -35,8 +35,7 @@ Platform::Pending<std::optional<std::string>> PlayFabFiles::DownloadText(std::st
   }
   // Read as UTF-8: invalid sequences become U+FFFD.
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(downloaded.body.data());
-  co_return GenericFunctions::JsonSerializationFunctions::BytesToString(
-      {bytes, downloaded.body.size()});
+  co_return Core::JsonSerializationFunctions::BytesToString({bytes, downloaded.body.size()});
 }
 
 Platform::Pending<bool> PlayFabFiles::DeleteFiles(std::vector<std::string> fileNames) {
@@ -45,4 +44,4 @@ Platform::Pending<bool> PlayFabFiles::DeleteFiles(std::vector<std::string> fileN
   co_return answer.ok();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -10,7 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Pending.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // Records kept as entity files of the signed-in player: the record as the game's
 // typed JSON, uploaded to and downloaded from the addresses the backend hands out.
@@ -44,7 +44,7 @@ template <class T>
 Platform::Pending<bool> PlayFabFiles::SaveFile(T record, std::string fileName) {
   PlayFabPlayerData::Gate();
   // Written before anything is sent: a record that cannot be written sends nothing.
-  std::string text = GenericFunctions::JsonSerializationFunctions::Serialize(record);
+  std::string text = Core::JsonSerializationFunctions::Serialize(record);
   co_return co_await UploadText(std::move(fileName), std::move(text));
 }
 
@@ -54,11 +54,11 @@ Platform::Pending<T> PlayFabFiles::LoadFile(std::string fileName) {
   const std::optional<std::string> text = co_await DownloadText(fileName);
   if (!text) co_return T{};
   try {
-    co_return GenericFunctions::JsonSerializationFunctions::Deserialize<T>(*text);
-  } catch (const GenericFunctions::JsonSerializationError& error) {
+    co_return Core::JsonSerializationFunctions::Deserialize<T>(*text);
+  } catch (const Core::JsonSerializationError& error) {
     Platform::Debug::LogError("The file " + fileName + " cannot be read: " + error.what());
   }
   throw Platform::PendingFailure(kLoadFailed);
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

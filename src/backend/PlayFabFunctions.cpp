@@ -3,7 +3,7 @@
 #include "backend/PlayFabPlayerData.h"
 #include "backend/PlayFabService.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 PlayFabFunctions::Request PlayFabFunctions::GetExecuteFunctionRequest() {
   Request request;
@@ -11,7 +11,7 @@ PlayFabFunctions::Request PlayFabFunctions::GetExecuteFunctionRequest() {
   return request;
 }
 
-Platform::Pending<PlayFabFunctions::Result> PlayFabFunctions::ExcecuteAzureFunction(
+Platform::Pending<PlayFabFunctions::Result> PlayFabFunctions::ExecuteAzureFunction(
     Request request) {
   PlayFabPlayerData::Gate();
   const std::string name = request.FunctionName;
@@ -28,8 +28,8 @@ Platform::Pending<PlayFabFunctions::Result> PlayFabFunctions::ExcecuteAzureFunct
   co_return std::move(answer.value);
 }
 
-Platform::Pending<bool> PlayFabFunctions::ExcecuteAzureFunctionBool(Request request) {
-  const Result answer = co_await ExcecuteAzureFunction(std::move(request));
+Platform::Pending<bool> PlayFabFunctions::ExecuteAzureFunctionBool(Request request) {
+  const Result answer = co_await ExecuteAzureFunction(std::move(request));
   if (!answer.FunctionResult) throw Platform::PendingFailure(kNoResult);
   if (!answer.FunctionResult->is_boolean()) throw Platform::PendingFailure(kNotBoolean);
   co_return answer.FunctionResult->get<bool>();
@@ -37,4 +37,4 @@ Platform::Pending<bool> PlayFabFunctions::ExcecuteAzureFunctionBool(Request requ
 
 bool PlayFabFunctions::IsLoggedIn() { return PlayFabService::Client().IsClientLoggedIn(); }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -6,7 +6,7 @@
 #include "platform/engine/Pending.h"
 #include "platform/services/BackendClient.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // Calls of the backend's named cloud functions, as the signed-in entity.
 //
@@ -23,13 +23,13 @@ class PlayFabFunctions {
   // A request for the client's own entity; the caller sets FunctionName and, if it
   // has one, FunctionParameter.
   static Request GetExecuteFunctionRequest();
-  static Platform::Pending<Result> ExcecuteAzureFunction(Request request);
+  static Platform::Pending<Result> ExecuteAzureFunction(Request request);
   // The function's result as a boolean; an empty or non-boolean result fails.
-  static Platform::Pending<bool> ExcecuteAzureFunctionBool(Request request);
+  static Platform::Pending<bool> ExecuteAzureFunctionBool(Request request);
   // The function's result read as T with nlohmann's from_json for T; an empty
   // result fails, and so does one that does not read as T.
   template <class T>
-  static Platform::Pending<T> ExcecuteAzureFunctionAs(Request request);
+  static Platform::Pending<T> ExecuteAzureFunctionAs(Request request);
   // The client's own signed-in test.
   static bool IsLoggedIn();
 
@@ -38,10 +38,10 @@ class PlayFabFunctions {
 };
 
 template <class T>
-Platform::Pending<T> PlayFabFunctions::ExcecuteAzureFunctionAs(Request request) {
-  const Result answer = co_await ExcecuteAzureFunction(std::move(request));
+Platform::Pending<T> PlayFabFunctions::ExecuteAzureFunctionAs(Request request) {
+  const Result answer = co_await ExecuteAzureFunction(std::move(request));
   if (!answer.FunctionResult) throw Platform::PendingFailure(kNoResult);
   co_return answer.FunctionResult->template get<T>();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

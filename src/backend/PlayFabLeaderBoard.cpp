@@ -4,7 +4,7 @@
 
 #include "backend/PlayFabService.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 Platform::Pending<Platform::GetLeaderboardAroundPlayerResult>
 PlayFabLeaderBoard::GetLeaderBoardAroundPlayer(std::string statisticName) {
@@ -28,4 +28,4 @@ Platform::Pending<bool> PlayFabLeaderBoard::SubmitScore(std::string statisticNam
   co_return answer.ok();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

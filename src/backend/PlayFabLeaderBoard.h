@@ -7,7 +7,7 @@
 #include "platform/engine/Pending.h"
 #include "platform/services/BackendClient.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // The backend's own statistics boards (player statistics), beside the boards the
 // game keeps through its cloud functions. Not gated: the client refuses while it
@@ -27,4 +27,4 @@ class PlayFabLeaderBoard {
   static Platform::Pending<bool> SubmitScore(std::string statisticName, std::int32_t value);
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -6,10 +6,10 @@
 #include "platform/engine/StaticRegistry.h"
 #include "platform/services/Device.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 namespace {
 
-using GenericFunctions::JsonSerializationFunctions;
+using Core::JsonSerializationFunctions;
 
 const bool registered = Platform::StaticRegistry::Register(&PlayFabLogging::ResetStatics);
 
@@ -21,7 +21,7 @@ std::string TypeName(int type) {
 void Append(const std::string& message, std::optional<std::string> stackTrace, int type) {
   (void)registered;
   if (!Platform::Debug::IsMainThread()) return;
-  Models::LogModel record;
+  Core::LogModel record;
   record.Message = Platform::Debug::Redact(message);
   if (stackTrace) record.StackTrace = Platform::Debug::Redact(*stackTrace);
   record.Type = type;
@@ -91,4 +91,4 @@ std::string PlayFabLogging::CarriedLogJson() {
 
 void PlayFabLogging::ResetStatics() { listOfLogs.clear(); }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Pending.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // The error log: records made from the engine log's errors, warnings and
 // exceptions (the start scene routes the log here) and from a few messages of the
@@ -24,7 +24,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
 // kMergeLimit records empty it at the merge, that bound changes no outcome.
 class PlayFabLogging {
  public:
-  using LogModel = Models::LogModel;
+  using LogModel = Core::LogModel;
 
   static inline const std::string defaultLogFileName = "Log File";
   static constexpr std::size_t kMergeLimit = 25;
@@ -50,4 +50,4 @@ class PlayFabLogging {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -2,18 +2,18 @@
 
 #include <cctype>
 
+#include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabFunctions.h"
 #include "backend/PlayFabPlayerData.h"
 #include "backend/PlayFabService.h"
-#include "backend/PlayfabCloudSave.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/services/Device.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 namespace {
 
-using Controllers::SaveGameController;
+using Core::SaveGameController;
 using Platform::Pending;
 
 const bool registered = Platform::StaticRegistry::Register(&PlayFabLogin::ResetStatics);
@@ -108,7 +108,7 @@ Pending<bool> PlayFabLogin::LoginMasterAccount(std::string email, std::string pa
   if (!answer.ok()) co_return false;
   SetAccountCreated(true);
   Login(answer.value);
-  PlayfabCloudSave::HoldUploadsForChoice();
+  PlayFabCloudSave::HoldUploadsForChoice();
   const bool linked = co_await LinkToAndroidDeviceID();
   (void)linked;  // a failed link does not undo the sign-in
   co_return true;
@@ -122,7 +122,7 @@ Pending<bool> PlayFabLogin::LoginMasterAccountAndMigrate(std::string email, std:
   request.FunctionName = "MigrateAccount";
   if (previous) request.FunctionParameter = *previous;
   // Its result is not used, but a failure fails the sign-in (after the switch).
-  const auto migrated = co_await PlayFabFunctions::ExcecuteAzureFunction(std::move(request));
+  const auto migrated = co_await PlayFabFunctions::ExecuteAzureFunction(std::move(request));
   (void)migrated;
   if (submitRodsScore && SaveGameController::savedGame) {
     submitRodsScore(SaveGameController::GetRod());
@@ -179,4 +179,4 @@ void PlayFabLogin::ResetStatics() {
   ++state.generation;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -9,7 +9,7 @@
 #include "platform/engine/Pending.h"
 #include "platform/services/BackendClient.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // Raised by a successful device link; nothing in the game subscribes.
 class PlayFabEventController {
@@ -64,7 +64,7 @@ class PlayFabLogin {
   // Signs in to an e-mail account; on success the identity switches to it, the
   // device is linked to it, and the automatic cloud upload is held until the
   // player chooses between the cloud copy and the local save
-  // (PlayfabCloudSave::ChooseCloudOrLocal).
+  // (PlayFabCloudSave::ChooseCloudOrLocal).
   static Pending LoginMasterAccount(std::string email, std::string password);
   // LoginMasterAccount, then "MigrateAccount" with the previous player id (a
   // failure of it fails this), then the rods owned go to the rods board.
@@ -103,4 +103,4 @@ class PlayFabLogin {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -3,7 +3,7 @@
 #include "backend/PlayFabService.h"
 #include "platform/services/Device.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 PlayFabLogin::Pending PlayFabLogin::LoginCustomIdRequest() {
   const auto answer = co_await PlayFabService::Client().LoginWithCustomID(
@@ -40,4 +40,4 @@ PlayFabLogin::Pending PlayFabLogin::LinkWithIosDeviceId() {
   co_return true;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

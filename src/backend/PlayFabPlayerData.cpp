@@ -4,7 +4,7 @@
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabService.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 void PlayFabPlayerData::Gate() {
   if (!PlayFabLogin::IsConnectedToPlayfab()) {
@@ -34,4 +34,4 @@ Platform::Pending<bool> PlayFabPlayerData::DeletePlayerTitleData(std::vector<std
   co_return answer.ok();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Pending.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // The signed-in player's data on the backend: a map of string keys to string
 // values. Both operations are gated: while not signed in they fail at once with
@@ -29,4 +29,4 @@ class PlayFabPlayerData {
   static void Gate();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -5,7 +5,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 namespace {
 
 std::shared_ptr<Platform::BackendClient>& Current() {
@@ -44,4 +44,4 @@ void PlayFabService::ResetStatics() {
   Platform::MainThreadQueue::Clear();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

@@ -7,7 +7,7 @@
 #include "core/save/ICloudSaveService.h"
 #include "platform/services/BackendClient.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
+namespace Backend {
 
 // The process's backend client, which every class of the backend layer talks to.
 // The app sets the real one at start (src/app); until then a client without a
@@ -15,7 +15,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration {
 class PlayFabService {
  public:
   // The failure of every operation that needs a sign-in while there is none.
-  static constexpr const char* kNotConnected = Controllers::ICloudSaveService::kNotConnected;
+  static constexpr const char* kNotConnected = Core::ICloudSaveService::kNotConnected;
 
   static void Set(std::shared_ptr<Platform::BackendClient> client);
   static Platform::BackendClient& Client();
@@ -26,4 +26,4 @@ class PlayFabService {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration
+}  // namespace Backend

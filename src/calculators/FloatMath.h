@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // Exact-precision helpers shared by every game value. Effect values are computed in
 // single precision, prices in double; the whole build runs with -ffp-contract=off so
@@ -23,4 +23,4 @@ inline float RoundHalfEven(float value) { return std::nearbyint(value); }
 // A price or amount that can be taken from a wallet: finite and not negative.
 inline bool IsSpendableAmount(double amount) { return std::isfinite(amount) && amount >= 0.0; }
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

@@ -3,7 +3,7 @@
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Time.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // The game-speed values that the calculators read: the base of the maximum game-speed
 // factor and the round's time step. GameSpeedController hands the same values to the
@@ -15,9 +15,8 @@ class GameSpeedCalculator {
 
   // The round's time step: the scaled frame time x the saved game-speed factor.
   static float TimeStep() {
-    return Platform::Time::deltaTime() *
-           QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetSpeedUpTime();
+    return Platform::Time::deltaTime() * Core::SaveGameController::GetSpeedUpTime();
   }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // The wallets that upgrade and research buys pay from: the round's cash, the saved
 // credits and the electricity of the scene's rods. Each Take spends the amount when
@@ -43,4 +43,4 @@ class UpgradeWallets {
   }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // A name given as a template argument ("PersonnelCount").
 template <std::size_t N>
@@ -56,4 +56,4 @@ struct Find<Type, LineList<First, Rest...>>
 template <auto Type, class List>
 using LineEntryOf = typename LineListDetail::Find<Type, List>::type;
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // The game-wide values that the equipped manager cards add, one per ability kind, as
 // the calculators read them on every computation: ten multipliers (base 1) and eight
@@ -28,4 +28,4 @@ struct ManagerEffectValues {
   static inline float PlusMaxHeat = 0;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

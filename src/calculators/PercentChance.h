@@ -2,7 +2,7 @@
 
 #include "platform/engine/Random.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // A percent chance against one whole-number draw from 0 to 99: it succeeds when the
 // percentage is strictly greater than the draw. So 1 % succeeds only on 0, anything
@@ -19,4 +19,4 @@ bool CheckPercentChance(ReadPercent percent) {
   return PercentChanceSucceeds(percent(), draw);
 }
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

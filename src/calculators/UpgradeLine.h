@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
+#include "calculators/BaseCalculations.h"
+#include "calculators/CurrentRoundData.h"
 #include "calculators/IUpgradeWallets.h"
 #include "calculators/ManagerEffectValues.h"
-#include "calculators/_BaseCalculations.h"
-#include "calculators/_CurrentRoundData.h"
 #include "core/events/EventsController.h"
 #include "core/models/CreditUpgradesModel.h"
 #include "core/save/SaveGameController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // Counts the levels bought (with cash or credits) and researched in this process, so
 // that numbers derived from the levels and kept for a frame know when to read them
@@ -47,12 +47,12 @@ class UpgradeLine {
 
   // Cash price of the next round level; moves with R alone.
   static double CostForNextLevel() {
-    return _BaseCalculations::RoundCostForNextLevel(
+    return BaseCalculations::RoundCostForNextLevel(
         Line::BaseCost, static_cast<double>(RoundLevel()), Line::CostIncreasePerLevel);
   }
   // Credit price of the next credit level; moves with C alone.
   static double CreditCostForNextLevel() {
-    return _BaseCalculations::CreditCostForNextLevel(
+    return BaseCalculations::CreditCostForNextLevel(
         Line::BaseCreditCost, static_cast<double>(CreditLevel()), Line::CreditCostIncreasePerLevel);
   }
 
@@ -67,7 +67,7 @@ class UpgradeLine {
     RoundLevels().*Line::LevelField += 1.0f;
     ++LevelChanges::count;
     if constexpr (requires { Line::RaiseCashBuyEvents(); }) Line::RaiseCashBuyEvents();
-    StaticControllers::EventsController::FireInRoundPersonnelUpgraded();
+    Core::EventsController::FireInRoundPersonnelUpgraded();
     return true;
   }
 
@@ -90,10 +90,10 @@ class UpgradeLine {
   static float CreditPart() { return Line::EffectPerLevel * CreditLevel(); }
 
  private:
-  static Models::CreditUpgradesModel& RoundLevels() { return *_CurrentRoundData::currentRoundData; }
-  static Models::CreditUpgradesModel& CreditLevels() {
-    return *QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetCreditUpgrades();
+  static Core::CreditUpgradesModel& RoundLevels() { return *CurrentRoundData::currentRoundData; }
+  static Core::CreditUpgradesModel& CreditLevels() {
+    return *Core::SaveGameController::GetCreditUpgrades();
   }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

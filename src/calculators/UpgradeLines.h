@@ -24,7 +24,7 @@
 #include "calculators/reactor/ReactorMaxHeatCalculator.h"
 #include "calculators/reactor/ReactorRadReductionCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators {
+namespace Calculators {
 
 // What a line's effect value is: a plain number, an amount per second, a percentage
 // or a factor.
@@ -32,10 +32,10 @@ enum class UpgradeEffectKind { Number, PerSecond, Percent, Multiple };
 
 // One upgrade line: its UpgradeType, its name as the enumerator is spelt (widget
 // names, scenario commands), its calculator (an UpgradeLine) and its effect value.
-template <Enums::UpgradeType Type, LineName Name, class Calculator, float (*EffectValue)(),
+template <Calculators::UpgradeType Type, LineName Name, class Calculator, float (*EffectValue)(),
           UpgradeEffectKind Kind = UpgradeEffectKind::Number>
 struct UpgradeLineEntry {
-  static constexpr Enums::UpgradeType type = Type;
+  static constexpr Calculators::UpgradeType type = Type;
   static constexpr std::string_view name = Name.view();
   using Line = Calculator;
   static constexpr float (*Effect)() = EffectValue;
@@ -43,14 +43,8 @@ struct UpgradeLineEntry {
 };
 
 namespace UpgradeLinesDetail {
-using T = Enums::UpgradeType;
+using T = Calculators::UpgradeType;
 using K = UpgradeEffectKind;
-using namespace Personnel;
-using namespace Personnel::CriticalCooling;
-using namespace Personnel::Dodge;
-using namespace Personnel::SpeedBoost;
-using namespace Reactor;
-using namespace General;
 
 using List = LineList<
     UpgradeLineEntry<T::PersonnelCount, "PersonnelCount", MaxPersonnelCalculator,
@@ -98,11 +92,11 @@ using List = LineList<
 // The 19 upgrade lines, in UpgradeType order: the one list that the upgrade data,
 // the scenario commands, the tests and the benchmarks go through.
 using UpgradeLines = UpgradeLinesDetail::List;
-static_assert(UpgradeLines::size == Enums::kUpgradeTypeCount);
-static_assert(UpgradeLines::InEnumerationOrder<Enums::UpgradeType::PersonnelCount>());
+static_assert(UpgradeLines::size == Calculators::kUpgradeTypeCount);
+static_assert(UpgradeLines::InEnumerationOrder<Calculators::UpgradeType::PersonnelCount>());
 
 // The calculator of an upgrade line, at compile time.
-template <Enums::UpgradeType Type>
+template <Calculators::UpgradeType Type>
 using UpgradeLineOf = typename LineEntryOf<Type, UpgradeLines>::Line;
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators
+}  // namespace Calculators

@@ -3,9 +3,9 @@
 #include "managers/ManagerExtensions.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
-using Enums::AbilityType;
+using Core::AbilityType;
 
 namespace {
 
@@ -82,10 +82,10 @@ void GameWideManagerEffects::AddAbilityEffect(AbilityType abilityType, float eff
   if (float* value = ValueOf(abilityType)) *value += effect;
 }
 
-void GameWideManagerEffects::AddCardEffects(const Scripts::Models::ManagerModel& card) {
+void GameWideManagerEffects::AddCardEffects(const Core::ManagerModel& card) {
   const float stars = static_cast<float>(card.StarLevel);
   for (AbilityType ability : {card.AbilityOne, card.AbilityTwo, card.AbilityThree}) {
-    if (!Enums::IsEffectKind(ability)) continue;
+    if (!Core::IsEffectKind(ability)) continue;
     AddAbilityEffect(ability, ManagerExtensions::GetAbilityLevelPerStar(ability) * stars);
   }
 }
@@ -101,7 +101,7 @@ Platform::Routine GameWideManagerEffects::CalculateGameWideEffects(const CardLis
 }
 
 void GameWideManagerEffects::ResetStatics() {
-  for (int kind = 1; kind <= Enums::kAbilityTypeLast; ++kind) {
+  for (int kind = 1; kind <= Core::kAbilityTypeLast; ++kind) {
     *ValueOf(static_cast<AbilityType>(kind)) = 0;
   }
 }
@@ -110,4 +110,4 @@ namespace {
 const bool registered = Platform::StaticRegistry::Register(&GameWideManagerEffects::ResetStatics);
 }  // namespace
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

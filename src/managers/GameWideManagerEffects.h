@@ -8,7 +8,7 @@
 #include "core/models/ManagerCardsModel.h"
 #include "platform/engine/Routine.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
 // The game-wide values the equipped manager cards add, one per ability kind: ten
 // multipliers (base 1) and eight extra upgrade levels (base 0), and their rebuild from
@@ -16,13 +16,13 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 // first rebuild sets the bases.
 class GameWideManagerEffects {
  public:
-  using CardList = std::vector<std::shared_ptr<Scripts::Models::ManagerModel>>;
+  using CardList = std::vector<std::shared_ptr<Core::ManagerModel>>;
 
   // The one end-of-frame wait the rebuilds share.
   static inline const Platform::WaitForEndOfFrame waitForEndOfFrame{};
 
   // The values themselves are the calculators' ManagerEffectValues; these name them.
-  using Values = ::Assets::Scripts::Controllers::RoundControllers::Calculators::ManagerEffectValues;
+  using Values = Calculators::ManagerEffectValues;
   static inline float& ArmorPercent = Values::ArmorPercent;
   static inline float& HealthPercent = Values::HealthPercent;
   static inline float& HealthRegenPercent = Values::HealthRegenPercent;
@@ -46,7 +46,7 @@ class GameWideManagerEffects {
   static void SetBases();
   // Adds the effect to the value of that ability kind; NONE and unknown kinds change
   // nothing.
-  static void AddAbilityEffect(Enums::AbilityType abilityType, float effect);
+  static void AddAbilityEffect(Core::AbilityType abilityType, float effect);
 
   // The rebuild over the equipped cards, one card per step: the first step sets the
   // bases and adds the first card at once; each further card is added one end of
@@ -56,10 +56,10 @@ class GameWideManagerEffects {
   // and stops it before a new one starts and when it goes away.
   static Platform::Routine CalculateGameWideEffects(const CardList* AssignedCard);
   // What one card adds (the step of a rebuild).
-  static void AddCardEffects(const Scripts::Models::ManagerModel& card);
+  static void AddCardEffects(const Core::ManagerModel& card);
 
   // Back to the process-start state: all 0 (tests).
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

@@ -4,7 +4,7 @@
 
 #include "core/models/ManagerCardsModel.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
 // The reveal panel the card controller opens after a draw and after a merge. The
 // card screens implement it (the panel from the pool under the pop-up root, the card
@@ -12,7 +12,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 class IManagerRevealScreen {
  public:
   virtual ~IManagerRevealScreen() = default;
-  virtual void ShowNewManager(const std::shared_ptr<Scripts::Models::ManagerModel>& manager) = 0;
+  virtual void ShowNewManager(const std::shared_ptr<Core::ManagerModel>& manager) = 0;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

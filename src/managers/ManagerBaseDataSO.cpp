@@ -7,12 +7,12 @@
 
 #include "platform/Settings.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets {
+namespace Managers {
 
 namespace {
 
 using Json = nlohmann::json;
-using Enums::AbilityType;
+using Core::AbilityType;
 
 constexpr double kMostPerStar = 1000.0;
 
@@ -108,16 +108,16 @@ ManagerBaseDataSO ManagerBaseDataSO::Parse(std::string_view text, std::string_vi
   for (auto it = perStar.begin(); it != perStar.end(); ++it) {
     const std::string entry = "AbilityLevelPerStar." + it.key();
     int kind = 0;
-    for (int k = 1; k <= Enums::kAbilityTypeLast; ++k) {
-      if (Enums::kAbilityTypeNames[static_cast<std::size_t>(k)] == it.key()) kind = k;
+    for (int k = 1; k <= Core::kAbilityTypeLast; ++k) {
+      if (Core::kAbilityTypeNames[static_cast<std::size_t>(k)] == it.key()) kind = k;
     }
     if (kind == 0) r.Fail(entry, "not an ability kind (IncreaseArmorPercent ... PlusMaxHeat)");
     data.AbilityLevelPerStar[static_cast<AbilityType>(kind)] = r.PerStar(*it, entry);
   }
-  for (int k = 1; k <= Enums::kAbilityTypeLast; ++k) {
+  for (int k = 1; k <= Core::kAbilityTypeLast; ++k) {
     if (!data.AbilityLevelPerStar.contains(static_cast<AbilityType>(k))) {
       r.Fail("AbilityLevelPerStar." +
-                 std::string(Enums::kAbilityTypeNames[static_cast<std::size_t>(k)]),
+                 std::string(Core::kAbilityTypeNames[static_cast<std::size_t>(k)]),
              "missing");
     }
   }
@@ -128,4 +128,4 @@ ManagerBaseDataSO ManagerBaseDataSO::Parse(std::string_view text, std::string_vi
   return data;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets
+}  // namespace Managers

@@ -9,7 +9,7 @@
 #include "core/enums/AbilityType.h"
 #include "platform/content/ContentReader.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets {
+namespace Managers {
 
 // content/managers.json is missing, not JSON, or has a bad entry. The message names
 // the file and the entry ("managers.json: AbilityLevelPerStar.PlusArmor: ...").
@@ -36,7 +36,7 @@ struct ManagerBaseDataSO {
 
   std::map<std::int32_t, std::string> MaleManagerImages;
   std::map<std::int32_t, std::string> FemaleManagerImages;
-  std::map<Enums::AbilityType, float> AbilityLevelPerStar;
+  std::map<Core::AbilityType, float> AbilityLevelPerStar;
   // A card at or above this star count cannot be merged (1 to kMostStars).
   std::int32_t MaxStarLevel = kMostStars;
   // Base of the slot price: the next slot costs this x (slots + 1) gems.
@@ -50,4 +50,4 @@ struct ManagerBaseDataSO {
   static ManagerBaseDataSO Parse(std::string_view text, std::string_view origin = "managers.json");
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets
+}  // namespace Managers

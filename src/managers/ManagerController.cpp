@@ -11,17 +11,16 @@
 #include "core/utilities/RandomEnum.h"
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerExtensions.h"
-#include "managers/scripts/_ManagerEvents.h"
+#include "managers/scripts/ManagerEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
-using Assets::Scripts::Controllers::GemController;
-using Enums::AbilityType;
-using Enums::ManagerRarity;
-using Scripts::_ManagerEvents;
+using Core::AbilityType;
+using Core::GemController;
+using Core::ManagerRarity;
 
 ManagerController* ManagerController::Instance = nullptr;
 
@@ -72,11 +71,11 @@ void ManagerController::SetRevealScreen(std::shared_ptr<IManagerRevealScreen> sc
 void ManagerController::Awake() {
   Instance = this;
   selectedSubscription_ =
-      _ManagerEvents::ManagerSelected.Subscribe([this](Card card) { ManagerSelected_Event(card); });
+      ManagerEvents::ManagerSelected.Subscribe([this](Card card) { ManagerSelected_Event(card); });
 }
 
 void ManagerController::Start() {
-  auto& save = Controllers::SaveGameController::savedGame;
+  auto& save = Core::SaveGameController::savedGame;
   if (save) {
     if (!save->Manager) save->Manager = std::make_shared<ManagerCardsModel>();
     managerCards = save->Manager;
@@ -100,7 +99,7 @@ void ManagerController::OnDestroy() {
 ManagerController::Card ManagerController::TierPurchase(std::int32_t starLevel) {
   Card manager = GenerateNewManager(starLevel);
   AddNewManagerToUnEquipped(manager);
-  _ManagerEvents::FireManagerPurchased(manager);
+  ManagerEvents::FireManagerPurchased(manager);
   ShowReveal(manager);
   return manager;
 }
@@ -188,7 +187,7 @@ ManagerController::Card ManagerController::DailyRewardManager(std::int32_t level
   AddNewManagerToUnEquipped(manager);
   ShowReveal(manager);
   // Not a purchase, but the card screens that are open show their owned cards again.
-  _ManagerEvents::FireUpdateManagerShown();
+  ManagerEvents::FireUpdateManagerShown();
   return manager;
 }
 
@@ -257,7 +256,7 @@ bool ManagerController::ManagerSelected_Event(const Card& manager) {
   if (Remove(managerCards->AssignedCards, card)) {
     managerCards->UnassignedCards.push_back(card);
     UpdateManagerGameWideEffects();
-    _ManagerEvents::FireManagerUnequipped(card);
+    ManagerEvents::FireManagerUnequipped(card);
     return true;
   }
   if (!CanEquipManager()) return false;
@@ -265,7 +264,7 @@ bool ManagerController::ManagerSelected_Event(const Card& manager) {
   if (!Remove(managerCards->UnassignedCards, card)) return false;
   managerCards->AssignedCards.push_back(card);
   UpdateManagerGameWideEffects();
-  _ManagerEvents::FireManagerEquipped(card);
+  ManagerEvents::FireManagerEquipped(card);
   return true;
 }
 
@@ -288,7 +287,7 @@ bool ManagerController::BuyNewManagerSlot() {
   }
   if (!GemController::TakeFromGems(GetManagerSlotCost())) return false;
   ++managerCards->CurrentCardSlots;
-  _ManagerEvents::FireManagerSlotPurchased();
+  ManagerEvents::FireManagerSlotPurchased();
   return true;
 }
 
@@ -308,7 +307,7 @@ bool ManagerController::MergeManagers(const Card& first, const Card& second, con
   Remove(managerCards->UnassignedCards, gone1);
   Remove(managerCards->UnassignedCards, gone2);
   GetMergeManager(kept);
-  _ManagerEvents::FireManagerMerged();
+  ManagerEvents::FireManagerMerged();
   return true;
 }
 
@@ -339,7 +338,7 @@ std::int64_t ManagerController::SellManager(CardList& managerList) {
     if (GemController::AddToGems(gems)) paid += static_cast<std::int64_t>(gems);
   }
   managerList.clear();
-  _ManagerEvents::FireUpdateManagerShown();
+  ManagerEvents::FireUpdateManagerShown();
   return paid;
 }
 
@@ -372,7 +371,7 @@ std::vector<std::string> ManagerController::RepairCollection(ManagerCardsModel& 
   for (auto* list : lists) {
     for (const Card& card : *list) {
       const std::int32_t stars =
-          std::clamp<std::int32_t>(card->StarLevel, 1, DataAssets::ManagerBaseDataSO::kMostStars);
+          std::clamp<std::int32_t>(card->StarLevel, 1, Managers::ManagerBaseDataSO::kMostStars);
       starsMended = starsMended || stars != card->StarLevel;
       card->StarLevel = stars;
     }
@@ -432,4 +431,4 @@ namespace {
 const bool registered = Platform::StaticRegistry::Register(&ManagerController::ResetStatics);
 }  // namespace
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

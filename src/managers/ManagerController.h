@@ -14,7 +14,7 @@
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Routine.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
 // The main scene's card controller: it owns every operation that changes the card
 // collection (the save's ManagerCardsModel, changed in place; the next save writes
@@ -30,8 +30,8 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers {
 // happened and change nothing when refused. Main thread only.
 class ManagerController : public Platform::Behaviour {
  public:
-  using ManagerModel = Scripts::Models::ManagerModel;
-  using ManagerCardsModel = Scripts::Models::ManagerCardsModel;
+  using ManagerModel = Core::ManagerModel;
+  using ManagerCardsModel = Core::ManagerCardsModel;
   using Card = std::shared_ptr<ManagerModel>;
   using CardList = std::vector<Card>;
 
@@ -48,7 +48,7 @@ class ManagerController : public Platform::Behaviour {
   static const std::array<std::string_view, 34> FemaleNames;
 
   // The content asset (content/managers.json), set by the scene builder.
-  DataAssets::ManagerBaseDataSO managerBaseDataSO;
+  Managers::ManagerBaseDataSO managerBaseDataSO;
   // The live collection, adopted from the save at Start; null before.
   std::shared_ptr<ManagerCardsModel> managerCards;
 
@@ -74,7 +74,7 @@ class ManagerController : public Platform::Behaviour {
   // Builds a card of these stars and rarity: gender, name, portrait, the next Id,
   // then one ability (Common), two (Rare) or three (Legendary), all different. Does
   // not add it.
-  Card GenerateNewManager(std::int32_t starLevel, Enums::ManagerRarity rarity);
+  Card GenerateNewManager(std::int32_t starLevel, Core::ManagerRarity rarity);
   Card GenerateRareManager(std::int32_t starLevel);
   Card GenerateLegendaryManager(std::int32_t starLevel);
   void AddNewManagerToUnEquipped(const Card& manager);
@@ -127,7 +127,7 @@ class ManagerController : public Platform::Behaviour {
   // when the set has fewer than two).
   std::int32_t GetNewManagerImage(bool isMale) const;
   // The value per star of the kind; 0 when the content has none.
-  float GetAbilityLevelPerStar(Enums::AbilityType abilityType) const;
+  float GetAbilityLevelPerStar(Core::AbilityType abilityType) const;
   std::int32_t GetMaxStarLevel() const { return managerBaseDataSO.MaxStarLevel; }
   static std::string GetMaleName();
   static std::string GetFemaleName();
@@ -154,4 +154,4 @@ class ManagerController : public Platform::Behaviour {
   Platform::Subscription selectedSubscription_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

@@ -2,17 +2,17 @@
 
 #include "managers/ManagerController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
 namespace {
 
-float AbilityValue(Enums::AbilityType ability, const Scripts::Models::ManagerModel& card) {
+float AbilityValue(Core::AbilityType ability, const Core::ManagerModel& card) {
   return ManagerExtensions::GetAbilityLevelPerStar(ability) * static_cast<float>(card.StarLevel);
 }
 
 }  // namespace
 
-float ManagerExtensions::GetAbilityLevelPerStar(Enums::AbilityType ability) {
+float ManagerExtensions::GetAbilityLevelPerStar(Core::AbilityType ability) {
   return ManagerController::Instance ? ManagerController::Instance->GetAbilityLevelPerStar(ability)
                                      : 0.0f;
 }
@@ -40,4 +40,4 @@ bool ManagerExtensions::AreManagersEqual(const ManagerModel& manager,
   return manager.StarLevel == otherManager.StarLevel && manager.Rarity == otherManager.Rarity;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

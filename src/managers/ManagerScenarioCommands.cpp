@@ -10,16 +10,16 @@
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerController.h"
 #include "managers/ManagerExtensions.h"
-#include "managers/scripts/_ManagerEvents.h"
+#include "managers/scripts/ManagerEvents.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
 namespace {
 
 using Arguments = std::vector<std::string>;
 using Card = ManagerController::Card;
-using Assets::Scripts::Controllers::GemController;
-using Enums::ManagerRarity;
+using Core::GemController;
+using Core::ManagerRarity;
 
 ManagerController* Controller(std::string& error) {
   ManagerController* controller = ManagerController::Instance;
@@ -79,7 +79,7 @@ std::string Toggle(const Arguments& arguments, bool equipped) {
     return std::string(name) + ": card " + arguments[0] + " is already " +
            (equipped ? "equipped" : "not equipped");
   }
-  Scripts::_ManagerEvents::FireManagerSelected(card);
+  Managers::ManagerEvents::FireManagerSelected(card);
   if (controller->IsEquipped(card) != equipped) {
     return std::string(name) + " " + arguments[0] + ": refused (every slot is taken)";
   }
@@ -247,4 +247,4 @@ void RegisterScenarioCommands(
   registerCommand("expect-effect", ExpectEffect);
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers {
+namespace Managers {
 
 // Registers the manager cards' commands with the headless scenario runner through
 // `registerCommand` (the game's bootstrap passes the runner's). Each needs the main
@@ -27,4 +27,4 @@ using ScenarioHandler = std::function<std::string(const std::vector<std::string>
 void RegisterScenarioCommands(
     const std::function<void(std::string name, ScenarioHandler handler)>& registerCommand);
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers
+}  // namespace Managers

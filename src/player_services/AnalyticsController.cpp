@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Analytics {
+namespace PlayerServices {
 namespace {
 
 struct Published {
@@ -75,4 +75,4 @@ void AnalyticsController::ResetStatics() {
   slot.app.reset();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Analytics
+}  // namespace PlayerServices

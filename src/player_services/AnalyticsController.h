@@ -5,7 +5,7 @@
 #include "core/loading/StartUpHooks.h"
 #include "platform/services/AnalyticsService.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Analytics {
+namespace PlayerServices {
 
 // The analytics service's start-up check and its collection switch.
 //
@@ -13,8 +13,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Analytics {
 // worker thread, which only writes an error to the engine's log (a status other
 // than Available) or publishes the service's default application object under a
 // lock. Everything else runs on the main thread.
-class AnalyticsController final
-    : public Assets::QuorvaneStudioBoilerPlate::LoadingScene::IAnalyticsStartUp {
+class AnalyticsController final : public Core::IAnalyticsStartUp {
  public:
   // Makes `service` the process's analytics service (the one SetConsent switches).
   explicit AnalyticsController(std::shared_ptr<Platform::AnalyticsService> service);
@@ -32,4 +31,4 @@ class AnalyticsController final
   static std::shared_ptr<Platform::AnalyticsService> Service();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Analytics
+}  // namespace PlayerServices

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Notifications {
+namespace PlayerServices {
 
 LocalNotificationsController::LocalNotificationsController(
     std::shared_ptr<Platform::DesktopNotifications> service)
     : service_(std::move(service)) {}
 
-void LocalNotificationsController::Setup() { SetupAndroidNotificaitons(); }
+void LocalNotificationsController::Setup() { SetupAndroidNotifications(); }
 
 std::int32_t LocalNotificationsController::ScheduleNotification(std::string_view researchName,
                                                                 float showTimeSeconds) {
@@ -21,7 +21,7 @@ void LocalNotificationsController::CancelNotification(std::int32_t id) {
   service_->CancelNotification(id);
 }
 
-void LocalNotificationsController::SetupAndroidNotificaitons() {
+void LocalNotificationsController::SetupAndroidNotifications() {
   if (!IsChannelCreated()) service_->RegisterNotificationChannel(Channel());
   service_->CancelAllScheduledNotifications();
 }
@@ -74,4 +74,4 @@ Platform::DeviceNotification LocalNotificationsController::ResearchNotification(
   return notification;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Notifications
+}  // namespace PlayerServices

@@ -8,13 +8,12 @@
 #include "platform/services/DesktopNotifications.h"
 #include "progression/research/ILocalNotifications.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Notifications {
+namespace PlayerServices {
 
 // The game's device notifications: its one channel and the "Research Complete"
 // notifications that the research slots schedule and cancel, over the desktop
 // notification service.
-class LocalNotificationsController final
-    : public Assets::Scripts::Controllers::ILocalNotifications {
+class LocalNotificationsController final : public Progression::ILocalNotifications {
  public:
   static inline const std::string channelId = "ovrelux_noti";
 
@@ -26,7 +25,7 @@ class LocalNotificationsController final
 
   // Registers the channel when it is missing, then cancels every scheduled
   // notification: research already running announces itself only in the game.
-  void SetupAndroidNotificaitons();
+  void SetupAndroidNotifications();
   bool IsChannelCreated() const;
   // Due `showTimeSeconds` from now (a negative or unreadable time: now).
   std::int32_t ScheduleAndroidNotification(std::string_view researchName, float showTimeSeconds);
@@ -42,4 +41,4 @@ class LocalNotificationsController final
   std::shared_ptr<Platform::DesktopNotifications> service_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Notifications
+}  // namespace PlayerServices

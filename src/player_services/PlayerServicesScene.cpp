@@ -4,35 +4,27 @@
 #include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "player_services/ads/AdController.h"
+#include "player_services/ads/DailyAdRewardController.h"
 #include "player_services/ads/WatchGemReward.h"
-#include "player_services/ads/_AdController.h"
-#include "player_services/ads/_DailyAdRewardController.h"
+#include "player_services/consent/ConsentController.h"
 #include "player_services/consent/ConsentPrefab.h"
-#include "player_services/consent/_ConsentController.h"
-#include "player_services/daily_reward/_DailyRewardController.h"
+#include "player_services/daily_reward/DailyRewardController.h"
 #include "progression/menu/ConsentPanelOpener.h"
 #include "round/panels/RoundOverPrefab.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::PlayerServices {
+namespace PlayerServices {
 namespace {
 
-using Ads::_AdController;
-using Ads::_DailyAdRewardController;
-using Ads::UI::DailyGemReward;
-using Ads::UI::WatchGemReward;
-using Assets::Scripts::UI::ConsentPanelOpener;
-using Assets::Scripts::UI::Layout::TopLeft;
-using Consent::Scripts::_ConsentController;
-using DailyReward::_DailyRewardController;
+using Core::TopLeft;
+using Progression::ConsentPanelOpener;
 
 }  // namespace
 
 void BuildPlayerServices(Platform::GameObject* canvas, Platform::GameObject* landingPage,
-                         Platform::GameObject* roundView, Controllers::GameController* shell) {
-  _AdController::EnsureCreated();
-  Assets::Scripts::UI::RoundOver::RoundOverPrefab::giveRoundOverReward = [] {
-    _AdController::GiveRoundOverReward();
-  };
+                         Platform::GameObject* roundView, Core::GameController* shell) {
+  AdController::EnsureCreated();
+  Round::RoundOverPrefab::giveRoundOverReward = [] { AdController::GiveRoundOverReward(); };
 
   // The gem offers start hidden; the controllers show them.
   WatchGemReward* menuGems = WatchGemReward::Make(landingPage, "GemReward");
@@ -50,19 +42,19 @@ void BuildPlayerServices(Platform::GameObject* canvas, Platform::GameObject* lan
     shell->watchInRoundGemReward = roundGems;
   }
   auto* daily = Platform::GameObject::Create("DailyAdRewardController")
-                    ->AddComponent<_DailyAdRewardController>();
+                    ->AddComponent<DailyAdRewardController>();
   daily->dailyGemReward = dailyGems;
 
-  Platform::GameObject::Create("DailyRewardController")->AddComponent<_DailyRewardController>();
+  Platform::GameObject::Create("DailyRewardController")->AddComponent<DailyRewardController>();
 
   // The consent panel goes above every pop-up.
   auto* consent =
-      Platform::GameObject::Create("ConsentController")->AddComponent<_ConsentController>();
+      Platform::GameObject::Create("ConsentController")->AddComponent<ConsentController>();
   consent->consentCavnas = Platform::Widgets::MakeNode(canvas, "ConsentCanvas");
   ConsentPanelOpener::SetOpener([] {
-    return _ConsentController::Instance != nullptr &&
-           _ConsentController::Instance->ShowConsent() != nullptr;
+    return ConsentController::Instance != nullptr &&
+           ConsentController::Instance->ShowConsent() != nullptr;
   });
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::PlayerServices
+}  // namespace PlayerServices

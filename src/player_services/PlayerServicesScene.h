@@ -4,11 +4,11 @@ namespace Platform {
 class GameObject;
 }
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 class GameController;
 }
 
-namespace Assets::QuorvaneStudioBoilerPlate::PlayerServices {
+namespace PlayerServices {
 
 // The player services' part of the main scene: the consent flow (its panel above
 // everything else, and the settings panel's way to open it), the reward offers (the
@@ -20,6 +20,6 @@ namespace Assets::QuorvaneStudioBoilerPlate::PlayerServices {
 //   RoundView/GemReward (each with Title, Button/Text),
 //   ConsentCanvas/ConsentPanel/..., safeArea/DailyReward/...
 void BuildPlayerServices(Platform::GameObject* canvas, Platform::GameObject* landingPage,
-                         Platform::GameObject* roundView, Controllers::GameController* shell);
+                         Platform::GameObject* roundView, Core::GameController* shell);
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::PlayerServices
+}  // namespace PlayerServices

@@ -4,11 +4,11 @@
 #include "platform/engine/StaticRegistry.h"
 #include "round/CreditsController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Review {
+namespace PlayerServices {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
+using Core::SaveGameController;
+using Round::CreditsController;
 
 const bool registered = Platform::StaticRegistry::Register(&ReviewController::ResetStatics);
 
@@ -24,7 +24,7 @@ Platform::ReviewService& Manager() {
 
 void ReviewController::ShowPrestigeReview() {
   if (!SaveGameController::savedGame) return;
-  const float threshold = SaveGameController::GetPointsTillAskFroReview();
+  const float threshold = SaveGameController::GetPointsTillAskForReview();
   if (!(CreditsController::CurrentCredits() > static_cast<double>(threshold))) return;
   if (!showReview) return;
   showReview = false;
@@ -48,4 +48,4 @@ void ReviewController::ResetStatics() {
   reviewManager.reset();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Review
+}  // namespace PlayerServices

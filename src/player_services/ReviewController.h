@@ -5,11 +5,11 @@
 #include "core/shell/IReviewPrompt.h"
 #include "platform/services/ReviewService.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Review {
+namespace PlayerServices {
 
 // The store's review prompt: offered at most once per process, when a main scene
 // starts with the credits above the saved threshold, which then doubles.
-class ReviewController final : public Controllers::IReviewPrompt {
+class ReviewController final : public Core::IReviewPrompt {
  public:
   // True when the process starts; false once the prompt was asked.
   static inline bool showReview = true;
@@ -27,4 +27,4 @@ class ReviewController final : public Controllers::IReviewPrompt {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Review
+}  // namespace PlayerServices

@@ -5,7 +5,7 @@
 #include "platform/DateTime.h"
 #include "platform/engine/Routine.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::PlayerServices {
+namespace PlayerServices {
 
 // The backend's time for a main scene that has just started. The main scene opens
 // without waiting for the start-up sign-in, and the backend's time cannot be read
@@ -20,4 +20,4 @@ class ServerTimeAtStart {
   static Platform::Routine Read(std::function<void(Platform::DateTime)> done);
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::PlayerServices
+}  // namespace PlayerServices

@@ -12,9 +12,9 @@
 #include "progression/PlutoniumRodsEventsController.h"
 #include "round/CreditsController.h"
 
-namespace Assets::Scripts::Controllers::PlutoniumRods {
+namespace Progression {
 
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 PlutoniumRodsController* PlutoniumRodsController::Instance = nullptr;
 
@@ -58,15 +58,14 @@ double PlutoniumRodsController::CurrentElectricityOwned() const {
   return SaveGameController::GetElectricity();
 }
 
-double PlutoniumRodsController::ElectricyEarnedPerSecond() const {
+double PlutoniumRodsController::ElectricityEarnedPerSecond() const {
   const double factor =
-      static_cast<double>(RoundControllers::Calculators::Research::ResearchElectricityPerRod::
-                              CurrentResearchMultiplier());
+      static_cast<double>(Calculators::ResearchElectricityPerRod::CurrentResearchMultiplier());
   return (std::pow(1.01, RodsOwned()) - 1.0) * factor;
 }
 
 void PlutoniumRodsController::UpdateRods(float seconds) {
-  SaveGameController::AddPendingElectricity(ElectricyEarnedPerSecond() * seconds);
+  SaveGameController::AddPendingElectricity(ElectricityEarnedPerSecond() * seconds);
 }
 
 double PlutoniumRodsController::RodHeatBonus() const { return HeatPerRod * RodsOwned(); }
@@ -79,13 +78,12 @@ double PlutoniumRodsController::ElectricCreditBonus() const {
 
 double PlutoniumRodsController::CostForNewRod() const {
   const double price = std::nearbyint(std::pow(CreditCostPerRod, 1.0 + 0.5 * RodsOwned()));
-  return price *
-         static_cast<double>(RoundControllers::Calculators::Research::Electric::
-                                 ResearchReduceRodCostCalculator::CurrentResearchMultiplier());
+  return price * static_cast<double>(
+                     Calculators::ResearchReduceRodCostCalculator::CurrentResearchMultiplier());
 }
 
 bool PlutoniumRodsController::BuyRod() {
-  if (!RoundControllers::CreditsController::TakeCredits(CostForNewRod())) return false;
+  if (!Round::CreditsController::TakeCredits(CostForNewRod())) return false;
   SaveGameController::AddToRods(1);
   BoardService().SubmitRodsScore(1);
   return true;
@@ -111,8 +109,7 @@ void PlutoniumRodsController::SellRods() {
 }
 
 bool PlutoniumRodsController::CanSpendElectricity(double amount) const {
-  return RoundControllers::Calculators::IsSpendableAmount(amount) &&
-         amount <= SaveGameController::GetElectricity();
+  return Calculators::IsSpendableAmount(amount) && amount <= SaveGameController::GetElectricity();
 }
 
 bool PlutoniumRodsController::TakeElectricity(double amount) {
@@ -129,4 +126,4 @@ const bool registered = Platform::StaticRegistry::Register([] {
 });
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::PlutoniumRods
+}  // namespace Progression

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace Assets::Scripts::Controllers::PlutoniumRods {
+namespace Progression {
 
 class IRodsBoardService;
 
@@ -43,7 +43,7 @@ class PlutoniumRodsController {
 
   // Pending electricity the rods make per second: (1.01^rods - 1) x the electricity
   // research factor.
-  double ElectricyEarnedPerSecond() const;
+  double ElectricityEarnedPerSecond() const;
   // Production over `seconds` of round time (the round controller, every round frame).
   void UpdateRods(float seconds);
 
@@ -75,4 +75,4 @@ class PlutoniumRodsController {
   double GetMoneyPerRod() const { return MoneyPerRod; }
 };
 
-}  // namespace Assets::Scripts::Controllers::PlutoniumRods
+}  // namespace Progression

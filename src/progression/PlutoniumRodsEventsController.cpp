@@ -2,7 +2,7 @@
 
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::Scripts::Controllers::PlutoniumRods {
+namespace Progression {
 
 constinit PlutoniumRodsEventsController::GameEvent PlutoniumRodsEventsController::RodsSold;
 constinit PlutoniumRodsEventsController::GameEvent
@@ -18,4 +18,4 @@ const bool registered =
     Platform::StaticRegistry::Register(&PlutoniumRodsEventsController::ResetStatics);
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::PlutoniumRods
+}  // namespace Progression

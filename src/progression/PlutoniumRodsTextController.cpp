@@ -6,25 +6,24 @@
 #include "core/text/NumberCache.h"
 #include "progression/PlutoniumRodsController.h"
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Progression {
 namespace {
 
-using PlutoniumRods::PlutoniumRodsController;
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::DecimalText;
-using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
+using Core::DecimalText;
+using Core::NumberCache;
+using Core::SaveGameController;
 
 std::string Format(const std::string& format, double first) {
   std::string text;
-  CompositeFormat::AppendFormat(text, format,
-                                {NumberCache::GetTwoDecimalNumberFormatStringBuilder(first)});
+  Core::CompositeFormat::AppendFormat(text, format,
+                                      {NumberCache::GetTwoDecimalNumberFormatStringBuilder(first)});
   return text;
 }
 
 std::string Format(const std::string& format, double first, double second) {
   const std::string firstText = NumberCache::GetTwoDecimalNumberFormat(first);
   std::string text;
-  CompositeFormat::AppendFormat(
+  Core::CompositeFormat::AppendFormat(
       text, format, {firstText, NumberCache::GetTwoDecimalNumberFormatStringBuilder(second)});
   return text;
 }
@@ -41,13 +40,13 @@ std::string PlutoniumRodsTextController::GetRodsOwned() {
   std::string count;
   DecimalText::AppendGeneral15(count, SaveGameController::GetRod());
   std::string text;
-  CompositeFormat::AppendFormat(text, rodsOwned, {count});
+  Core::CompositeFormat::AppendFormat(text, rodsOwned, {count});
   return text;
 }
 
-std::string PlutoniumRodsTextController::GetPendingElectricyOwned() {
+std::string PlutoniumRodsTextController::GetPendingElectricityOwned() {
   return Format(electricityOwned, SaveGameController::GetPendingElectricity(),
-                Rods().ElectricyEarnedPerSecond());
+                Rods().ElectricityEarnedPerSecond());
 }
 
 std::string PlutoniumRodsTextController::GetMoneyBonus() {
@@ -68,4 +67,4 @@ std::string PlutoniumRodsTextController::GetCurrentElectricity() {
   return Format(currentElectricityOwned, SaveGameController::GetElectricity());
 }
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Progression

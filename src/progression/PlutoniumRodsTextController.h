@@ -4,7 +4,7 @@
 
 #include "core/text/GameTextController.h"
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Progression {
 
 // Texts of the plutonium rods: the inline sprite tags, which other text tables
 // compose into their own texts, and the rods' own readouts. Numbers are abbreviated
@@ -12,8 +12,9 @@ namespace Assets::Scripts::Controllers::StaticControllers {
 class PlutoniumRodsTextController {
  public:
   // The electricity tags are the shell's, as are the other currencies'.
-  static inline const std::string electricSymbol = GameTextController::electricSymbol;
-  static inline const std::string pendingElectricSymbol = GameTextController::pendingElectricSymbol;
+  static inline const std::string electricSymbol = Core::GameTextController::electricSymbol;
+  static inline const std::string pendingElectricSymbol =
+      Core::GameTextController::pendingElectricSymbol;
   static inline const std::string rodsSymbol = "<sprite=3>";  // rods
 
   static inline const std::string rodsOwned = rodsSymbol + " owned: {0}";
@@ -29,7 +30,7 @@ class PlutoniumRodsTextController {
   static std::string GetRodsOwned();
   // The pending electricity and what the rods add per second
   // ("<sprite=14> build up: .5 (+.01/s)").
-  static std::string GetPendingElectricyOwned();
+  static std::string GetPendingElectricityOwned();
   // The money and heat growth the rods add, in percent, and one rod's share
   // ("<sprite=2> bonus: + 50% (+50)").
   static std::string GetMoneyBonus();
@@ -40,4 +41,4 @@ class PlutoniumRodsTextController {
   static std::string GetCurrentElectricity();
 };
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Progression

@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/content/ContentReader.h"
 
-namespace Assets::Scripts::Controllers::PlutoniumRods {
+namespace Progression {
 
 std::filesystem::path RodsContent::FilePath() {
   return Platform::Settings::ContentFolder() / "rods.json";
@@ -30,4 +30,4 @@ RodsContent RodsContent::Parse(std::string_view text, std::string_view origin) {
   return content;
 }
 
-}  // namespace Assets::Scripts::Controllers::PlutoniumRods
+}  // namespace Progression

@@ -9,15 +9,15 @@
 #include "progression/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::FiniteSum;
-using StaticControllers::EventsController;
+using Core::EventsController;
+using Core::FiniteSum;
+using Core::SaveGameController;
 
 float CreditsController::CreditsIncreasePerSecond() {
   return DefaultCreditsIncreasePerSecond *
-         Calculators::General::IncreaseCreditGrowthCalculator::TotalGrowth();
+         Calculators::IncreaseCreditGrowthCalculator::TotalGrowth();
 }
 
 double CreditsController::currentCreditsIncreaseRate = 0;
@@ -25,9 +25,9 @@ double CreditsController::creditsEarnedThisRound = 0;
 double CreditsController::creditGrowthLastRound = 0;
 
 void CreditsController::UpdateCredits(float deltaTime) {
-  const float growth = DefaultCreditsIncreasePerSecond *
-                       Calculators::General::IncreaseCreditGrowthCalculator::TotalGrowth();
-  const auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  const float growth =
+      DefaultCreditsIncreasePerSecond * Calculators::IncreaseCreditGrowthCalculator::TotalGrowth();
+  const auto* rods = Progression::PlutoniumRodsController::Instance;
   const double electricBonus = rods != nullptr ? rods->ElectricCreditBonus() : 0.0;
   // The growing rate and the round's sum stay finite at extreme levels, like the wallet.
   currentCreditsIncreaseRate =
@@ -72,4 +72,4 @@ const bool registered = Platform::StaticRegistry::Register([] {
 });
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

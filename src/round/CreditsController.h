@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // The credit wallet (the balance lives in the save) and the round's credit growth.
 class CreditsController {
@@ -39,4 +39,4 @@ class CreditsController {
   static void Reset();
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

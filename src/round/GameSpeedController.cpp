@@ -3,9 +3,9 @@
 #include "calculators/research/electric/ResearchIncreaseTimeSpeedCalculator.h"
 #include "core/save/SaveGameController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 float GameSpeedController::GetCurrentTimeSpeed() {
   return Calculators::GameSpeedCalculator::TimeStep();
@@ -14,8 +14,7 @@ float GameSpeedController::GetCurrentTimeSpeed() {
 float GameSpeedController::CurrentGameSpeed() { return SaveGameController::GetSpeedUpTime(); }
 
 float GameSpeedController::MaxGameSpeed() {
-  return Calculators::Research::Electric::ResearchIncreaseTimeSpeedCalculator::
-      CurrentResearchMultiplier();
+  return Calculators::ResearchIncreaseTimeSpeedCalculator::CurrentResearchMultiplier();
 }
 
 void GameSpeedController::IncreaseGameSpeed() {
@@ -31,4 +30,4 @@ bool GameSpeedController::CanSetSpeed(float speed) {
   return speed <= MaxGameSpeed() && speed >= MinGameSpeed;
 }
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

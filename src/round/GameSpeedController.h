@@ -2,7 +2,7 @@
 
 #include "calculators/GameSpeedCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // The saved game-speed factor (SpeedUpTime) and the round's time step.
 class GameSpeedController {
@@ -29,4 +29,4 @@ class GameSpeedController {
   static bool CanSetSpeed(float speed);
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

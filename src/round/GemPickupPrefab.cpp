@@ -5,12 +5,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 
-namespace Assets::Scripts::Prefabs {
+namespace Round {
 
 void GemPickupPrefab::Collect() {
-  QuorvaneStudioBoilerPlate::Controllers::SaveGameController::AddToGems(gemsToCollect);
-  Controllers::StaticControllers::EventsController::FireGemsChanged();
+  Core::SaveGameController::AddToGems(gemsToCollect);
+  Core::EventsController::FireGemsChanged();
   Platform::ObjectPool::Despawn(gameObject());
 }
 
-}  // namespace Assets::Scripts::Prefabs
+}  // namespace Round

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 
-namespace Assets::Scripts::Prefabs {
+namespace Round {
 
 // A gem pickup on the round's map, worth `gemsToCollect` gems. The in-round screens
 // wire the tap to Collect.
@@ -18,4 +18,4 @@ class GemPickupPrefab : public Platform::Behaviour {
   void OnDespawned() override { gemsToCollect = 0; }
 };
 
-}  // namespace Assets::Scripts::Prefabs
+}  // namespace Round

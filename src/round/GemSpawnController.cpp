@@ -6,13 +6,13 @@
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "round/GemPickupPrefab.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 void GemSpawnController::Update() {
-  const _RoundController* round = _RoundController::Instance;
-  if (!_RoundController::roundInProgress || (round && round->roundPaused)) return;
+  const RoundController* round = RoundController::Instance;
+  if (!RoundController::roundInProgress || (round && round->roundPaused)) return;
   spawnTimeRemaining -= Platform::Time::unscaledDeltaTime();
   if (spawnTimeRemaining >= 0.0f) return;
   spawnTimeRemaining = totalSpawnTime;
@@ -20,7 +20,7 @@ void GemSpawnController::Update() {
   const Platform::Vector2 at = GetPoint();
   Platform::GameObject* pickup =
       Platform::ObjectPool::Spawn(gemPickupPrefab, at, 0.0f, spawnArea->gameObject());
-  if (auto* gems = pickup ? pickup->GetComponent<Prefabs::GemPickupPrefab>() : nullptr) {
+  if (auto* gems = pickup ? pickup->GetComponent<Round::GemPickupPrefab>() : nullptr) {
     gems->gemsToCollect = gemReward;
   }
 }
@@ -32,4 +32,4 @@ Platform::Vector2 GemSpawnController::GetPoint() const {
   return {x, y};
 }
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

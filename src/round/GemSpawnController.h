@@ -10,7 +10,7 @@ namespace Platform {
 class BoxCollider2D;
 }
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // Now and then places a gem pickup at a random point of the pickup area while a round
 // runs: every totalSpawnTime seconds of unscaled time spent in running, unpaused
@@ -32,4 +32,4 @@ class GemSpawnController : public Platform::Behaviour {
   Platform::Vector2 GetPoint() const;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -6,11 +6,10 @@
 #include "progression/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 float MoneyController::MoneyIncreasePerSecond() {
-  return DefaultMoneyIncreasePerSecond *
-         Calculators::General::IncreaseMoneyGrowthCalculator::TotalGrowth();
+  return DefaultMoneyIncreasePerSecond * Calculators::IncreaseMoneyGrowthCalculator::TotalGrowth();
 }
 
 double MoneyController::CurrentMoney = 0;
@@ -18,9 +17,9 @@ double MoneyController::CurrentMoneyIncreaseRate = 0;
 double MoneyController::MoneyEarnedLastRound = 0;
 
 void MoneyController::UpdateMoney(float deltaTime) {
-  const float growth = DefaultMoneyIncreasePerSecond *
-                       Calculators::General::IncreaseMoneyGrowthCalculator::TotalGrowth();
-  const auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  const float growth =
+      DefaultMoneyIncreasePerSecond * Calculators::IncreaseMoneyGrowthCalculator::TotalGrowth();
+  const auto* rods = Progression::PlutoniumRodsController::Instance;
   const double rodBonus = rods != nullptr ? rods->RodMoneyBonus() : 0.0;
   CurrentMoneyIncreaseRate += static_cast<double>(DefaultMoneyIncreaseRate) *
                               static_cast<double>(growth) * TierController::TierMoneyBonus() *
@@ -50,4 +49,4 @@ namespace {
 const bool registered = Platform::StaticRegistry::Register(&MoneyController::Reset);
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // The round's cash wallet and its growth. Cash exists only during a round; only the
 // round's end resets it.
@@ -35,4 +35,4 @@ class MoneyController {
   static void Reset();
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calculators/_BaseCalculations.h"
+#include "calculators/BaseCalculations.h"
 #include "calculators/personnel/PersonnelArmorCalculator.h"
 #include "calculators/personnel/PersonnelCoolingCalculator.h"
 #include "calculators/personnel/PersonnelHealthCalculator.h"
@@ -29,17 +29,11 @@
 #include "round/GameSpeedController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::Prefabs {
+namespace Round {
 
-namespace Calc = Controllers::RoundControllers::Calculators;
-namespace Personnel = Calc::Personnel;
-using Controllers::RoundControllers::_RoundController;
-using Controllers::RoundControllers::GameSpeedController;
-using Controllers::RoundControllers::RadiationController;
-using Controllers::RoundControllers::ReactorController;
-using Controllers::StaticControllers::EventsController;
+using Core::EventsController;
 
 namespace {
 
@@ -70,10 +64,10 @@ const bool registered = Platform::StaticRegistry::Register([] { cache = SharedCa
 
 SharedNumbers Compute() {
   SharedNumbers n;
-  n.speed = Personnel::PersonnelSpeedCalculator::TotalSpeed();
-  n.regenPerUpdate = Personnel::PersonnelHealthRegenCalculator::RegenPerUpdate();
-  n.health = Personnel::PersonnelHealthCalculator::TotalHealth();
-  n.armor = Personnel::PersonnelArmorCalculator::TotalArmor();
+  n.speed = Calculators::PersonnelSpeedCalculator::TotalSpeed();
+  n.regenPerUpdate = Calculators::PersonnelHealthRegenCalculator::RegenPerUpdate();
+  n.health = Calculators::PersonnelHealthCalculator::TotalHealth();
+  n.armor = Calculators::PersonnelArmorCalculator::TotalArmor();
   return n;
 }
 
@@ -85,7 +79,7 @@ SharedNumbers Shared() {
     return Compute();
   }
   const std::int64_t frame = Platform::Time::frameCount();
-  const std::uint64_t changes = Calc::LevelChanges::count;
+  const std::uint64_t changes = Calculators::LevelChanges::count;
   if (cache.frame != frame || cache.levelChanges != changes) {
     cache.numbers = Compute();
     cache.frame = frame;
@@ -98,9 +92,9 @@ SharedNumbers Shared() {
 // is the same for every worker.
 float ArmorReduction(float armor) {
   static float lastArmor = 0.0f;
-  static float lastReduction = Calc::_BaseCalculations::GetArmorReduction(0.0f);
+  static float lastReduction = Calculators::BaseCalculations::GetArmorReduction(0.0f);
   if (armor != lastArmor) {
-    lastReduction = Calc::_BaseCalculations::GetArmorReduction(armor);
+    lastReduction = Calculators::BaseCalculations::GetArmorReduction(armor);
     lastArmor = armor;
   }
   return lastReduction;
@@ -117,18 +111,17 @@ float PersonnelPrefab::GetHealth() { return Shared().health; }
 float PersonnelPrefab::GetSpeed() {
   const float speed = Shared().speed;
   if (!speedBoostActive) return speed;
-  return speed * Personnel::SpeedBoost::SpeedBoostTimeCalculator::DoubleSpeedAmount;
+  return speed * Calculators::SpeedBoostTimeCalculator::DoubleSpeedAmount;
 }
 
 float PersonnelPrefab::GetDamage() {
-  const bool critical =
-      Personnel::CriticalCooling::CriticalCoolingChanceCalculator::CheckCriticalHitChance();
-  const float cooling = Personnel::PersonnelCoolingCalculator::TotalCooling();
+  const bool critical = Calculators::CriticalCoolingChanceCalculator::CheckCriticalHitChance();
+  const float cooling = Calculators::PersonnelCoolingCalculator::TotalCooling();
   if (!critical) return cooling;
-  return cooling * Personnel::CriticalCooling::CriticalCoolingAmountCalculator::CriticalAmount();
+  return cooling * Calculators::CriticalCoolingAmountCalculator::CriticalAmount();
 }
 
-PersonnelPrefab* PersonnelPrefab::Setup(const Models::RouteModel& newRoute) {
+PersonnelPrefab* PersonnelPrefab::Setup(const Round::RouteModel& newRoute) {
   routeModel = newRoute;
   targetReactor = true;
   alive = true;
@@ -178,7 +171,7 @@ void PersonnelPrefab::OnDespawned() {
 }
 
 bool PersonnelPrefab::RoundPaused() {
-  const _RoundController* round = _RoundController::Instance;
+  const RoundController* round = RoundController::Instance;
   return round && round->roundPaused;
 }
 
@@ -221,24 +214,24 @@ void PersonnelPrefab::Update() {
     speedBoostCooldown -= t;
   }
   if (speedBoostCooldown < 0.0f) {
-    if (Personnel::SpeedBoost::SpeedBoostChanceCalculator::CheckSpeedBoost()) {
-      speedBoostActiveTime = Personnel::SpeedBoost::SpeedBoostTimeCalculator::SpeedTime();
+    if (Calculators::SpeedBoostChanceCalculator::CheckSpeedBoost()) {
+      speedBoostActiveTime = Calculators::SpeedBoostTimeCalculator::SpeedTime();
       speedBoostImageVisible = true;
       speedBoostActive = true;
       if (speedBoost) speedBoost->Play();
     }
-    speedBoostCooldown = Personnel::SpeedBoost::SpeedBoostCoolDownCalculator::SpeedCooldown();
+    speedBoostCooldown = Calculators::SpeedBoostCoolDownCalculator::SpeedCooldown();
   }
 }
 
 void PersonnelPrefab::TakeDamage(float amount) {
   if (dodgeDamageCooldown < 0.0f) {
-    if (Personnel::Dodge::DodgeChanceCalculator::CheckDodgeDamage()) {
-      dodgeDamageActiveTime = Personnel::Dodge::DodgeTimeCalculator::DodgeTime();
+    if (Calculators::DodgeChanceCalculator::CheckDodgeDamage()) {
+      dodgeDamageActiveTime = Calculators::DodgeTimeCalculator::DodgeTime();
       dodgeImageVisible = true;
       dodgeDamageActive = true;
     }
-    dodgeDamageCooldown = Personnel::Dodge::DodgeCoolDownCalculator::DodgeCooldown();
+    dodgeDamageCooldown = Calculators::DodgeCoolDownCalculator::DodgeCooldown();
   }
   if (dodgeDamageActive) return;
 
@@ -295,8 +288,8 @@ void PersonnelPrefab::Revive() {
 
 void PersonnelPrefab::HealthIncreased() {
   if (!alive) return;
-  remainingHealth += Personnel::PersonnelHealthCalculator::HealthPerLevel;
+  remainingHealth += Calculators::PersonnelHealthCalculator::HealthPerLevel;
   UpdateHealth();
 }
 
-}  // namespace Assets::Scripts::Prefabs
+}  // namespace Round

@@ -13,7 +13,7 @@ class Animator;
 class ParticleSystem;
 }  // namespace Platform
 
-namespace Assets::Scripts::Prefabs {
+namespace Round {
 
 // A worker on the round's map: walks its route between a supply point and the
 // reactor, cools the reactor at every delivery, regenerates, rolls dodges and speed
@@ -39,7 +39,7 @@ class PersonnelPrefab : public Platform::Behaviour, public Platform::TriggerHand
   Platform::Vector2 destination;
   // True while walking to a pickup point (the next leg goes to the reactor).
   bool targetReactor = false;
-  Models::RouteModel routeModel;
+  Round::RouteModel routeModel;
 
   std::string animationRunSpeed = "RunSpeed";
   std::string runUpTrigger = "RunUp";
@@ -71,7 +71,7 @@ class PersonnelPrefab : public Platform::Behaviour, public Platform::TriggerHand
   virtual float GetDamage();
 
   // Starts the worker on its route; returns it.
-  PersonnelPrefab* Setup(const Models::RouteModel& newRoute);
+  PersonnelPrefab* Setup(const Round::RouteModel& newRoute);
   void TakeDamage(float amount);
   bool IsAlive() const { return alive; }
   // Remaining health / maximum health, for the health bar (0 when the maximum is 0).
@@ -103,4 +103,4 @@ class PersonnelPrefab : public Platform::Behaviour, public Platform::TriggerHand
   Platform::Subscription onHealthIncreased_;
 };
 
-}  // namespace Assets::Scripts::Prefabs
+}  // namespace Round

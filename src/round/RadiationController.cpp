@@ -1,11 +1,11 @@
 #include "round/RadiationController.h"
 
-#include "calculators/_BaseCalculations.h"
+#include "calculators/BaseCalculations.h"
 #include "calculators/reactor/ReactorRadReductionCalculator.h"
 #include "platform/engine/StaticRegistry.h"
 #include "round/TierController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 double RadiationController::currentRadiation = DefaultRadiationIncreaseRate;
 double RadiationController::currentRadiationIncreaseRate = 0;
@@ -17,8 +17,8 @@ void RadiationController::UpdateRadiation(float deltaTime) {
 }
 
 double RadiationController::RadiationIncrease() {
-  const float reduction = Calculators::_BaseCalculations::GetRadReduction(
-      Calculators::Reactor::ReactorRadReductionCalculator::TotalReduction());
+  const float reduction = Calculators::BaseCalculations::GetRadReduction(
+      Calculators::ReactorRadReductionCalculator::TotalReduction());
   return currentRadiationIncreaseRate * static_cast<double>(reduction);
 }
 
@@ -31,4 +31,4 @@ namespace {
 const bool registered = Platform::StaticRegistry::Register(&RadiationController::Reset);
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // The radiation of the work areas (damage per second of game time inside a radiation
 // area) and its growth.
@@ -34,4 +34,4 @@ class RadiationController {
   static void Reset();
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

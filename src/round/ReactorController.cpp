@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculators/_BaseCalculations.h"
+#include "calculators/BaseCalculations.h"
 #include "calculators/reactor/ReactorHeatReductionCalculator.h"
 #include "calculators/reactor/ReactorMaxHeatCalculator.h"
 #include "core/events/EventsController.h"
@@ -10,18 +10,18 @@
 #include "progression/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
-using Calculators::_BaseCalculations;
-using Calculators::Reactor::ReactorHeatReductionCalculator;
-using Calculators::Reactor::ReactorMaxHeatCalculator;
+using Calculators::BaseCalculations;
+using Calculators::ReactorHeatReductionCalculator;
+using Calculators::ReactorMaxHeatCalculator;
 
 double ReactorController::CurrentTemperature = 0;
 double ReactorController::CurrentTempIncreaseRate = 0;
 bool ReactorController::meltdownRaised = false;
 
 void ReactorController::UpdateReactor(float deltaTime) {
-  const auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  const auto* rods = Progression::PlutoniumRodsController::Instance;
   const double rodBonus = rods != nullptr ? rods->RodHeatBonus() : 0.0;
   CurrentTempIncreaseRate += DefaultTemperatureIncreasePerSecond * DefaultTemperatureIncreaseRate *
                              TierController::TierReactorBonus() * (1.0 + rodBonus);
@@ -36,7 +36,7 @@ void ReactorController::UpdateReactor(float deltaTime) {
     CurrentTemperature = maxHeat;
     if (!meltdownRaised) {
       meltdownRaised = true;
-      StaticControllers::EventsController::FireReactorDead();
+      Core::EventsController::FireReactorDead();
     }
   }
 }
@@ -49,7 +49,7 @@ void ReactorController::HeatGemPowerup() {
 
 double ReactorController::TemperatureIncrease() {
   const float reduction =
-      _BaseCalculations::GetHeatReduction(ReactorHeatReductionCalculator::TotalReduction());
+      BaseCalculations::GetHeatReduction(ReactorHeatReductionCalculator::TotalReduction());
   return CurrentTempIncreaseRate * static_cast<double>(reduction);
 }
 
@@ -73,4 +73,4 @@ namespace {
 const bool registered = Platform::StaticRegistry::Register(&ReactorController::Reset);
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

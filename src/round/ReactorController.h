@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // The reactor's heat, its growth and the meltdown test that ends a round.
 class ReactorController {
@@ -40,4 +40,4 @@ class ReactorController {
   static bool meltdownRaised;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -6,15 +6,13 @@
 
 namespace Round {
 
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
+using Core::EventsController;
 
 RecordingRoundScoreSink::RecordingRoundScoreSink()
     : onDied_(EventsController::PersonnelDied.Subscribe([this] { deadPersonnel += 1; })),
       onRevive_(EventsController::ReviveEvent.Subscribe([this] { deadPersonnel = 0; })) {}
 
 void RecordingRoundScoreSink::SubmitScores() {
-  using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-  using Assets::Scripts::Controllers::RoundControllers::MoneyController;
   submitted.push_back({deadPersonnel, CreditsController::CreditsEarnedThisRound(),
                        MoneyController::GetMoneyEarnedLastRound()});
   deadPersonnel = 0;

@@ -7,11 +7,8 @@ namespace Round {
 
 void RecordingRoundScreens::ShowRoundOver() {
   ++roundOversShown;
-  lastTimePlayed =
-      Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetStatsModel()
-          ->LastTimePlayed;
-  creditsEarnedLastRound = Assets::Scripts::Controllers::RoundControllers::CreditsController::
-      GetCreditsEarnedLastRound();
+  lastTimePlayed = Core::SaveGameController::GetStatsModel()->LastTimePlayed;
+  creditsEarnedLastRound = Round::CreditsController::GetCreditsEarnedLastRound();
 }
 
 }  // namespace Round

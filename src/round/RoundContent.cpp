@@ -71,7 +71,7 @@ RoundContent RoundContent::Parse(std::string_view text, std::string_view origin)
   for (std::size_t i = 0; i < routes.size(); ++i) {
     const std::string entry = Reader::Index("routes", i);
     r.OnlyKeys(routes[i], entry, {"FirstPickup", "SupplyPickup", "ReactorDropoff"});
-    Assets::Scripts::Models::RouteModel route;
+    Round::RouteModel route;
     route.FirstPickup = r.Point(r.Member(routes[i], entry, "FirstPickup"), entry + ".FirstPickup");
     route.SupplyPickup =
         r.Point(r.Member(routes[i], entry, "SupplyPickup"), entry + ".SupplyPickup");

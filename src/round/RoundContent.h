@@ -41,7 +41,7 @@ struct RoundContent {
 
   Platform::Vector2 spawnPoint;
   Platform::Vector2 reactor;
-  std::vector<Assets::Scripts::Models::RouteModel> routes;
+  std::vector<Round::RouteModel> routes;
   std::vector<RadiationArea> radiationAreas;
   Platform::Bounds2D pickupArea;
 

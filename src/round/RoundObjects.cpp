@@ -12,13 +12,10 @@
 #include "round/GemSpawnController.h"
 #include "round/PersonnelPrefab.h"
 #include "round/RadiationController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
 namespace Round {
 
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
-using Assets::Scripts::Prefabs::GemPickupPrefab;
-using Assets::Scripts::Prefabs::PersonnelPrefab;
 using Platform::GameObject;
 using Platform::Vector2;
 
@@ -73,7 +70,7 @@ RoundObjects BuildRoundObjects(GameObject* parent, const RoundContent& content) 
   GameObject* areas = Child(parent, "RadiationAreas", Vector2::zero());
   for (const RoundContent::RadiationArea& area : content.radiationAreas) {
     GameObject* o = Child(areas, area.name.c_str(), area.center);
-    o->tag = std::string(RC::RadiationController::RadiationTag);
+    o->tag = std::string(Round::RadiationController::RadiationTag);
     Platform::Collider2D* collider = nullptr;
     if (area.isCircle) {
       collider = o->AddComponent<Platform::CircleCollider2D>(area.radius);
@@ -89,7 +86,7 @@ RoundObjects BuildRoundObjects(GameObject* parent, const RoundContent& content) 
   made.pickupArea = pickupArea->AddComponent<Platform::BoxCollider2D>(content.pickupArea.size());
 
   GameObject* controllerObject = Child(parent, "RoundController", Vector2::zero());
-  made.roundController = controllerObject->AddComponent<RC::_RoundController>();
+  made.roundController = controllerObject->AddComponent<Round::RoundController>();
   made.roundController->personnelPrefab = PersonnelTemplate();
   made.roundController->personnelSpawnPoint = made.personnelSpawnPoint;
   // Routes are world points: place the map's points as the parent places its children.
@@ -103,7 +100,7 @@ RoundObjects BuildRoundObjects(GameObject* parent, const RoundContent& content) 
   }
 
   GameObject* spawner = Child(parent, "GemSpawner", Vector2::zero());
-  made.gemSpawner = spawner->AddComponent<RC::GemSpawnController>();
+  made.gemSpawner = spawner->AddComponent<Round::GemSpawnController>();
   made.gemSpawner->gemPickupPrefab = GemPickupTemplate();
   made.gemSpawner->spawnArea = made.pickupArea;
   return made;

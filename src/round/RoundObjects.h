@@ -12,10 +12,10 @@ class GameObject;
 class Transform;
 }  // namespace Platform
 
-namespace Assets::Scripts::Controllers::RoundControllers {
-class _RoundController;
+namespace Round {
+class RoundController;
 class GemSpawnController;
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round
 
 namespace Round {
 
@@ -25,12 +25,12 @@ inline constexpr float kPersonnelRadius = 0.3f;
 
 // The round's scene objects, as BuildRoundObjects made them.
 struct RoundObjects {
-  Assets::Scripts::Controllers::RoundControllers::_RoundController* roundController = nullptr;
+  Round::RoundController* roundController = nullptr;
   Platform::GameObject* reactor = nullptr;  // anchor of the reactor view
   Platform::Transform* personnelSpawnPoint = nullptr;
   std::vector<Platform::Collider2D*> radiationAreas;
   Platform::BoxCollider2D* pickupArea = nullptr;
-  Assets::Scripts::Controllers::RoundControllers::GemSpawnController* gemSpawner = nullptr;
+  Round::GemSpawnController* gemSpawner = nullptr;
 };
 
 // The worker template: a solid circle collider, the walking animation set (triggers

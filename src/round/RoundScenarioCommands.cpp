@@ -13,17 +13,14 @@
 #include "round/MoneyController.h"
 #include "round/PersonnelPrefab.h"
 #include "round/ReactorController.h"
+#include "round/RoundController.h"
 #include "round/RoundUpgrades.h"
-#include "round/_RoundController.h"
 
 namespace Round {
 
 namespace {
 
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
-namespace Calc = RC::Calculators;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::Scripts::Enums::RoundUpgradeType;
+using Core::SaveGameController;
 using Arguments = std::vector<std::string>;
 
 struct UpgradeEntry {
@@ -32,7 +29,7 @@ struct UpgradeEntry {
 };
 
 // The 19 lines by their UpgradeType names.
-constexpr auto kUpgrades = Calc::UpgradeLines::Map([]<class Entry>() {
+constexpr auto kUpgrades = Calculators::UpgradeLines::Map([]<class Entry>() {
   return UpgradeEntry{Entry::name, &Entry::Line::BuyNextLevel};
 });
 
@@ -45,9 +42,9 @@ const PowerUpEntry kPowerUps[] = {{"RegenUpgrade", RoundUpgradeType::RegenUpgrad
                                   {"HeatUpgrade", RoundUpgradeType::HeatUpgrade},
                                   {"Revive", RoundUpgradeType::Revive}};
 
-RC::_RoundController* Controller(std::string& error) {
-  if (!RC::_RoundController::Instance) error = "there is no round controller in this scene";
-  return RC::_RoundController::Instance;
+Round::RoundController* Controller(std::string& error) {
+  if (!Round::RoundController::Instance) error = "there is no round controller in this scene";
+  return Round::RoundController::Instance;
 }
 
 bool ParseNumber(std::string_view text, double& value) {
@@ -65,16 +62,16 @@ std::string CheckNumber(std::string_view field, double actual, std::string_view 
 std::string StartRound(const Arguments& arguments) {
   if (!arguments.empty()) return "start-round takes no arguments";
   std::string error;
-  RC::_RoundController* round = Controller(error);
+  Round::RoundController* round = Controller(error);
   if (!round) return error;
-  if (RC::_RoundController::roundInProgress) return "a round is already running";
+  if (Round::RoundController::roundInProgress) return "a round is already running";
   round->StartRound();
   return {};
 }
 
 std::string BuyCash(const Arguments& arguments) {
   if (arguments.size() != 1) return "buy-cash needs one upgrade name";
-  if (!RC::_RoundController::roundInProgress) return "no round is running";
+  if (!Round::RoundController::roundInProgress) return "no round is running";
   for (const UpgradeEntry& entry : kUpgrades) {
     if (entry.name != arguments[0]) continue;
     if (!entry.buy()) return "buy-cash " + arguments[0] + ": refused (cash short or at the cap)";
@@ -87,7 +84,7 @@ std::string BuyPowerUp(const Arguments& arguments) {
   if (arguments.size() != 1) return "buy-powerup needs one power-up name";
   for (const PowerUpEntry& entry : kPowerUps) {
     if (entry.name != arguments[0]) continue;
-    if (!RC::RoundUpgrades::BuyUpgrade(entry.type)) {
+    if (!Round::RoundUpgrades::BuyUpgrade(entry.type)) {
       return "buy-powerup " + arguments[0] + ": refused (gems short or no round running)";
     }
     return {};
@@ -103,9 +100,9 @@ std::string RunUntilMeltdown(const Arguments& arguments) {
       (arguments.size() == 1 && (!ParseNumber(arguments[0], limit) || limit <= 0))) {
     return "run-until-meltdown takes at most one number of seconds above 0";
   }
-  if (!RC::_RoundController::roundInProgress) return "no round is running";
+  if (!Round::RoundController::roundInProgress) return "no round is running";
   const double start = Platform::Time::unscaledTime();
-  while (RC::_RoundController::roundInProgress) {
+  while (Round::RoundController::roundInProgress) {
     if (Platform::Time::unscaledTime() - start >= limit) {
       return "the round still runs after " + std::to_string(limit) + " s";
     }
@@ -121,10 +118,10 @@ std::string ExpectRound(const Arguments& arguments) {
   const std::string& field = arguments[0];
   const std::string& wanted = arguments[1];
   std::string error;
-  RC::_RoundController* round = Controller(error);
+  Round::RoundController* round = Controller(error);
   if (!round) return error;
   if (field == "in-progress")
-    return CheckBool(field, RC::_RoundController::roundInProgress, wanted);
+    return CheckBool(field, Round::RoundController::roundInProgress, wanted);
   if (field == "paused") return CheckBool(field, round->roundPaused, wanted);
   if (field == "rushing") return CheckBool(field, round->IsRushing(), wanted);
   if (field == "workers") return CheckNumber(field, double(round->spawnedPersonnel.size()), wanted);
@@ -134,8 +131,8 @@ std::string ExpectRound(const Arguments& arguments) {
     return CheckNumber(field, double(alive), wanted);
   }
   if (field == "time-played") return CheckNumber(field, round->timePlayed, wanted);
-  if (field == "heat") return CheckNumber(field, RC::ReactorController::Temperature(), wanted);
-  if (field == "cash") return CheckNumber(field, RC::MoneyController::Money(), wanted);
+  if (field == "heat") return CheckNumber(field, Round::ReactorController::Temperature(), wanted);
+  if (field == "cash") return CheckNumber(field, Round::MoneyController::Money(), wanted);
   if (field == "credits") return CheckNumber(field, SaveGameController::GetCredits(), wanted);
   if (field == "gems") return CheckNumber(field, SaveGameController::GetGems(), wanted);
   if (field == "highest-tier")

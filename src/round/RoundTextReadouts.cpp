@@ -8,9 +8,9 @@
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
-using PlutoniumRods::PlutoniumRodsController;
+using Progression::PlutoniumRodsController;
 
 double RoundTextReadouts::Money() const { return MoneyController::Money(); }
 
@@ -22,14 +22,13 @@ double RoundTextReadouts::CreditsIncreaseRate() const {
 
 double RoundTextReadouts::PendingElectricity() const {
   const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
-  return rods != nullptr
-             ? rods->PendingElectricityOwned()
-             : QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetPendingElectricity();
+  return rods != nullptr ? rods->PendingElectricityOwned()
+                         : Core::SaveGameController::GetPendingElectricity();
 }
 
 double RoundTextReadouts::ElectricityPerSecond() const {
   const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
-  return rods != nullptr ? rods->ElectricyEarnedPerSecond() : 0.0;
+  return rods != nullptr ? rods->ElectricityEarnedPerSecond() : 0.0;
 }
 
 double RoundTextReadouts::Temperature() const { return ReactorController::Temperature(); }
@@ -39,7 +38,7 @@ double RoundTextReadouts::TemperatureIncrease() const {
 }
 
 float RoundTextReadouts::MaxHeat() const {
-  return Calculators::Reactor::ReactorMaxHeatCalculator::MaxHeat();
+  return Calculators::ReactorMaxHeatCalculator::MaxHeat();
 }
 
 double RoundTextReadouts::Radiation() const { return RadiationController::Radiation(); }
@@ -48,4 +47,4 @@ double RoundTextReadouts::RadiationIncrease() const {
   return RadiationController::RadiationIncrease();
 }
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

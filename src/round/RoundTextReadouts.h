@@ -2,13 +2,13 @@
 
 #include "core/text/IGameTextReadouts.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // The values the header and readout texts show, from the round's controllers, the
 // maximum-heat calculator and the scene's rods controller. Without a rods controller
 // the saved pending electricity is shown (the value the controller reports) and no
 // electricity growth.
-class RoundTextReadouts final : public StaticControllers::IGameTextReadouts {
+class RoundTextReadouts final : public Core::IGameTextReadouts {
  public:
   double Money() const override;
   double MoneyIncrease() const override;
@@ -22,4 +22,4 @@ class RoundTextReadouts final : public StaticControllers::IGameTextReadouts {
   double RadiationIncrease() const override;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -4,7 +4,7 @@
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 bool RoundUpgradeWallets::TakeMoney(double amount) { return MoneyController::TakeMoney(amount); }
 
@@ -13,8 +13,8 @@ bool RoundUpgradeWallets::TakeCredits(double amount) {
 }
 
 bool RoundUpgradeWallets::TakeElectricity(double amount) {
-  auto* rods = PlutoniumRods::PlutoniumRodsController::Instance;
+  auto* rods = Progression::PlutoniumRodsController::Instance;
   return rods != nullptr && rods->TakeElectricity(amount);
 }
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

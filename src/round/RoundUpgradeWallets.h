@@ -2,7 +2,7 @@
 
 #include "calculators/IUpgradeWallets.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // The wallets the upgrade and research buys pay from: the round's cash
 // (MoneyController), the saved credits (CreditsController) and the banked electricity
@@ -14,4 +14,4 @@ class RoundUpgradeWallets final : public Calculators::IUpgradeWallets {
   bool TakeElectricity(double amount) override;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -4,13 +4,12 @@
 #include "core/gems/GemController.h"
 #include "platform/engine/StaticRegistry.h"
 #include "round/ReactorController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
-bool RoundUpgrades::BuyUpgrade(Enums::RoundUpgradeType upgradeType) {
-  using Enums::RoundUpgradeType;
-  using StaticControllers::EventsController;
+bool RoundUpgrades::BuyUpgrade(Round::RoundUpgradeType upgradeType) {
+  using Core::EventsController;
   std::int32_t price = 0;
   switch (upgradeType) {
     case RoundUpgradeType::RegenUpgrade:
@@ -30,8 +29,8 @@ bool RoundUpgrades::BuyUpgrade(Enums::RoundUpgradeType upgradeType) {
   }
   // Bought after the round's end it would carry into the next round or revive the
   // workers outside any round.
-  if (!_RoundController::roundInProgress) return false;
-  if (!GemController::TakeFromGems(price)) return false;
+  if (!RoundController::roundInProgress) return false;
+  if (!Core::GemController::TakeFromGems(price)) return false;
   switch (upgradeType) {
     case RoundUpgradeType::RegenUpgrade:
       regenUgpradeEnabled = true;
@@ -64,4 +63,4 @@ namespace {
 const bool registered = Platform::StaticRegistry::Register(&RoundUpgrades::Reset);
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Vector2.h"
 
-namespace Assets::Scripts::Models {
+namespace Round {
 
 // A worker's route: where it first goes, the supply point of every later trip and
 // the delivery point at the reactor. Points of the round's map (depth 0), set with
@@ -13,4 +13,4 @@ struct RouteModel {
   Platform::Vector2 ReactorDropoff;
 };
 
-}  // namespace Assets::Scripts::Models
+}  // namespace Round

@@ -3,9 +3,9 @@
 #include "core/events/EventsController.h"
 #include "core/gems/GemController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 bool TierController::MoveToNextTier() {
   if (!(CurrentTier() < HighestTier())) return false;
@@ -24,9 +24,9 @@ bool TierController::CheckNextTier() {
   const double lastRound = SaveGameController::GetStatsModel()->LastTimePlayed;
   if (!(lastRound > SecondsNeededForNextTier())) return false;
   SaveGameController::AddToHighestTier(1);
-  GemController::AddToGems(GemsEarnedForTierPromotion());
-  StaticControllers::EventsController::FireNewTierUnlocked();
+  Core::GemController::AddToGems(GemsEarnedForTierPromotion());
+  Core::EventsController::FireNewTierUnlocked();
   return true;
 }
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

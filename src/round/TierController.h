@@ -4,7 +4,7 @@
 
 #include "core/save/SaveGameController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers {
+namespace Round {
 
 // Tiers: the selected tier multiplies every growth rate of a round; a round in the
 // highest tier that lasts longer than 600 x (highest tier + 1) s unlocks the next tier
@@ -19,13 +19,9 @@ class TierController {
   static constexpr double TierReactorHeatBonusPerTier = 1.5;
 
   // The tier being played, from the save.
-  static double CurrentTier() {
-    return QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetCurrentTierSelected();
-  }
+  static double CurrentTier() { return Core::SaveGameController::GetCurrentTierSelected(); }
 
-  static double HighestTier() {
-    return QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetHighestTier();
-  }
+  static double HighestTier() { return Core::SaveGameController::GetHighestTier(); }
   static double SecondsNeededForNextTier() {
     return SecondsPerTierLevel + HighestTier() * SecondsPerTierLevel;
   }
@@ -49,4 +45,4 @@ class TierController {
   static double TierCreditBonus() { return 1.0 + TierCreditBonusPerTier * CurrentTier(); }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers
+}  // namespace Round

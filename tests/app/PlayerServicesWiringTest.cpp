@@ -43,7 +43,7 @@ TEST(PlayerServicesWiring, NotificationsAreShownWhenTheyComeDue) {
   App::WirePlayerServices(display);
   EXPECT_EQ(display->shown, std::vector<std::string>{"Research A complete!"});
 
-  auto& notifications = Assets::Scripts::Controllers::ResearchController::Notifications();
+  auto& notifications = Progression::ResearchController::Notifications();
   notifications.Setup();
   notifications.ScheduleNotification("B", 10);
   Platform::Engine::RunFrame(1.0 / 64);
@@ -53,13 +53,12 @@ TEST(PlayerServicesWiring, NotificationsAreShownWhenTheyComeDue) {
   EXPECT_EQ(display->shown,
             (std::vector<std::string>{"Research A complete!", "Research B complete!"}));
 
-  using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpHooks;
-  EXPECT_NE(dynamic_cast<Assets::QuorvaneStudioBoilerPlate::Analytics::AnalyticsController*>(
-                StartUpHooks::analytics.get()),
+  using Core::StartUpHooks;
+  EXPECT_NE(dynamic_cast<PlayerServices::AnalyticsController*>(StartUpHooks::analytics.get()),
             nullptr);
-  EXPECT_NE(dynamic_cast<Assets::QuorvaneStudioBoilerPlate::Review::ReviewController*>(
-                Assets::QuorvaneStudioBoilerPlate::Controllers::ShellContent::ReviewPrompt().get()),
-            nullptr);
+  EXPECT_NE(
+      dynamic_cast<PlayerServices::ReviewController*>(Core::ShellContent::ReviewPrompt().get()),
+      nullptr);
 }
 
 }  // namespace

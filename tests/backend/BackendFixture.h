@@ -17,7 +17,6 @@
 
 namespace BackendTests {
 
-namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
 using Backend::PlayFabLogin;
 using TestSupport::FakeBackend;
 

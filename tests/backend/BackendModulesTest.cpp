@@ -14,7 +14,7 @@
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabPlayerData.h"
 #include "backend/PlayFabService.h"
-#include "backend/PlayfabTrade.h"
+#include "backend/PlayFabTrade.h"
 #include "core/models/SaveFileModel.h"
 #include "platform/Settings.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -31,13 +31,12 @@
 namespace BackendTests {
 namespace {
 
-namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
 using Backend::PlayFabFiles;
 using Backend::PlayFabLeaderBoard;
 using Backend::PlayFabLogin;
 using Backend::PlayFabPlayerData;
-using Backend::PlayfabTrade;
+using Backend::PlayFabTrade;
+using Core::SaveFileModel;
 using Json = nlohmann::ordered_json;
 
 // The backend layer over libcurl against the real local server. Every request
@@ -232,16 +231,16 @@ TEST_F(BackendModulesTest, StatisticsBoardAroundThePlayer) {
 // their own trade.
 TEST_F(BackendModulesTest, TradesOpenAcceptAndCancel) {
   SignIn();
-  const auto opened = Await(PlayfabTrade::OpenTrade({"item-1", "item-2"}));
+  const auto opened = Await(PlayFabTrade::OpenTrade({"item-1", "item-2"}));
   ASSERT_TRUE(opened.succeeded()) << opened.failure();
   Platform::TradeInfo trade = opened.value();
   EXPECT_EQ(trade.Status, "Open");
   EXPECT_EQ(trade.OfferedInventoryInstanceIds, (std::vector<std::string>{"item-1", "item-2"}));
   EXPECT_FALSE(Bodies("/Client/OpenTrade")[0].contains("AllowedPlayerIds"));
 
-  const auto own = Await(PlayfabTrade::FinishTrade(trade));
+  const auto own = Await(PlayFabTrade::FinishTrade(trade));
   ASSERT_TRUE(own.failed());
-  EXPECT_EQ(own.failure(), PlayfabTrade::kFinishFailed);
+  EXPECT_EQ(own.failure(), PlayFabTrade::kFinishFailed);
 
   const auto seller = client;
   auto buyer = Client();
@@ -249,20 +248,20 @@ TEST_F(BackendModulesTest, TradesOpenAcceptAndCancel) {
       Await(buyer->LoginWithAndroidDeviceID("another-device-0000000001", true, {})).value().ok());
   Backend::PlayFabService::Set(buyer);
   trade.AcceptedInventoryInstanceIds = {"coin-7"};
-  EXPECT_TRUE(Await(PlayfabTrade::FinishTrade(trade)).value());
+  EXPECT_TRUE(Await(PlayFabTrade::FinishTrade(trade)).value());
 
   Backend::PlayFabService::Set(seller);
-  const auto late = Await(PlayfabTrade::CancelTrade(trade));
+  const auto late = Await(PlayFabTrade::CancelTrade(trade));
   ASSERT_TRUE(late.failed());
-  EXPECT_EQ(late.failure(), PlayfabTrade::kCancelFailed);
-  const auto second = Await(PlayfabTrade::OpenTrade({"item-3"}));
+  EXPECT_EQ(late.failure(), PlayFabTrade::kCancelFailed);
+  const auto second = Await(PlayFabTrade::OpenTrade({"item-3"}));
   ASSERT_TRUE(second.succeeded());
-  EXPECT_TRUE(Await(PlayfabTrade::CancelTrade(second.value())).value());
+  EXPECT_TRUE(Await(PlayFabTrade::CancelTrade(second.value())).value());
 
   ASSERT_TRUE(server.Fault("Client/OpenTrade", "error", 500));
-  const auto refused = Await(PlayfabTrade::OpenTrade({"item-4"}));
+  const auto refused = Await(PlayFabTrade::OpenTrade({"item-4"}));
   ASSERT_TRUE(refused.failed());
-  EXPECT_EQ(refused.failure(), PlayfabTrade::kOpenFailed);
+  EXPECT_EQ(refused.failure(), PlayFabTrade::kOpenFailed);
 }
 
 // A record saved as an entity file reads back as it was; a file the player does not

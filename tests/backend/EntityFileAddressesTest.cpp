@@ -8,8 +8,8 @@
 namespace BackendTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
 using Backend::PlayFabFiles;
+using Core::SaveFileModel;
 using Json = nlohmann::ordered_json;
 
 // The upload and download addresses come from the backend's answers. One that is

@@ -4,14 +4,14 @@
 
 #include "backend/BackendFixture.h"
 #include "backend/PlayFabFunctions.h"
+#include "backend/PlayFabGeneralCalls.h"
 #include "backend/PlayFabLogging.h"
-#include "backend/PlayfabGeneralCalls.h"
 
 namespace BackendTests {
 namespace {
 
 using Backend::PlayFabFunctions;
-using Backend::PlayfabGeneralCalls;
+using Backend::PlayFabGeneralCalls;
 using Backend::PlayFabLogging;
 using Json = nlohmann::ordered_json;
 using Platform::DateTime;
@@ -49,7 +49,7 @@ TEST_F(FunctionsTest, AFunctionSucceedsUnlessRefusedOrFlaggedTooLarge) {
   };
   for (const Case& c : cases) {
     AnswerFunctionsWith(c.response);
-    const auto result = Settle(PlayFabFunctions::ExcecuteAzureFunction(Named("GetLeaderboard")));
+    const auto result = Settle(PlayFabFunctions::ExecuteAzureFunction(Named("GetLeaderboard")));
     if (*c.failure == '\0') {
       EXPECT_TRUE(result.succeeded()) << c.what << ": " << result.failure();
     } else {
@@ -58,8 +58,7 @@ TEST_F(FunctionsTest, AFunctionSucceedsUnlessRefusedOrFlaggedTooLarge) {
     }
   }
   AnswerFunctionsWith(FakeBackend::Ok({{"FunctionResult", {{"Rank", 1}}}}));
-  const auto read =
-      Settle(PlayFabFunctions::ExcecuteAzureFunctionAs<Json>(Named("GetLeaderboard")));
+  const auto read = Settle(PlayFabFunctions::ExecuteAzureFunctionAs<Json>(Named("GetLeaderboard")));
   EXPECT_EQ(read.value(), (Json{{"Rank", 1}}));
 }
 
@@ -76,8 +75,7 @@ TEST_F(FunctionsTest, TheBooleanFormAcceptsOnlyABoolean) {
     Json data = {{"FunctionName", "DeleteRodScore"}};
     if (!c.absent) data["FunctionResult"] = c.result;
     AnswerFunctionsWith(FakeBackend::Ok(data));
-    const auto result =
-        Settle(PlayFabFunctions::ExcecuteAzureFunctionBool(Named("DeleteRodScore")));
+    const auto result = Settle(PlayFabFunctions::ExecuteAzureFunctionBool(Named("DeleteRodScore")));
     EXPECT_EQ(result.succeeded(), c.value.has_value()) << c.result.dump();
     if (c.value && result.succeeded()) {
       EXPECT_EQ(result.value(), *c.value);
@@ -90,8 +88,8 @@ TEST_F(FunctionsTest, ServerTimeGivesTheMinimumDateOnAnErrorWithOneRecordAndShar
   DateTime expected;
   ASSERT_TRUE(DateTime::TryParseIso("2026-12-27T10:00:00Z", expected));
   backend->holdAnswers = true;
-  auto first = PlayfabGeneralCalls::GetServerTime();
-  auto second = PlayfabGeneralCalls::GetServerTime();
+  auto first = PlayFabGeneralCalls::GetServerTime();
+  auto second = PlayFabGeneralCalls::GetServerTime();
   EXPECT_EQ(backend->Count("/Client/GetTime"), 1) << "a request under way is shared";
   backend->ReleaseAll();
   FakeBackend::Pump();
@@ -103,7 +101,7 @@ TEST_F(FunctionsTest, ServerTimeGivesTheMinimumDateOnAnErrorWithOneRecordAndShar
     return FakeBackend::ErrorAnswer(503, "ServiceUnavailable", 1123, "The service is down");
   };
   PlayFabLogging::listOfLogs.clear();
-  EXPECT_EQ(Settle(PlayfabGeneralCalls::GetServerTime()).value(), DateTime::MinValue());
+  EXPECT_EQ(Settle(PlayFabGeneralCalls::GetServerTime()).value(), DateTime::MinValue());
   ASSERT_EQ(PlayFabLogging::listOfLogs.size(), 1u);
   EXPECT_EQ(PlayFabLogging::listOfLogs[0].Message, "Get Server Time Errror: The service is down");
   EXPECT_EQ(PlayFabLogging::listOfLogs[0].Type, 4);

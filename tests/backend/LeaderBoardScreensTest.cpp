@@ -8,8 +8,8 @@
 
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabService.h"
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "backend/leaderboards/LeaderBoardServices.h"
-#include "backend/leaderboards/_LeaderBoardController.h"
 #include "backend/ui/PlutoniumRodLadderPrefab.h"
 #include "core/models/PlayerDailyReward.h"
 #include "core/save/SaveGameController.h"
@@ -26,10 +26,8 @@
 namespace GameTests {
 namespace {
 
-namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
-namespace Boards = Assets::Scripts::LeaderBoards;
 using Backend::PlayFabLogin;
-using Boards::_LeaderBoardController;
+using Backend::Leaderboards::LeaderBoardController;
 using Json = nlohmann::ordered_json;
 using TestSupport::BoardRowsAt;
 using TestSupport::FakeBackend;
@@ -53,7 +51,7 @@ class LeaderBoardScreensTest : public MainSceneTest {
     Platform::DataFolder::Set(folder.Path());
     Backend::PlayFabService::Set(std::make_shared<Platform::BackendClient>(
         backend, Platform::BackendConfig{FakeBackend::kBase, "OVRLX"}));
-    Boards::WireLeaderBoardServices();
+    Backend::Leaderboards::WireLeaderBoardServices();
     Platform::WallClock::Set([this] { return now; });
     const auto signedIn = PlayFabLogin::Login();
     FakeBackend::Pump();
@@ -138,7 +136,7 @@ TEST_F(LeaderBoardScreensTest, RowsColourTheOwnEntryAndShowNamesLiterally) {
   const std::string tagged = "<color=#FF0000><size=300%>Boss</size></color><sprite=3><link=x>";
   entries[2]["PlayerName"] = tagged;
   LoadMainScene();
-  ASSERT_NE(Assets::Scripts::UI::LeaderboardsOpener::Open(), nullptr);  // the settings' way in
+  ASSERT_NE(Core::LeaderboardsOpener::Open(), nullptr);  // the settings' way in
   ASSERT_TRUE(Tap(kChooser + std::string("MostMoney")));
   Pump();
   EXPECT_EQ(Text(kBoard + std::string("Title")), "Most Money");
@@ -146,7 +144,7 @@ TEST_F(LeaderBoardScreensTest, RowsColourTheOwnEntryAndShowNamesLiterally) {
   ASSERT_EQ(rows.size(), 21u);
   for (std::size_t i = 0; i < 3; ++i) {
     const Platform::Color expected =
-        i == 1 ? _LeaderBoardController::SelectedColor : _LeaderBoardController::UnselectedColor;
+        i == 1 ? LeaderBoardController::SelectedColor : LeaderBoardController::UnselectedColor;
     EXPECT_EQ(rows[i].rankColor, expected) << i;
     EXPECT_EQ(rows[i].nameColor, expected) << i;
     EXPECT_EQ(rows[i].scoreColor, expected) << i;
@@ -168,7 +166,7 @@ TEST_F(LeaderBoardScreensTest, RowsColourTheOwnEntryAndShowNamesLiterally) {
   EXPECT_EQ(Text(kBoard + std::string("Title")), "Most Personnel \"Retired\"");
   Pump();
   for (const auto& row : BoardRowsAt(kBoardRows)) {
-    EXPECT_EQ(row.nameColor, _LeaderBoardController::UnselectedColor);
+    EXPECT_EQ(row.nameColor, LeaderBoardController::UnselectedColor);
   }
 }
 
@@ -213,7 +211,7 @@ TEST_F(LeaderBoardScreensTest, TheLadderKeepsOneSetOfRowsAndFollowsEverySale) {
   auto rows = BoardRowsAt(kLadderRows);
   EXPECT_EQ(rows.size(), 21u);
   EXPECT_EQ(FilledRows(rows), 5u);
-  EXPECT_EQ(rows[1].nameColor, _LeaderBoardController::SelectedColor);
+  EXPECT_EQ(rows[1].nameColor, LeaderBoardController::SelectedColor);
 
   ASSERT_TRUE(Tap("safeArea/Rods/Panel/Sell"));
   ASSERT_TRUE(Tap("safeArea/RodsSellConfirm/Panel/Sell"));
@@ -225,7 +223,7 @@ TEST_F(LeaderBoardScreensTest, TheLadderKeepsOneSetOfRowsAndFollowsEverySale) {
   EXPECT_EQ(RichText("safeArea/Rods/Panel/Owned"), "<sprite=3> owned: 0");
   rows = BoardRowsAt(kLadderRows);
   EXPECT_EQ(FilledRows(rows), 4u);  // served from the cache, without the player's entry
-  for (const auto& row : rows) EXPECT_EQ(row.nameColor, _LeaderBoardController::UnselectedColor);
+  for (const auto& row : rows) EXPECT_EQ(row.nameColor, LeaderBoardController::UnselectedColor);
 
   failSale = true;
   SaveGameController::savedGame->PlutoniumRods = 2;
@@ -249,9 +247,7 @@ TEST_F(LeaderBoardScreensTest, AnswersAfterASceneReloadTouchNothing) {
   ASSERT_TRUE(Tap("MainMenu/Header/Leaderboard"));
   ASSERT_TRUE(Tap(kChooser + std::string("MostMoney")));
   // Over the board, as the header would if it could be reached.
-  ASSERT_NE(Assets::Scripts::UI::SpawnPopUp(
-                Assets::Scripts::UI::LeaderBoards::PlutoniumRodLadderTemplate()),
-            nullptr);
+  ASSERT_NE(Core::SpawnPopUp(Backend::PlutoniumRodLadderTemplate()), nullptr);
   EXPECT_EQ(backend->HeldCount(), 3u);
   LoadMainScene();
   Frames(2);

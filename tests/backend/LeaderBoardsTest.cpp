@@ -7,11 +7,11 @@
 
 #include "backend/BackendFixture.h"
 #include "backend/PlayFabLogging.h"
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "backend/leaderboards/LeaderBoardFunctions.h"
 #include "backend/leaderboards/LeaderBoardLocalDataModel.h"
 #include "backend/leaderboards/LeaderBoardModels.h"
-#include "backend/leaderboards/_LeaderBoardController.h"
-#include "backend/leaderboards/_LeaderBoardTextController.h"
+#include "backend/leaderboards/LeaderBoardTextController.h"
 #include "core/events/EventsController.h"
 #include "platform/DateTime.h"
 #include "platform/engine/Engine.h"
@@ -21,14 +21,13 @@
 namespace BackendTests {
 namespace {
 
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
 using Backend::PlayFabLogging;
+using Core::EventsController;
+using Round::CreditsController;
+using Round::MoneyController;
 using Json = nlohmann::ordered_json;
+using Backend::Leaderboards::HighScoreModel;
 using Platform::DateTime;
-namespace Boards = Assets::Scripts::LeaderBoards;
-using Boards::HighScoreModel;
 using Entries = std::vector<HighScoreModel>;
 
 class LeaderBoardsTest : public BackendTest {
@@ -56,7 +55,7 @@ class LeaderBoardsTest : public BackendTest {
     };
   }
 
-  Entries Read(Boards::LeaderBoardLocalDataModel& board) {
+  Entries Read(Backend::Leaderboards::LeaderBoardLocalDataModel& board) {
     const auto read = Settle(board.GetLeaderBoardData());
     return read.succeeded() ? read.value() : Entries{{std::nullopt, "<failed>", "", 0, 0}};
   }
@@ -94,28 +93,29 @@ TEST(LeaderBoardReadingTest, ResultsReadTolerantlyAndAnythingElseIsAnEmptyBoard)
       {"a member of the wrong type", Json::parse(R"([{"PlayerName":"Ann","Score":"lots"}])"), {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Boards::ReadHighScores(c.result), c.expected) << c.what;
+    EXPECT_EQ(Backend::Leaderboards::ReadHighScores(c.result), c.expected) << c.what;
   }
 }
 
 TEST(LeaderBoardReadingTest, TitlesNameTheThreeRoundBoardsOnly) {
-  using Boards::_LeaderBoardTextController;
-  EXPECT_EQ(_LeaderBoardTextController::GetLeaderBoardName("MostCredits"), "Most Credits");
-  EXPECT_EQ(_LeaderBoardTextController::GetLeaderBoardName("MostCash"), "Most Money");
-  EXPECT_EQ(_LeaderBoardTextController::GetLeaderBoardName("MostPersonnelKilled"),
+  using Backend::Leaderboards::LeaderBoardTextController;
+  EXPECT_EQ(LeaderBoardTextController::GetLeaderBoardName("MostCredits"), "Most Credits");
+  EXPECT_EQ(LeaderBoardTextController::GetLeaderBoardName("MostCash"), "Most Money");
+  EXPECT_EQ(LeaderBoardTextController::GetLeaderBoardName("MostPersonnelKilled"),
             "Most Personnel \"Retired\"");
-  EXPECT_EQ(_LeaderBoardTextController::GetLeaderBoardName("MostPURods"), "");
-  EXPECT_EQ(Boards::LeaderBoardLocalDataModel("MostCash").LeaderBoardDisplayName(), "Most Money");
-  EXPECT_EQ(_LeaderBoardTextController::GetTotalPlayersText(1234), "Total Players: 1234");
+  EXPECT_EQ(LeaderBoardTextController::GetLeaderBoardName("MostPURods"), "");
+  EXPECT_EQ(Backend::Leaderboards::LeaderBoardLocalDataModel("MostCash").LeaderBoardDisplayName(),
+            "Most Money");
+  EXPECT_EQ(LeaderBoardTextController::GetTotalPlayersText(1234), "Total Players: 1234");
 }
 
 // 5 deaths, a revive, 3 deaths: the round's end submits 3, then the credits, then the
 // cash, in that order and with the payload's exact members; the count starts again.
 TEST_F(LeaderBoardsTest, ARoundsEndSubmitsItsThreeScoresInOrder) {
   SignIn();
-  Boards::EnsureLeaderBoardControllers();
+  Backend::Leaderboards::EnsureLeaderBoardControllers();
   Platform::Engine::RunFrame(1.0 / 64);
-  auto* scores = Boards::_LeaderBoardImplementationController::Instance;
+  auto* scores = Backend::Leaderboards::LeaderBoardImplementationController::Instance;
   ASSERT_NE(scores, nullptr);
   for (int i = 0; i < 5; ++i) EventsController::FirePersonnelDied();
   EventsController::FireReviveEvent();
@@ -143,7 +143,7 @@ TEST_F(LeaderBoardsTest, ARoundsEndSubmitsItsThreeScoresInOrder) {
 // A score that is no finite number is never sent (it would go out as null); without a
 // sign-in nothing is sent and nothing reaches the error log.
 TEST_F(LeaderBoardsTest, ScoresThatCannotBeSentAreDroppedWithoutATrace) {
-  Boards::LeaderBoardFunctions::SubmitScore(5, "MostCash");  // not signed in
+  Backend::Leaderboards::LeaderBoardFunctions::SubmitScore(5, "MostCash");  // not signed in
   FakeBackend::Pump();
   EXPECT_TRUE(backend->sent.empty());
   EXPECT_TRUE(PlayFabLogging::listOfLogs.empty());
@@ -152,12 +152,12 @@ TEST_F(LeaderBoardsTest, ScoresThatCannotBeSentAreDroppedWithoutATrace) {
   for (double bad :
        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
         -std::numeric_limits<double>::infinity()}) {
-    Boards::LeaderBoardFunctions::SubmitScore(bad, "MostCash");
+    Backend::Leaderboards::LeaderBoardFunctions::SubmitScore(bad, "MostCash");
   }
   backend->routes["/CloudScript/ExecuteFunction"] = [](const Json&, const std::string&) {
     return FakeBackend::ErrorAnswer(500, "InternalServerError", 1110, "down");
   };
-  Boards::LeaderBoardFunctions::SubmitScore(8, "MostCash");
+  Backend::Leaderboards::LeaderBoardFunctions::SubmitScore(8, "MostCash");
   FakeBackend::Pump();
   EXPECT_EQ(backend->Count("/CloudScript/ExecuteFunction"), 1);
   EXPECT_TRUE(PlayFabLogging::listOfLogs.empty());
@@ -166,7 +166,7 @@ TEST_F(LeaderBoardsTest, ScoresThatCannotBeSentAreDroppedWithoutATrace) {
 TEST_F(LeaderBoardsTest, AReadIsCachedFor120SecondsIncludedAndFetchesRightAfter) {
   SignIn();
   ServeBoard(Json::parse(R"([{"PlayerName":"Ann","PlayFabId":"A1","Score":9,"Rank":1}])"));
-  Boards::LeaderBoardLocalDataModel board("MostCash");
+  Backend::Leaderboards::LeaderBoardLocalDataModel board("MostCash");
   EXPECT_EQ(Read(board).size(), 1u);
   EXPECT_EQ(fetches, 1);
   EXPECT_EQ(backend->Last("/CloudScript/ExecuteFunction")->body["FunctionParameter"].dump(),
@@ -189,7 +189,7 @@ TEST_F(LeaderBoardsTest, AReadIsCachedFor120SecondsIncludedAndFetchesRightAfter)
 }
 
 TEST_F(LeaderBoardsTest, AFailedFetchShowsAnEmptyBoardFor120Seconds) {
-  Boards::LeaderBoardLocalDataModel board("MostCredits");
+  Backend::Leaderboards::LeaderBoardLocalDataModel board("MostCredits");
   EXPECT_TRUE(Read(board).empty());  // not signed in
   SignIn();
   backend->routes["/CloudScript/ExecuteFunction"] = [](const Json&, const std::string&) {
@@ -207,7 +207,7 @@ TEST_F(LeaderBoardsTest, AFailedFetchShowsAnEmptyBoardFor120Seconds) {
 }
 
 TEST_F(LeaderBoardsTest, RemovePlayerTakesTheFirstMatchOnlyAndKeepsTheCacheTime) {
-  Boards::LeaderBoardLocalDataModel board("MostPURods");
+  Backend::Leaderboards::LeaderBoardLocalDataModel board("MostPURods");
   board.leaderBoard = {{1, "Ann", "A1", 3, 1}, {2, "Bo", "B2", 2, 2}, {3, "Ann", "A1", 1, 3}};
   board.LastTimeUpdated = now;
   board.RemovePlayer("Z9");
@@ -226,7 +226,7 @@ TEST_F(LeaderBoardsTest, AnAnswerAfterTheBoardIsGoneCompletesTheReadOnly) {
   SignIn();
   ServeBoard(Json::parse(R"([{"PlayerName":"Ann","PlayFabId":"A1","Score":9,"Rank":1}])"));
   backend->holdAnswers = true;
-  auto board = std::make_unique<Boards::LeaderBoardLocalDataModel>("MostCash");
+  auto board = std::make_unique<Backend::Leaderboards::LeaderBoardLocalDataModel>("MostCash");
   auto read = board->GetLeaderBoardData();
   board.reset();
   backend->ReleaseAll();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "backend/BackendFixture.h"
+#include "backend/PlayFabCloudSave.h"
+#include "backend/PlayFabCloudSaveService.h"
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabPlayerData.h"
-#include "backend/PlayfabCloudSave.h"
-#include "backend/PlayfabCloudSaveService.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/StaticRegistry.h"
@@ -18,12 +18,12 @@
 namespace BackendTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
-using Backend::PlayfabCloudSave;
+using Backend::PlayFabCloudSave;
 using Backend::PlayFabLogging;
-using Backend::Models::LogModel;
+using Core::JsonSerializationFunctions;
+using Core::LogModel;
+using Core::SaveFileModel;
+using Core::SaveGameController;
 using Json = nlohmann::ordered_json;
 using Platform::LogType;
 
@@ -115,11 +115,11 @@ TEST_F(PlayerDataTest, EveryWriteCarriesTheNewestRecordsInPlaceOfAnyLogFileEntry
 
 TEST_F(PlayerDataTest, UploadsWhileSignedOutAreRefusedAndLoggedOncePerSave) {
   TestSupport::LogCapture log;
-  PlayfabCloudSave::SaveFileToCloudNoWait(std::make_shared<SaveFileModel>());
-  PlayfabCloudSave::SaveTextToCloudNoWait("{}");
+  PlayFabCloudSave::SaveFileToCloudNoWait(std::make_shared<SaveFileModel>());
+  PlayFabCloudSave::SaveTextToCloudNoWait("{}");
   EXPECT_EQ(log.Count(LogType::Exception), 2);
   EXPECT_TRUE(backend->sent.empty());
-  const auto nothing = PlayfabCloudSave::SaveFileToCloud(nullptr);
+  const auto nothing = PlayFabCloudSave::SaveFileToCloud(nullptr);
   ASSERT_TRUE(nothing.succeeded());
   EXPECT_FALSE(nothing.value());
 }
@@ -129,10 +129,10 @@ TEST_F(PlayerDataTest, TheCloudCopyIsTheRecordAsItWasWhenTheSaveBeganAndReadsBac
   auto record = std::make_shared<SaveFileModel>();
   record->Gems = 321;
   record->Credits = 12.5;
-  PlayfabCloudSave::SaveFileToCloudNoWait(record);
+  PlayFabCloudSave::SaveFileToCloudNoWait(record);
   record->Gems = 1;  // changed after the save began
   FakeBackend::Pump();
-  const auto loaded = Settle(PlayfabCloudSave::GetCloudSave());
+  const auto loaded = Settle(PlayFabCloudSave::GetCloudSave());
   ASSERT_TRUE(loaded.succeeded());
   ASSERT_NE(loaded.value(), nullptr);
   EXPECT_EQ(loaded.value()->Gems, 321);
@@ -153,7 +153,7 @@ TEST_F(PlayerDataTest, AMissingOrUnreadableCloudCopyGivesNullAndALogRecord) {
     auto& data = backend->AccountOf("P1").data;
     data.erase("Cloud Save");
     if (c.stored) data["Cloud Save"] = *c.stored;
-    const auto loaded = Settle(PlayfabCloudSave::GetCloudSave());
+    const auto loaded = Settle(PlayFabCloudSave::GetCloudSave());
     ASSERT_TRUE(loaded.succeeded());
     EXPECT_EQ(loaded.value(), nullptr);
     ASSERT_EQ(PlayFabLogging::listOfLogs.size(), 1u);
@@ -166,47 +166,47 @@ TEST_F(PlayerDataTest, AMissingOrUnreadableCloudCopyGivesNullAndALogRecord) {
 TEST_F(PlayerDataTest, AutomaticUploadsGoOneAtATimeAndOnlyTheNewestWaits) {
   SignIn();
   backend->holdAnswers = true;
-  PlayfabCloudSave::SaveTextToCloudNoWait("{\"n\":1}");
-  PlayfabCloudSave::SaveTextToCloudNoWait("{\"n\":2}");
-  PlayfabCloudSave::SaveTextToCloudNoWait("{\"n\":3}");
+  PlayFabCloudSave::SaveTextToCloudNoWait("{\"n\":1}");
+  PlayFabCloudSave::SaveTextToCloudNoWait("{\"n\":2}");
+  PlayFabCloudSave::SaveTextToCloudNoWait("{\"n\":3}");
   EXPECT_EQ(backend->Count("/Client/UpdateUserData"), 1);
-  EXPECT_TRUE(PlayfabCloudSave::IsUploadUnderWay());
+  EXPECT_TRUE(PlayFabCloudSave::IsUploadUnderWay());
   backend->ReleaseAll();
   FakeBackend::Pump();
   EXPECT_EQ(backend->Count("/Client/UpdateUserData"), 2);
   EXPECT_EQ(backend->Last("/Client/UpdateUserData")->body["Data"]["Cloud Save"], "{\"n\":3}");
   backend->ReleaseAll();
   FakeBackend::Pump();
-  EXPECT_FALSE(PlayfabCloudSave::IsUploadUnderWay());
+  EXPECT_FALSE(PlayFabCloudSave::IsUploadUnderWay());
   EXPECT_EQ(Me().data.at("Cloud Save"), "{\"n\":3}");
 }
 
 TEST_F(PlayerDataTest, TheHoldAfterAnEmailSignInLastsOverARestartUntilThePlayerChooses) {
   SignIn();
   int offered = 0;
-  auto subscription = PlayfabCloudSave::UploadHeldForChoice.Subscribe([&] { ++offered; });
-  PlayfabCloudSave::HoldUploadsForChoice();
+  auto subscription = PlayFabCloudSave::UploadHeldForChoice.Subscribe([&] { ++offered; });
+  PlayFabCloudSave::HoldUploadsForChoice();
   EXPECT_EQ(offered, 1);
-  PlayfabCloudSave::SaveTextToCloudNoWait("{\"device\":true}");
+  PlayFabCloudSave::SaveTextToCloudNoWait("{\"device\":true}");
   EXPECT_EQ(backend->Count("/Client/UpdateUserData"), 0);
 
   // A new run in the same data folder is still held.
-  PlayfabCloudSave::ResetStatics();
-  EXPECT_TRUE(PlayfabCloudSave::IsUploadHeldForChoice());
+  PlayFabCloudSave::ResetStatics();
+  EXPECT_TRUE(PlayFabCloudSave::IsUploadHeldForChoice());
   SaveGameController::savedGame = std::make_shared<SaveFileModel>();
   SaveGameController::savedGame->Gems = 77;
-  PlayfabCloudSave::ChooseCloudOrLocal(PlayfabCloudSave::CloudOrLocal::Local);
+  PlayFabCloudSave::ChooseCloudOrLocal(PlayFabCloudSave::CloudOrLocal::Local);
   FakeBackend::Pump();
-  EXPECT_FALSE(PlayfabCloudSave::IsUploadHeldForChoice());
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / PlayfabCloudSave::kHoldFileName));
+  EXPECT_FALSE(PlayFabCloudSave::IsUploadHeldForChoice());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / PlayFabCloudSave::kHoldFileName));
   ASSERT_EQ(backend->Count("/Client/UpdateUserData"), 1);
   EXPECT_EQ(JsonSerializationFunctions::Deserialize<SaveFileModel>(Me().data.at("Cloud Save")).Gems,
             77);
 }
 
 TEST_F(PlayerDataTest, TheFullResetBacksUpThroughTheServiceAndGoesOnAfterAnErrorAnswer) {
-  Backend::PlayfabCloudSaveService service;
-  std::vector<Assets::QuorvaneStudioBoilerPlate::Controllers::CloudBackupResult> results;
+  Backend::PlayFabCloudSaveService service;
+  std::vector<Core::CloudBackupResult> results;
   const auto collect = [&results](auto result) { results.push_back(result); };
   service.SaveDeletedSaveBackup("{\"old\":1}", collect);
   SignIn();

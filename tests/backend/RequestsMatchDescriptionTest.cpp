@@ -4,9 +4,9 @@
 #include <string>
 
 #include "backend/BackendFixture.h"
+#include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabFunctions.h"
-#include "backend/PlayfabCloudSave.h"
-#include "backend/PlayfabGeneralCalls.h"
+#include "backend/PlayFabGeneralCalls.h"
 #include "support/RequestDescription.h"
 
 namespace BackendTests {
@@ -21,16 +21,16 @@ TEST_F(BackendTest, EveryRequestTheGameSendsMatchesTheRestDescription) {
   (void)Settle(PlayFabLogin::CreateMasterAccountFromPanel("", "me@example.com", "password1"));
   (void)Settle(PlayFabLogin::SendForgotPasswordEmail("me@example.com"));
   (void)Settle(PlayFabLogin::LoginMasterAccountAndMigrate("me@example.com", "password1"));
-  (void)Settle(Backend::PlayfabCloudSave::SaveTextToCloud("{}"));
-  (void)Settle(Backend::PlayfabCloudSave::GetCloudSave());
-  (void)Settle(Backend::PlayfabGeneralCalls::GetServerTime());
+  (void)Settle(Backend::PlayFabCloudSave::SaveTextToCloud("{}"));
+  (void)Settle(Backend::PlayFabCloudSave::GetCloudSave());
+  (void)Settle(Backend::PlayFabGeneralCalls::GetServerTime());
   auto request = PlayFabFunctions::GetExecuteFunctionRequest();
   request.FunctionName = "DeleteRodScore";
-  (void)Settle(PlayFabFunctions::ExcecuteAzureFunctionBool(request));
+  (void)Settle(PlayFabFunctions::ExecuteAzureFunctionBool(request));
   // The leaderboards' payloads go through the same call.
   request.FunctionName = "GetLeaderboard";
   request.FunctionParameter = Json{{"GameName", nullptr}, {"LeaderboardName", "MostCash"}};
-  (void)Settle(PlayFabFunctions::ExcecuteAzureFunction(request));
+  (void)Settle(PlayFabFunctions::ExecuteAzureFunction(request));
 
   const TestSupport::RequestDescription description;
   std::set<std::string> paths;

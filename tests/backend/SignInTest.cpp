@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "backend/BackendFixture.h"
+#include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabFunctions.h"
+#include "backend/PlayFabGeneralCalls.h"
+#include "backend/PlayFabIntegrationController.h"
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabPlayerData.h"
-#include "backend/PlayfabCloudSave.h"
-#include "backend/PlayfabGeneralCalls.h"
-#include "backend/PlayfabIntegrationController.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Engine.h"
@@ -22,9 +22,9 @@
 namespace BackendTests {
 namespace {
 
-using Backend::PlayfabCloudSave;
-using Backend::PlayfabConnectionStateEnum;
-using Backend::PlayfabIntegrationController;
+using Backend::PlayFabCloudSave;
+using Backend::PlayFabConnectionStateEnum;
+using Backend::PlayFabIntegrationController;
 using Backend::PlayFabLogging;
 using Json = nlohmann::ordered_json;
 using Platform::HttpResponse;
@@ -33,9 +33,9 @@ constexpr const char* kNotConnected = "Not connected to Playfab";
 
 class SignInTest : public BackendTest {
  protected:
-  Platform::Pending<PlayfabConnectionStateEnum> Connect() {
-    auto* object = PlayfabIntegrationController::Create();
-    return object->GetComponent<PlayfabIntegrationController>()->StartAndConnect();
+  Platform::Pending<PlayFabConnectionStateEnum> Connect() {
+    auto* object = PlayFabIntegrationController::Create();
+    return object->GetComponent<PlayFabIntegrationController>()->StartAndConnect();
   }
   void Log(int records) {
     for (int i = 0; i < records; ++i) {
@@ -43,10 +43,9 @@ class SignInTest : public BackendTest {
     }
   }
   static std::string StoredLog(int records) {
-    std::vector<Backend::Models::LogModel> list(records);
+    std::vector<Core::LogModel> list(records);
     for (int i = 0; i < records; ++i) list[i].Message = "stored " + std::to_string(i);
-    return Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::
-        JsonSerializationFunctions::Serialize(list);
+    return Core::JsonSerializationFunctions::Serialize(list);
   }
 };
 
@@ -55,7 +54,7 @@ TEST_F(SignInTest, TheConnectSequenceSignsInReadsTheFlagAndMergesTheStoredLog) {
     const char* what;
     bool network;
     std::optional<std::string> flag;
-    PlayfabConnectionStateEnum state;
+    PlayFabConnectionStateEnum state;
     bool accountCreated;
     int flagWrites;
     std::size_t logAfter;
@@ -64,11 +63,11 @@ TEST_F(SignInTest, TheConnectSequenceSignsInReadsTheFlagAndMergesTheStoredLog) {
   // the stored log's read are under way together; this backend serves the write
   // first, which replaces the stored log by the two records it carries.
   const Case cases[] = {
-      {"no network", false, std::nullopt, PlayfabConnectionStateEnum::ConnectionFailed, false, 0,
+      {"no network", false, std::nullopt, PlayFabConnectionStateEnum::ConnectionFailed, false, 0,
        2},
-      {"flag true", true, "true", PlayfabConnectionStateEnum::ConnectionSuccess, true, 1, 4},
-      {"flag TRUE", true, "TRUE", PlayfabConnectionStateEnum::ConnectionSuccess, false, 0, 5},
-      {"no flag", true, std::nullopt, PlayfabConnectionStateEnum::ConnectionSuccess, false, 0, 5},
+      {"flag true", true, "true", PlayFabConnectionStateEnum::ConnectionSuccess, true, 1, 4},
+      {"flag TRUE", true, "TRUE", PlayFabConnectionStateEnum::ConnectionSuccess, false, 0, 5},
+      {"no flag", true, std::nullopt, PlayFabConnectionStateEnum::ConnectionSuccess, false, 0, 5},
   };
   for (const Case& c : cases) {
     Platform::StaticRegistry::ResetAll();
@@ -152,7 +151,7 @@ TEST_F(SignInTest, TheScorePlayerNameFallsBackFromDisplayNameToSocialNameToPlaye
 
 TEST_F(SignInTest, ReSignInCountsScaledFrameTimeAndWaitsForASignInUnderWay) {
   auto* controller =
-      PlayfabIntegrationController::Create()->GetComponent<PlayfabIntegrationController>();
+      PlayFabIntegrationController::Create()->GetComponent<PlayFabIntegrationController>();
   controller->loginExpirationTimer = 10.0f;
   controller->currentloginExpirationTimer = 10.0f;
   const auto frames = [](int count, float scale) {
@@ -182,9 +181,8 @@ TEST_F(SignInTest, ReSignInCountsScaledFrameTimeAndWaitsForASignInUnderWay) {
 }
 
 TEST_F(SignInTest, AnEmailSignInSwitchesLinksMigratesAndHoldsTheCloudUpload) {
-  Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController::savedGame =
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
-  Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController::AddToRods(7);
+  Core::SaveGameController::savedGame = std::make_shared<Core::SaveFileModel>();
+  Core::SaveGameController::AddToRods(7);
   std::vector<double> rodScores;
   PlayFabLogin::submitRodsScore = [&rodScores](double rods) { rodScores.push_back(rods); };
   int linkedEvents = 0;
@@ -205,7 +203,7 @@ TEST_F(SignInTest, AnEmailSignInSwitchesLinksMigratesAndHoldsTheCloudUpload) {
   EXPECT_EQ(backend->functions[0].name, "MigrateAccount");
   EXPECT_EQ(backend->functions[0].parameter, "P1");
   EXPECT_EQ(rodScores, std::vector<double>{7});
-  EXPECT_TRUE(PlayfabCloudSave::IsUploadHeldForChoice());
+  EXPECT_TRUE(PlayFabCloudSave::IsUploadHeldForChoice());
 
   // Failures: a failed link is ignored; a failed migration fails the sign-in after the
   // switch, with the cloud function's message and no rods score.
@@ -273,14 +271,14 @@ TEST_F(SignInTest, EveryGatedOperationFailsAtOnceWhileNotSignedInAndSendsNothing
       {"recovery", [&] { return failure(PlayFabLogin::SendForgotPasswordEmail("a@b.c")); }},
       {"write", [&] { return failure(Backend::PlayFabPlayerData::SetPlayerTitleData({})); }},
       {"read", [&] { return failure(Backend::PlayFabPlayerData::GetPlayerTitleData({"k"})); }},
-      {"cloud read", [&] { return failure(PlayfabCloudSave::GetCloudSave()); }},
-      {"backup", [&] { return failure(PlayfabCloudSave::SaveDeletedSaveBackupText("{}")); }},
+      {"cloud read", [&] { return failure(PlayFabCloudSave::GetCloudSave()); }},
+      {"backup", [&] { return failure(PlayFabCloudSave::SaveDeletedSaveBackupText("{}")); }},
       {"log merge", [&] { return failure(PlayFabLogging::LoadExistingLogFiles()); }},
       {"function",
        [&] {
          auto request = Backend::PlayFabFunctions::GetExecuteFunctionRequest();
          request.FunctionName = "DeleteRodScore";
-         return failure(Backend::PlayFabFunctions::ExcecuteAzureFunctionBool(request));
+         return failure(Backend::PlayFabFunctions::ExecuteAzureFunctionBool(request));
        }},
   };
   for (const auto& [name, operation] : operations) EXPECT_EQ(operation(), kNotConnected) << name;
@@ -290,7 +288,7 @@ TEST_F(SignInTest, EveryGatedOperationFailsAtOnceWhileNotSignedInAndSendsNothing
   EXPECT_TRUE(log.AnyContains(kNotConnected));
   EXPECT_FALSE(PlayFabLogin::AccountCreated);
   // The server time is not gated: with no session it is the minimum date, unsent.
-  const auto time = Backend::PlayfabGeneralCalls::GetServerTime();
+  const auto time = Backend::PlayFabGeneralCalls::GetServerTime();
   ASSERT_TRUE(time.succeeded());
   EXPECT_EQ(time.value(), Platform::DateTime::MinValue());
   EXPECT_TRUE(backend->sent.empty());

@@ -13,14 +13,10 @@
 
 namespace OvreluxTest {
 
-namespace Calc = Assets::Scripts::Controllers::RoundControllers::Calculators;
-namespace Res = Calc::Research;
-namespace Elec = Calc::Research::Electric;
-
 // One upgrade line, type-erased.
 struct UpgradeLineOps {
   std::string_view name;
-  float Assets::Scripts::Models::CreditUpgradesModel::*field;
+  float Core::CreditUpgradesModel::*field;
   std::int32_t maxLevel;
   float* extraLevels;  // the manager extra levels of the line, or null
   float (*Effect)();
@@ -34,7 +30,7 @@ struct UpgradeLineOps {
 
 // In UpgradeType order.
 inline std::array<UpgradeLineOps, 19> AllUpgradeLines() {
-  return Calc::UpgradeLines::Map([]<class Entry>() {
+  return Calculators::UpgradeLines::Map([]<class Entry>() {
     using Line = typename Entry::Line;
     float* extraLevels = nullptr;
     if constexpr (requires { Line::ExtraLevels(); }) extraLevels = &Line::ExtraLevels();
@@ -54,30 +50,29 @@ inline std::array<UpgradeLineOps, 19> AllUpgradeLines() {
 
 // One research line, type-erased.
 struct ResearchLineOps {
-  Assets::Scripts::Enums::ResearchType type;
+  Core::ResearchType type;
   std::string_view name;
-  float Assets::Scripts::Models::ResearchUpgradesModel::*field;
+  float Core::ResearchUpgradesModel::*field;
   std::int32_t maxLevel;
   bool paidInElectricity;
   double (*ResearchCostForNextLevel)();
   float (*ResearchTimeForNextLevel)();
   float (*CurrentResearchMultiplier)();
   float (*NextLevelResearchMultiplier)();
-  bool (*StartResearch)(
-      const std::shared_ptr<Assets::Scripts::Models::ResearchLineItemProgressPrefab>&);
+  bool (*StartResearch)(const std::shared_ptr<Core::ResearchLineItemProgressPrefab>&);
   void (*EndResearch)();
   const std::string& (*NextLevelResult)();
 };
 
 // In ResearchType order, 1 to 15.
 inline std::array<ResearchLineOps, 15> AllResearchLines() {
-  return Res::ResearchLines::Map([]<class Entry>() {
+  return Calculators::ResearchLines::Map([]<class Entry>() {
     using Line = typename Entry::Line;
     return ResearchLineOps{Line::Type,
                            Line::ResearchName,
                            Line::LevelField,
                            Line::ResearchMaxLevel,
-                           Line::Currency == Res::ResearchCurrency::Electricity,
+                           Line::Currency == Calculators::ResearchCurrency::Electricity,
                            &Line::ResearchCostForNextLevel,
                            &Line::ResearchTimeForNextLevel,
                            &Line::CurrentResearchMultiplier,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/_CurrentRoundData.h"
+#include "calculators/CurrentRoundData.h"
 #include "core/events/EventsController.h"
 #include "core/models/SaveFileModel.h"
 #include "core/save/SaveGameController.h"
@@ -21,8 +21,8 @@ namespace OvreluxTest {
 class EventRecorder {
  public:
   EventRecorder() {
-    using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsEventsController;
-    using Assets::Scripts::Controllers::StaticControllers::EventsController;
+    using Core::EventsController;
+    using Progression::PlutoniumRodsEventsController;
     Record(EventsController::InRoundPersonnelMaxPersonnelUpgraded,
            "InRoundPersonnelMaxPersonnelUpgraded");
     Record(EventsController::HealthIncreased, "HealthIncreased");
@@ -52,27 +52,26 @@ class EventRecorder {
 // controller registered. Every static is reset before each test by the test main.
 class CalculatorTest : public ::testing::Test {
  protected:
-  using SaveGameController = Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+  using SaveGameController = Core::SaveGameController;
 
   void SetUp() override {
-    SaveGameController::SetSaveFile(
-        std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>());
-    Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+    SaveGameController::SetSaveFile(std::make_shared<Core::SaveFileModel>());
+    Managers::GameWideManagerEffects::SetBases();
     rods.Awake();
   }
   void TearDown() override { SaveGameController::UnloadGame(); }
 
-  static Assets::Scripts::Models::CreditUpgradesModel& RoundLevels() {
-    return *Assets::Scripts::Controllers::RoundControllers::_CurrentRoundData::currentRoundData;
+  static Core::CreditUpgradesModel& RoundLevels() {
+    return *Calculators::CurrentRoundData::currentRoundData;
   }
-  static Assets::Scripts::Models::CreditUpgradesModel& CreditLevels() {
+  static Core::CreditUpgradesModel& CreditLevels() {
     return *SaveGameController::GetCreditUpgrades();
   }
-  static Assets::Scripts::Models::ResearchUpgradesModel& ResearchLevels() {
+  static Core::ResearchUpgradesModel& ResearchLevels() {
     return *SaveGameController::GetResearch()->ResearchUpgrades;
   }
 
-  Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController rods;
+  Progression::PlutoniumRodsController rods;
 };
 
 }  // namespace OvreluxTest

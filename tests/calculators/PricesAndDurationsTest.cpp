@@ -5,33 +5,33 @@
 
 #include "AllCalculators.h"
 #include "CalculatorTestSupport.h"
+#include "calculators/BaseCalculations.h"
 #include "calculators/FloatMath.h"
-#include "calculators/_BaseCalculations.h"
 
 namespace OvreluxTest {
 namespace {
 
-using Calc::_BaseCalculations;
-using Calc::Personnel::MaxPersonnelCalculator;
-using Calc::Personnel::PersonnelArmorCalculator;
-using Calc::Personnel::PersonnelCoolingCalculator;
+using Calculators::BaseCalculations;
+using Calculators::MaxPersonnelCalculator;
+using Calculators::PersonnelArmorCalculator;
+using Calculators::PersonnelCoolingCalculator;
 
 class PricesTest : public CalculatorTest {};
 
 TEST(FloatMathTest, RoundsHalvesToEvenInBothPrecisions) {
-  EXPECT_EQ(Calc::RoundHalfEven(12.5), 12.0);
-  EXPECT_EQ(Calc::RoundHalfEven(13.5), 14.0);
-  EXPECT_EQ(Calc::RoundHalfEven(-2.5), -2.0);
-  EXPECT_EQ(Calc::RoundHalfEven(84194.5f), 84194.0f);
-  EXPECT_EQ(Calc::RoundHalfEven(12.500001), 13.0);
+  EXPECT_EQ(Calculators::RoundHalfEven(12.5), 12.0);
+  EXPECT_EQ(Calculators::RoundHalfEven(13.5), 14.0);
+  EXPECT_EQ(Calculators::RoundHalfEven(-2.5), -2.0);
+  EXPECT_EQ(Calculators::RoundHalfEven(84194.5f), 84194.0f);
+  EXPECT_EQ(Calculators::RoundHalfEven(12.500001), 13.0);
 }
 
 TEST(FloatMathTest, SpendableAmountsAreFiniteAndNotNegative) {
-  EXPECT_TRUE(Calc::IsSpendableAmount(0));
-  EXPECT_TRUE(Calc::IsSpendableAmount(1e300));
-  EXPECT_FALSE(Calc::IsSpendableAmount(-1e-300));
-  EXPECT_FALSE(Calc::IsSpendableAmount(std::numeric_limits<double>::infinity()));
-  EXPECT_FALSE(Calc::IsSpendableAmount(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_TRUE(Calculators::IsSpendableAmount(0));
+  EXPECT_TRUE(Calculators::IsSpendableAmount(1e300));
+  EXPECT_FALSE(Calculators::IsSpendableAmount(-1e-300));
+  EXPECT_FALSE(Calculators::IsSpendableAmount(std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(Calculators::IsSpendableAmount(std::numeric_limits<double>::quiet_NaN()));
 }
 
 // Cash and credit prices of the upgrade lines, with and without the cost research.
@@ -42,13 +42,13 @@ TEST_F(PricesTest, UpgradePricesAreExact) {
   struct Case {
     const char* what;
     double (*price)();
-    float Assets::Scripts::Models::CreditUpgradesModel::*field;
+    float Core::CreditUpgradesModel::*field;
     bool credit;
     float level;
     float costResearchLevel;
     double expected;
   };
-  using M = Assets::Scripts::Models::CreditUpgradesModel;
+  using M = Core::CreditUpgradesModel;
   const Case cases[] = {
       {"personnel cash R0", &MaxPersonnelCalculator::CostForNextLevel, &M::MaxPersonnelUpgradeLevel,
        false, 0, 0, 12},
@@ -130,22 +130,24 @@ TEST_F(PricesTest, CostResearchFactorIsSinglePrecisionWithoutFusion) {
     SCOPED_TRACE(c.level);
     ResearchLevels().UpgradeMoneyCost = c.level;
     ResearchLevels().UpgradeCreditCost = c.level;
-    EXPECT_EQ(Elec::ResearchUpgradeCashCostCalculator::CurrentResearchMultiplier(), c.expected);
-    EXPECT_EQ(Elec::ResearchUpgradeCreditCostCalculator::CurrentResearchMultiplier(), c.expected);
+    EXPECT_EQ(Calculators::ResearchUpgradeCashCostCalculator::CurrentResearchMultiplier(),
+              c.expected);
+    EXPECT_EQ(Calculators::ResearchUpgradeCreditCostCalculator::CurrentResearchMultiplier(),
+              c.expected);
   }
 }
 
 TEST(BaseCalculationsTest, ResearchPriceHasNoDiscountAndDurationRoundsInFloat) {
-  EXPECT_EQ(_BaseCalculations::ResearchCostForNextLevel(32, 16, static_cast<double>(1.8f)), 699491);
-  EXPECT_EQ(_BaseCalculations::ReserachTimeForNextLevel(15, 0, 1.9f), 15.0f);
-  EXPECT_EQ(_BaseCalculations::ReserachTimeForNextLevel(15, 3, 1.9f), 209.0f);
+  EXPECT_EQ(BaseCalculations::ResearchCostForNextLevel(32, 16, static_cast<double>(1.8f)), 699491);
+  EXPECT_EQ(BaseCalculations::ResearchTimeForNextLevel(15, 0, 1.9f), 15.0f);
+  EXPECT_EQ(BaseCalculations::ResearchTimeForNextLevel(15, 3, 1.9f), 209.0f);
 }
 
 TEST(BaseCalculationsTest, ReductionsAreSinglePrecisionPowersOfPoint97) {
-  EXPECT_EQ(_BaseCalculations::GetArmorReduction(0), 1.0f);
-  EXPECT_EQ(_BaseCalculations::GetArmorReduction(10), 0.737424373626709f);
-  EXPECT_EQ(_BaseCalculations::GetHeatReduction(1), 0.97f);
-  EXPECT_EQ(_BaseCalculations::GetRadReduction(0.03f), 0.9990866184234619f);
+  EXPECT_EQ(BaseCalculations::GetArmorReduction(0), 1.0f);
+  EXPECT_EQ(BaseCalculations::GetArmorReduction(10), 0.737424373626709f);
+  EXPECT_EQ(BaseCalculations::GetHeatReduction(1), 0.97f);
+  EXPECT_EQ(BaseCalculations::GetRadReduction(0.03f), 0.9990866184234619f);
 }
 
 }  // namespace

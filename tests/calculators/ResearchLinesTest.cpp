@@ -10,8 +10,8 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Enums::ResearchType;
-using Assets::Scripts::Models::ResearchLineItemProgressPrefab;
+using Core::ResearchLineItemProgressPrefab;
+using Core::ResearchType;
 using Names = std::vector<std::string>;
 
 class ResearchLinesTest : public CalculatorTest {
@@ -163,8 +163,7 @@ TEST_F(ResearchLinesTest, StartPaysThenFillsTheSlotAndRaisesInOrder) {
     save.Electricity = c.electricity;
     auto slot = std::make_shared<ResearchLineItemProgressPrefab>();
     std::shared_ptr<ResearchLineItemProgressPrefab> notified;
-    auto sub = Assets::Scripts::Controllers::StaticControllers::EventsController::SetupNotification
-                   .Subscribe([&](auto s) { notified = s; });
+    auto sub = Core::EventsController::SetupNotification.Subscribe([&](auto s) { notified = s; });
     EventRecorder recorder;
 
     EXPECT_TRUE(Line(c.type).StartResearch(slot));
@@ -285,10 +284,9 @@ TEST_F(ResearchLinesTest, NextLevelResultShowsTheFactorNowAndAfterTheNextLevel) 
 // Levels are read from the live save on every call.
 TEST_F(ResearchLinesTest, AReplacedSaveIsReadAtOnce) {
   ResearchLevels().CoolingLevel = 3;
-  EXPECT_EQ(Res::ResearchCoolingAmountCalculator::ResearchCostForNextLevel(), 9);
-  SaveGameController::SetSaveFile(
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>());
-  EXPECT_EQ(Res::ResearchCoolingAmountCalculator::ResearchCostForNextLevel(), 6);
+  EXPECT_EQ(Calculators::ResearchCoolingAmountCalculator::ResearchCostForNextLevel(), 9);
+  SaveGameController::SetSaveFile(std::make_shared<Core::SaveFileModel>());
+  EXPECT_EQ(Calculators::ResearchCoolingAmountCalculator::ResearchCostForNextLevel(), 6);
 }
 
 }  // namespace

@@ -19,25 +19,18 @@
 namespace OvreluxTest {
 namespace {
 
-using namespace Calc::Personnel;
-using namespace Calc::Personnel::Dodge;
-using namespace Calc::Personnel::SpeedBoost;
-using namespace Calc::Personnel::CriticalCooling;
-using namespace Calc::Reactor;
-using namespace Calc::General;
-using Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::RoundControllers::RoundUpgrades;
+using Managers::GameWideManagerEffects;
+using Round::MoneyController;
+using Round::RoundUpgrades;
 using Names = std::vector<std::string>;
 
 class UpgradeLinesTest : public CalculatorTest {};
 
 // A line's calculator is found from its type at compile time.
-static_assert(std::is_same_v<Calc::UpgradeLineOf<Assets::Scripts::Enums::UpgradeType::DodgeTime>,
-                             DodgeTimeCalculator>);
-static_assert(
-    std::is_same_v<Res::ResearchLineOf<Assets::Scripts::Enums::ResearchType::ReduceRodsCost>,
-                   Elec::ResearchReduceRodCostCalculator>);
+static_assert(std::is_same_v<Calculators::UpgradeLineOf<Calculators::UpgradeType::DodgeTime>,
+                             Calculators::DodgeTimeCalculator>);
+static_assert(std::is_same_v<Calculators::ResearchLineOf<Core::ResearchType::ReduceRodsCost>,
+                             Calculators::ResearchReduceRodCostCalculator>);
 
 TEST_F(UpgradeLinesTest, FreshSaveValuesAndNames) {
   struct Case {
@@ -72,7 +65,7 @@ TEST_F(UpgradeLinesTest, FreshSaveValuesAndNames) {
     EXPECT_EQ(lines[i].name, cases[i].name);
     EXPECT_EQ(lines[i].Effect(), cases[i].expected);
   }
-  EXPECT_EQ(SpeedBoostTimeCalculator::DoubleSpeedAmount, 2.0f);
+  EXPECT_EQ(Calculators::SpeedBoostTimeCalculator::DoubleSpeedAmount, 2.0f);
 }
 
 // Effect values at levels, exact. Several fail on a specific mistake: a fused
@@ -80,8 +73,8 @@ TEST_F(UpgradeLinesTest, FreshSaveValuesAndNames) {
 // double temporary (money and credit growth at 2, 10 and 100; cooling 2.5 x 1.2 below),
 // or the wrong research line (critical amount uses line 6).
 TEST_F(UpgradeLinesTest, EffectsAtLevels) {
-  using M = Assets::Scripts::Models::CreditUpgradesModel;
-  using RM = Assets::Scripts::Models::ResearchUpgradesModel;
+  using M = Core::CreditUpgradesModel;
+  using RM = Core::ResearchUpgradesModel;
   struct Case {
     const char* what;
     float (*effect)();
@@ -94,68 +87,71 @@ TEST_F(UpgradeLinesTest, EffectsAtLevels) {
     float expected;
   };
   const Case cases[] = {
-      {"personnel at 99", &MaxPersonnelCalculator::TotalPersonnel, &M::MaxPersonnelUpgradeLevel, 60,
-       39, 0, nullptr, 0, 100},
-      {"speed at 19", &PersonnelSpeedCalculator::TotalSpeed, &M::SpeedLevel, 19, 0, 0, nullptr, 0,
-       3.380000114440918f},
-      {"speed at 499 with extra levels", &PersonnelSpeedCalculator::TotalSpeed, &M::SpeedLevel, 400,
-       90, 9, nullptr, 0, 12.979999542236328f},
-      {"cooling at 10", &PersonnelCoolingCalculator::TotalCooling, &M::CoolingLevel, 4, 6, 0,
-       nullptr, 0, 4},
-      {"cooling from extra levels", &PersonnelCoolingCalculator::TotalCooling, &M::CoolingLevel, 0,
-       0, 10, nullptr, 0, 4},
-      {"health at 5, research 10", &PersonnelHealthCalculator::TotalHealth, &M::HealthLevel, 5, 0,
-       0, &RM::HealthLevel, 10, 16.5f},
-      {"regen at 10, research 10", &PersonnelHealthRegenCalculator::TotalRegen,
+      {"personnel at 99", &Calculators::MaxPersonnelCalculator::TotalPersonnel,
+       &M::MaxPersonnelUpgradeLevel, 60, 39, 0, nullptr, 0, 100},
+      {"speed at 19", &Calculators::PersonnelSpeedCalculator::TotalSpeed, &M::SpeedLevel, 19, 0, 0,
+       nullptr, 0, 3.380000114440918f},
+      {"speed at 499 with extra levels", &Calculators::PersonnelSpeedCalculator::TotalSpeed,
+       &M::SpeedLevel, 400, 90, 9, nullptr, 0, 12.979999542236328f},
+      {"cooling at 10", &Calculators::PersonnelCoolingCalculator::TotalCooling, &M::CoolingLevel, 4,
+       6, 0, nullptr, 0, 4},
+      {"cooling from extra levels", &Calculators::PersonnelCoolingCalculator::TotalCooling,
+       &M::CoolingLevel, 0, 0, 10, nullptr, 0, 4},
+      {"health at 5, research 10", &Calculators::PersonnelHealthCalculator::TotalHealth,
+       &M::HealthLevel, 5, 0, 0, &RM::HealthLevel, 10, 16.5f},
+      {"regen at 10, research 10", &Calculators::PersonnelHealthRegenCalculator::TotalRegen,
        &M::HealthRegenLevel, 10, 0, 0, &RM::HealthRegenLevel, 10, 0.10999999940395355f},
-      {"armor at 10", &PersonnelArmorCalculator::TotalArmor, &M::DefenseLevel, 10, 0, 0, nullptr, 0,
-       2},
-      {"dodge chance at 1", &DodgeChanceCalculator::DodgeDamagePercentChance, &M::DodgeChanceLevel,
-       1, 0, 0, nullptr, 0, 1.100000023841858f},
-      {"dodge chance at 9", &DodgeChanceCalculator::DodgeDamagePercentChance, &M::DodgeChanceLevel,
-       4, 5, 0, nullptr, 0, 1.9000000953674316f},
-      {"dodge chance at 10", &DodgeChanceCalculator::DodgeDamagePercentChance, &M::DodgeChanceLevel,
-       10, 0, 0, nullptr, 0, 2},
-      {"dodge chance at 499", &DodgeChanceCalculator::DodgeDamagePercentChance,
+      {"armor at 10", &Calculators::PersonnelArmorCalculator::TotalArmor, &M::DefenseLevel, 10, 0,
+       0, nullptr, 0, 2},
+      {"dodge chance at 1", &Calculators::DodgeChanceCalculator::DodgeDamagePercentChance,
+       &M::DodgeChanceLevel, 1, 0, 0, nullptr, 0, 1.100000023841858f},
+      {"dodge chance at 9", &Calculators::DodgeChanceCalculator::DodgeDamagePercentChance,
+       &M::DodgeChanceLevel, 4, 5, 0, nullptr, 0, 1.9000000953674316f},
+      {"dodge chance at 10", &Calculators::DodgeChanceCalculator::DodgeDamagePercentChance,
+       &M::DodgeChanceLevel, 10, 0, 0, nullptr, 0, 2},
+      {"dodge chance at 499", &Calculators::DodgeChanceCalculator::DodgeDamagePercentChance,
        &M::DodgeChanceLevel, 0, 499, 0, nullptr, 0, 50.900001525878906f},
-      {"boost chance at 499", &SpeedBoostChanceCalculator::SpeedBoostPercentChance,
+      {"boost chance at 499", &Calculators::SpeedBoostChanceCalculator::SpeedBoostPercentChance,
        &M::SpeedBoostChanceLevel, 0, 499, 0, nullptr, 0, 50.900001525878906f},
-      {"critical chance at 2499", &CriticalCoolingChanceCalculator::CriticalDamagePercentChance,
+      {"critical chance at 2499",
+       &Calculators::CriticalCoolingChanceCalculator::CriticalDamagePercentChance,
        &M::CriticalCoolingChance, 0, 2499, 0, nullptr, 0, 50.97999954223633f},
-      {"dodge cooldown R1 C2", &DodgeCoolDownCalculator::DodgeCooldown, &M::DodgeCoolDownLevel, 1,
-       2, 0, nullptr, 0, 9.9399995803833f},
-      {"dodge cooldown at 51", &DodgeCoolDownCalculator::DodgeCooldown, &M::DodgeCoolDownLevel, 51,
-       0, 0, nullptr, 0, 8.979999542236328f},
-      {"boost cooldown at 249", &SpeedBoostCoolDownCalculator::SpeedCooldown,
+      {"dodge cooldown R1 C2", &Calculators::DodgeCoolDownCalculator::DodgeCooldown,
+       &M::DodgeCoolDownLevel, 1, 2, 0, nullptr, 0, 9.9399995803833f},
+      {"dodge cooldown at 51", &Calculators::DodgeCoolDownCalculator::DodgeCooldown,
+       &M::DodgeCoolDownLevel, 51, 0, 0, nullptr, 0, 8.979999542236328f},
+      {"boost cooldown at 249", &Calculators::SpeedBoostCoolDownCalculator::SpeedCooldown,
        &M::SpeedBoostCoolDownLevel, 0, 249, 0, nullptr, 0, 5.019999980926514f},
-      {"dodge time at 80", &DodgeTimeCalculator::DodgeTime, &M::DodgeTimeLevel, 40, 40, 0, nullptr,
-       0, 5},
-      {"boost time at 13", &SpeedBoostTimeCalculator::SpeedTime, &M::SpeedBoostTimeLevel, 13, 0, 0,
-       nullptr, 0, 1.6500000953674316f},
-      {"critical amount at 499", &CriticalCoolingAmountCalculator::CriticalAmount,
+      {"dodge time at 80", &Calculators::DodgeTimeCalculator::DodgeTime, &M::DodgeTimeLevel, 40, 40,
+       0, nullptr, 0, 5},
+      {"boost time at 13", &Calculators::SpeedBoostTimeCalculator::SpeedTime,
+       &M::SpeedBoostTimeLevel, 13, 0, 0, nullptr, 0, 1.6500000953674316f},
+      {"critical amount at 499", &Calculators::CriticalCoolingAmountCalculator::CriticalAmount,
        &M::CriticalCoolingAmount, 0, 499, 0, nullptr, 0, 10.979999542236328f},
-      {"critical amount, research line 6", &CriticalCoolingAmountCalculator::CriticalAmount,
-       &M::CriticalCoolingAmount, 0, 499, 0, &RM::CriticalCoolingAmount, 10, 12.07800006866455f},
-      {"critical amount ignores cooling research", &CriticalCoolingAmountCalculator::CriticalAmount,
-       &M::CriticalCoolingAmount, 0, 499, 0, &RM::CoolingLevel, 10, 10.979999542236328f},
-      {"heat reduction at 50", &ReactorHeatReductionCalculator::TotalReduction, &M::HeatReduction,
-       25, 25, 0, nullptr, 0, 1},
-      {"rad reduction at 1", &ReactorRadReductionCalculator::TotalReduction, &M::RadReduction, 1, 0,
-       0, nullptr, 0, 0.029999999329447746f},
-      {"max heat at 10, research 10", &ReactorMaxHeatCalculator::MaxHeat, &M::MaxHeat, 5, 5, 0,
-       &RM::MaxHeat, 10, 66},
-      {"max heat at 0, research 5", &ReactorMaxHeatCalculator::MaxHeat, &M::MaxHeat, 0, 0, 0,
-       &RM::MaxHeat, 5, 52.499996185302734f},
-      {"max heat from extra levels", &ReactorMaxHeatCalculator::MaxHeat, &M::MaxHeat, 0, 0, 10,
-       nullptr, 0, 60},
-      {"money growth at 10", &IncreaseMoneyGrowthCalculator::TotalGrowth, &M::MoneyGrowth, 10, 0, 0,
-       nullptr, 0, 3.068999767303467f},
-      {"money growth at 100", &IncreaseMoneyGrowthCalculator::TotalGrowth, &M::MoneyGrowth, 50, 40,
-       10, nullptr, 0, 5.939999580383301f},
-      {"credit growth at 2", &IncreaseCreditGrowthCalculator::TotalGrowth, &M::CreditGrowth, 2, 0,
-       0, nullptr, 0, 1.9185000658035278f},
-      {"credit growth at 100", &IncreaseCreditGrowthCalculator::TotalGrowth, &M::CreditGrowth, 0,
-       100, 0, nullptr, 0, 4.049999713897705f},
+      {"critical amount, research line 6",
+       &Calculators::CriticalCoolingAmountCalculator::CriticalAmount, &M::CriticalCoolingAmount, 0,
+       499, 0, &RM::CriticalCoolingAmount, 10, 12.07800006866455f},
+      {"critical amount ignores cooling research",
+       &Calculators::CriticalCoolingAmountCalculator::CriticalAmount, &M::CriticalCoolingAmount, 0,
+       499, 0, &RM::CoolingLevel, 10, 10.979999542236328f},
+      {"heat reduction at 50", &Calculators::ReactorHeatReductionCalculator::TotalReduction,
+       &M::HeatReduction, 25, 25, 0, nullptr, 0, 1},
+      {"rad reduction at 1", &Calculators::ReactorRadReductionCalculator::TotalReduction,
+       &M::RadReduction, 1, 0, 0, nullptr, 0, 0.029999999329447746f},
+      {"max heat at 10, research 10", &Calculators::ReactorMaxHeatCalculator::MaxHeat, &M::MaxHeat,
+       5, 5, 0, &RM::MaxHeat, 10, 66},
+      {"max heat at 0, research 5", &Calculators::ReactorMaxHeatCalculator::MaxHeat, &M::MaxHeat, 0,
+       0, 0, &RM::MaxHeat, 5, 52.499996185302734f},
+      {"max heat from extra levels", &Calculators::ReactorMaxHeatCalculator::MaxHeat, &M::MaxHeat,
+       0, 0, 10, nullptr, 0, 60},
+      {"money growth at 10", &Calculators::IncreaseMoneyGrowthCalculator::TotalGrowth,
+       &M::MoneyGrowth, 10, 0, 0, nullptr, 0, 3.068999767303467f},
+      {"money growth at 100", &Calculators::IncreaseMoneyGrowthCalculator::TotalGrowth,
+       &M::MoneyGrowth, 50, 40, 10, nullptr, 0, 5.939999580383301f},
+      {"credit growth at 2", &Calculators::IncreaseCreditGrowthCalculator::TotalGrowth,
+       &M::CreditGrowth, 2, 0, 0, nullptr, 0, 1.9185000658035278f},
+      {"credit growth at 100", &Calculators::IncreaseCreditGrowthCalculator::TotalGrowth,
+       &M::CreditGrowth, 0, 100, 0, nullptr, 0, 4.049999713897705f},
   };
   const auto lines = AllUpgradeLines();
   for (const Case& c : cases) {
@@ -179,28 +175,28 @@ TEST_F(UpgradeLinesTest, EffectsAtLevels) {
 TEST_F(UpgradeLinesTest, RoundAndManagerFactorsApply) {
   CreditLevels().CoolingLevel = 10;
   RoundUpgrades::coolingUgpradeEnabled = true;
-  EXPECT_EQ(PersonnelCoolingCalculator::TotalCooling(), 4.800000190734863f);
+  EXPECT_EQ(Calculators::PersonnelCoolingCalculator::TotalCooling(), 4.800000190734863f);
   CreditLevels().CoolingLevel = 5;  // 2.5 x 1.2 is exactly 3 in float
-  EXPECT_EQ(PersonnelCoolingCalculator::TotalCooling(), 3.0f);
+  EXPECT_EQ(Calculators::PersonnelCoolingCalculator::TotalCooling(), 3.0f);
 
   CreditLevels().HealthRegenLevel = 10;
   ResearchLevels().HealthRegenLevel = 10;
   RoundUpgrades::regenUgpradeEnabled = true;
-  EXPECT_EQ(PersonnelHealthRegenCalculator::TotalRegen(), 0.13199999928474426f);
+  EXPECT_EQ(Calculators::PersonnelHealthRegenCalculator::TotalRegen(), 0.13199999928474426f);
 
   CreditLevels().SpeedLevel = 10;
   SaveGameController::SetSpeedUpTime(1.5f);
-  EXPECT_EQ(PersonnelSpeedCalculator::TotalSpeed(), 4.800000190734863f);
+  EXPECT_EQ(Calculators::PersonnelSpeedCalculator::TotalSpeed(), 4.800000190734863f);
 
   CreditLevels().DodgeTimeLevel = 80;
   GameWideManagerEffects::DodgeTime = 1.5f;
-  EXPECT_EQ(DodgeTimeCalculator::DodgeTime(), 7.5f);
+  EXPECT_EQ(Calculators::DodgeTimeCalculator::DodgeTime(), 7.5f);
 
   // Before the first rebuild every manager value is 0.
   GameWideManagerEffects::ResetStatics();
-  EXPECT_EQ(ReactorMaxHeatCalculator::MaxHeat(), 0.0f);
-  EXPECT_EQ(PersonnelHealthCalculator::TotalHealth(), 0.0f);
-  EXPECT_EQ(MaxPersonnelCalculator::TotalPersonnel(), 1.0f);
+  EXPECT_EQ(Calculators::ReactorMaxHeatCalculator::MaxHeat(), 0.0f);
+  EXPECT_EQ(Calculators::PersonnelHealthCalculator::TotalHealth(), 0.0f);
+  EXPECT_EQ(Calculators::MaxPersonnelCalculator::TotalPersonnel(), 1.0f);
 }
 
 TEST(PercentChanceTest, SucceedsWhenThePercentageIsAboveTheDraw) {
@@ -214,7 +210,7 @@ TEST(PercentChanceTest, SucceedsWhenThePercentageIsAboveTheDraw) {
                         {50.9f, 50, true}, {50.9f, 51, false}, {100, 99, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.percent << " vs " << c.draw);
-    EXPECT_EQ(Calc::PercentChanceSucceeds(c.percent, c.draw), c.succeeds);
+    EXPECT_EQ(Calculators::PercentChanceSucceeds(c.percent, c.draw), c.succeeds);
   }
 }
 
@@ -225,28 +221,30 @@ TEST_F(UpgradeLinesTest, ChanceChecksDrawOnceAndCompareStrictly) {
   struct Case {
     const char* what;
     bool (*check)();
-    float Assets::Scripts::Models::CreditUpgradesModel::*field;
+    float Core::CreditUpgradesModel::*field;
     float level;
     double draw;
     bool succeeds;
   };
-  using M = Assets::Scripts::Models::CreditUpgradesModel;
+  using M = Core::CreditUpgradesModel;
   const Case cases[] = {
-      {"dodge 1.1 draw 1", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 1, 1,
-       true},
-      {"dodge 1.1 draw 2", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 1, 2,
-       false},
-      {"dodge 2 draw 1", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 10, 1,
-       true},
-      {"dodge 2 draw 2", &DodgeChanceCalculator::CheckDodgeDamage, &M::DodgeChanceLevel, 10, 2,
-       false},
-      {"boost 1 draw 0", &SpeedBoostChanceCalculator::CheckSpeedBoost, &M::SpeedBoostChanceLevel, 0,
-       0, true},
-      {"boost 1 draw 1", &SpeedBoostChanceCalculator::CheckSpeedBoost, &M::SpeedBoostChanceLevel, 0,
-       1, false},
-      {"critical 50.98 draw 50", &CriticalCoolingChanceCalculator::CheckCriticalHitChance,
+      {"dodge 1.1 draw 1", &Calculators::DodgeChanceCalculator::CheckDodgeDamage,
+       &M::DodgeChanceLevel, 1, 1, true},
+      {"dodge 1.1 draw 2", &Calculators::DodgeChanceCalculator::CheckDodgeDamage,
+       &M::DodgeChanceLevel, 1, 2, false},
+      {"dodge 2 draw 1", &Calculators::DodgeChanceCalculator::CheckDodgeDamage,
+       &M::DodgeChanceLevel, 10, 1, true},
+      {"dodge 2 draw 2", &Calculators::DodgeChanceCalculator::CheckDodgeDamage,
+       &M::DodgeChanceLevel, 10, 2, false},
+      {"boost 1 draw 0", &Calculators::SpeedBoostChanceCalculator::CheckSpeedBoost,
+       &M::SpeedBoostChanceLevel, 0, 0, true},
+      {"boost 1 draw 1", &Calculators::SpeedBoostChanceCalculator::CheckSpeedBoost,
+       &M::SpeedBoostChanceLevel, 0, 1, false},
+      {"critical 50.98 draw 50",
+       &Calculators::CriticalCoolingChanceCalculator::CheckCriticalHitChance,
        &M::CriticalCoolingChance, 2499, 50, true},
-      {"critical 50.98 draw 51", &CriticalCoolingChanceCalculator::CheckCriticalHitChance,
+      {"critical 50.98 draw 51",
+       &Calculators::CriticalCoolingChanceCalculator::CheckCriticalHitChance,
        &M::CriticalCoolingChance, 2499, 51, false},
   };
   for (const Case& c : cases) {
@@ -269,11 +267,9 @@ TEST_F(UpgradeLinesTest, RegenPerUpdateUsesTheRoundsTimeStep) {
   CreditLevels().HealthRegenLevel = 10;
   SaveGameController::SetSpeedUpTime(1.5f);
   Platform::Time::BeginFrame(1.0 / 64);
-  EXPECT_EQ(
-      Assets::Scripts::Controllers::RoundControllers::GameSpeedController::GetCurrentTimeSpeed(),
-      0.0234375f);
-  EXPECT_EQ(PersonnelHealthRegenCalculator::TotalRegen(), 0.09999999403953552f);
-  EXPECT_EQ(PersonnelHealthRegenCalculator::RegenPerUpdate(), 0.002343749860301614f);
+  EXPECT_EQ(Round::GameSpeedController::GetCurrentTimeSpeed(), 0.0234375f);
+  EXPECT_EQ(Calculators::PersonnelHealthRegenCalculator::TotalRegen(), 0.09999999403953552f);
+  EXPECT_EQ(Calculators::PersonnelHealthRegenCalculator::RegenPerUpdate(), 0.002343749860301614f);
 }
 
 // Every line with a finite cap stops at total level MaxLevel - 1, counting round, credit
@@ -309,7 +305,7 @@ TEST_F(UpgradeLinesTest, EveryCappedLineStopsAtItsTopLevel) {
   }
   // The uncapped lines are not capped at any level play can reach.
   CreditLevels().CoolingLevel = 1e6f;
-  EXPECT_FALSE(PersonnelCoolingCalculator::IsMaxLevel());
+  EXPECT_FALSE(Calculators::PersonnelCoolingCalculator::IsMaxLevel());
 }
 
 TEST_F(UpgradeLinesTest, CashPriceMovesOnlyWithRoundLevelAndCreditPriceOnlyWithCreditLevel) {
@@ -404,8 +400,8 @@ TEST_F(UpgradeLinesTest, RefusedBuysChangeNothing) {
     CreditLevels().CoolingLevel = c.creditLevel;
     ResearchLevels().UpgradeMoneyCost = c.costResearchLevel;
     ResearchLevels().UpgradeCreditCost = c.costResearchLevel;
-    const double cashPrice = PersonnelCoolingCalculator::CostForNextLevel();
-    const double creditPrice = PersonnelCoolingCalculator::CreditCostForNextLevel();
+    const double cashPrice = Calculators::PersonnelCoolingCalculator::CostForNextLevel();
+    const double creditPrice = Calculators::PersonnelCoolingCalculator::CreditCostForNextLevel();
     const bool ordinary = std::isfinite(cashPrice) && cashPrice > 0;
     MoneyController::CurrentMoney = ordinary ? cashPrice - c.walletBelowPrice : c.wallet;
     SaveGameController::GetSaveFile()->Credits =
@@ -414,8 +410,8 @@ TEST_F(UpgradeLinesTest, RefusedBuysChangeNothing) {
     const double credits = SaveGameController::GetCredits();
     EventRecorder recorder;
 
-    EXPECT_FALSE(PersonnelCoolingCalculator::BuyNextLevel());
-    EXPECT_FALSE(PersonnelCoolingCalculator::BuyCreditNextLevel());
+    EXPECT_FALSE(Calculators::PersonnelCoolingCalculator::BuyNextLevel());
+    EXPECT_FALSE(Calculators::PersonnelCoolingCalculator::BuyCreditNextLevel());
     EXPECT_EQ(MoneyController::CurrentMoney, money);
     EXPECT_EQ(SaveGameController::GetCredits(), credits);
     EXPECT_EQ(RoundLevels().CoolingLevel, c.roundLevel);
@@ -426,26 +422,23 @@ TEST_F(UpgradeLinesTest, RefusedBuysChangeNothing) {
 
 // Until the game wires the round's wallets in, every buy is refused and nothing changes.
 TEST_F(UpgradeLinesTest, BuysWithoutWalletsAreRefused) {
-  using Calc::UpgradeWallets;
+  using Calculators::UpgradeWallets;
   struct Rewire {
-    ~Rewire() {
-      UpgradeWallets::Set(
-          std::make_shared<Assets::Scripts::Controllers::RoundControllers::RoundUpgradeWallets>());
-    }
+    ~Rewire() { UpgradeWallets::Set(std::make_shared<Round::RoundUpgradeWallets>()); }
   } rewire;
   UpgradeWallets::Set(nullptr);
   MoneyController::CurrentMoney = 1e300;
   SaveGameController::GetSaveFile()->Credits = 1e300;
   EventRecorder recorder;
-  auto slot = std::make_shared<Assets::Scripts::Models::ResearchLineItemProgressPrefab>();
+  auto slot = std::make_shared<Core::ResearchLineItemProgressPrefab>();
 
-  EXPECT_FALSE(PersonnelCoolingCalculator::BuyNextLevel());
-  EXPECT_FALSE(PersonnelCoolingCalculator::BuyCreditNextLevel());
-  EXPECT_FALSE(Res::ResearchCoolingAmountCalculator::StartResearch(slot));
+  EXPECT_FALSE(Calculators::PersonnelCoolingCalculator::BuyNextLevel());
+  EXPECT_FALSE(Calculators::PersonnelCoolingCalculator::BuyCreditNextLevel());
+  EXPECT_FALSE(Calculators::ResearchCoolingAmountCalculator::StartResearch(slot));
   EXPECT_EQ(MoneyController::CurrentMoney, 1e300);
   EXPECT_EQ(SaveGameController::GetCredits(), 1e300);
-  EXPECT_EQ(PersonnelCoolingCalculator::TotalLevel(), 0.0f);
-  EXPECT_EQ(slot->ResearchType, Assets::Scripts::Enums::ResearchType::EMPTY);
+  EXPECT_EQ(Calculators::PersonnelCoolingCalculator::TotalLevel(), 0.0f);
+  EXPECT_EQ(slot->ResearchType, Core::ResearchType::EMPTY);
   EXPECT_EQ(recorder.names, Names{});
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::Enums::FooterButtonEnum;
-using Assets::Scripts::Enums::InRoundFooterButtonEnum;
-using Assets::Scripts::Models::ResearchLineItemProgressPrefab;
+using Core::EventsController;
+using Core::FooterButtonEnum;
+using Core::InRoundFooterButtonEnum;
+using Core::ResearchLineItemProgressPrefab;
 
 TEST(EventsControllerTest, HandlersRunInSubscriptionOrderOncePerRaise) {
   std::string calls;

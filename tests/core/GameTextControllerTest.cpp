@@ -19,11 +19,11 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
-using Assets::Scripts::Controllers::StaticControllers::CompositeFormat;
-using Assets::Scripts::Controllers::StaticControllers::GameTextController;
+using Core::CompositeFormat;
+using Core::GameTextController;
+using Core::NumberCache;
+using Core::SaveGameController;
+using Core::ScientificNotationNumberCache;
 
 using Text = GameTextController;
 
@@ -60,11 +60,11 @@ TEST(GameTextControllerTest, WritesEachTextExactly) {
        "+.0123/<size=75%>s</size>"},
       {"GetHeaderIncreaseRate 12345", [] { return Text::GetHeaderIncreaseRate(12345); },
        "+12.34K/<size=75%>s</size>"},
-      {"GetResearchCompelte", [] { return Text::GetResearchCompelte("Cooling"); },
+      {"GetResearchCompelte", [] { return Text::GetResearchComplete("Cooling"); },
        "Research Cooling Complete!"},
-      {"GetResearchCompelte blank", [] { return Text::GetResearchCompelte(" \t "); },
+      {"GetResearchCompelte blank", [] { return Text::GetResearchComplete(" \t "); },
        "Research  Complete!"},
-      {"GetResearchCompelte empty", [] { return Text::GetResearchCompelte(""); },
+      {"GetResearchCompelte empty", [] { return Text::GetResearchComplete(""); },
        "Research  Complete!"},
       {"GetFormula", [] { return Text::GetFormula("a + b"); }, "Formula: a + b"},
       {"GetAutoStartTime 5", [] { return Text::GetAutoStartTime(5); }, "Starting in : 5"},
@@ -76,7 +76,7 @@ TEST(GameTextControllerTest, WritesEachTextExactly) {
       {"GetBaseAmount", [] { return Text::GetBaseAmount(50); }, "Base: 50"},
       {"GetResearchEffect", [] { return Text::GetResearchEffect(1.1f); },
        "Research Multiplier: 1.1"},
-      {"GeRoundUpradeEffect", [] { return Text::GeRoundUpradeEffect(0.25); },
+      {"GeRoundUpradeEffect", [] { return Text::GetRoundUpgradeEffect(0.25); },
        "<sprite=2> Upgrade: .25"},
       {"GetCreditUpgradeEffect", [] { return Text::GetCreditUpgradeEffect(3); },
        "<sprite=5> Upgrade: 3"},
@@ -129,7 +129,7 @@ TEST(GameTextControllerTest, GettersShareTwoBuildersEachOverwritingOnlyItsOwn) {
 }
 
 TEST(GameTextControllerTest, AGetterResultPassedBackInIsReadBeforeItsBuilderIsCleared) {
-  EXPECT_EQ(Text::GetResearchCompelte(Text::GetFormula("x")), "Research Formula: x Complete!");
+  EXPECT_EQ(Text::GetResearchComplete(Text::GetFormula("x")), "Research Formula: x Complete!");
   EXPECT_EQ(Text::AppendSingleNumber(Text::GetCashCost(1), 2), "<sprite=2> 1");
   EXPECT_EQ(Text::GetHeaderAmount(Text::GetGemCost(5), 7), "<sprite=0> 5 7");
 }
@@ -138,7 +138,6 @@ using GameTextReadoutsTest = OvreluxTest::CalculatorTest;
 
 // From a fresh save and round, with the manager values at their bases.
 TEST_F(GameTextReadoutsTest, ReadTheCurrentValuesAtEachCall) {
-  using namespace Assets::Scripts::Controllers::RoundControllers;
   struct Case {
     const char* getter;
     std::function<void()> change;  // applied before the second call
@@ -148,7 +147,7 @@ TEST_F(GameTextReadoutsTest, ReadTheCurrentValuesAtEachCall) {
   };
   const auto save = [] { return SaveGameController::GetSaveFile(); };
   const Case cases[] = {
-      {"GetHeaderMoney", [] { MoneyController::CurrentMoney = 1234; },
+      {"GetHeaderMoney", [] { Round::MoneyController::CurrentMoney = 1234; },
        [] { return Text::GetHeaderMoney(); }, "<sprite=2> 0", "<sprite=2> 1.23K"},
       {"GetHeaderGems", [&] { save()->Gems = 0.5; }, [] { return Text::GetHeaderGems(); },
        "<sprite=0> 100", "<sprite=0> .5"},
@@ -156,24 +155,24 @@ TEST_F(GameTextReadoutsTest, ReadTheCurrentValuesAtEachCall) {
        "<sprite=5> 0", "<sprite=5> 6"},
       {"GetHeaderElectric", [&] { save()->PendingElectricity = 1500; },
        [] { return Text::GetHeaderElectric(); }, "<sprite=14> 0", "<sprite=14> 1.5K"},
-      {"GetHeaderMoneyIncrease", [] { MoneyController::CurrentMoneyIncreaseRate = 0.0123; },
+      {"GetHeaderMoneyIncrease", [] { Round::MoneyController::CurrentMoneyIncreaseRate = 0.0123; },
        [] { return Text::GetHeaderMoneyIncrease(); }, "+0/<size=75%>s</size>",
        "+.0123/<size=75%>s</size>"},
-      {"GetHeaderCreditsIncrease", [] { CreditsController::currentCreditsIncreaseRate = 2; },
+      {"GetHeaderCreditsIncrease", [] { Round::CreditsController::currentCreditsIncreaseRate = 2; },
        [] { return Text::GetHeaderCreditsIncrease(); }, "+0/<size=75%>s</size>",
        "+2/<size=75%>s</size>"},
       {"GetHeaderElectricIncrease", [&] { save()->PlutoniumRods = 100; },
        [] { return Text::GetHeaderElectricIncrease(); }, "+0/<size=75%>s</size>",
        "+1.7048/<size=75%>s</size>"},
-      {"GetHeaderTemp", [] { ReactorController::CurrentTemperature = 12.345; },
+      {"GetHeaderTemp", [] { Round::ReactorController::CurrentTemperature = 12.345; },
        [] { return Text::GetHeaderTemp(); }, "0", "12.35"},
-      {"GetTempIncrease", [] { ReactorController::CurrentTempIncreaseRate = 0.5; },
+      {"GetTempIncrease", [] { Round::ReactorController::CurrentTempIncreaseRate = 0.5; },
        [] { return Text::GetTempIncrease(); }, "+0/<size=75%>s</size>", "+.5/<size=75%>s</size>"},
       {"GetMaxTemp", [&] { save()->CreditUpgrades->MaxHeat = 10; },
        [] { return Text::GetMaxTemp(); }, "/ 50", "/ 60"},
-      {"GetRads", [] { RadiationController::currentRadiation = 1000; },
+      {"GetRads", [] { Round::RadiationController::currentRadiation = 1000; },
        [] { return Text::GetRads(); }, ".01", "1K"},
-      {"GetRadsIncrease", [] { RadiationController::currentRadiationIncreaseRate = 12345; },
+      {"GetRadsIncrease", [] { Round::RadiationController::currentRadiationIncreaseRate = 12345; },
        [] { return Text::GetRadsIncrease(); }, "+0/<size=75%>s</size>",
        "+12.34K/<size=75%>s</size>"},
       {"GetGemUpgradeCooling", [] {}, [] { return Text::GetGemUpgradeCooling(); }, "x1.2 Cooling",

@@ -9,10 +9,10 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::Scripts::Controllers::GemController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
+using Core::EventsController;
+using Core::GemController;
+using Core::SaveFileModel;
+using Core::SaveGameController;
 
 class GemControllerTest : public ::testing::Test {
  protected:

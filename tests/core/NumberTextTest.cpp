@@ -13,10 +13,10 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::TextController;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::TextMemo;
+using Core::NumberCache;
+using Core::ScientificNotationNumberCache;
+using Core::TextController;
+using Core::TextMemo;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -24,11 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Round::RoundContent::Parse(text, "round.json");
         break;
       case 2:
-        Assets::Scripts::UI::MainMenu::HintsContent::Parse(text, "hints.json");
+        Progression::HintsContent::Parse(text, "hints.json");
         break;
       default:
-        Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO::Parse(
-            text, "managers.json");
+        Managers::ManagerBaseDataSO::Parse(text, "managers.json");
         break;
     }
   } catch (const Platform::ContentError&) {

@@ -16,8 +16,7 @@
 
 namespace {
 
-namespace Json = Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
+using Core::SaveFileModel;
 using Platform::Storage::EncryptedSaveStore;
 using Platform::Storage::SaveFileCipher;
 
@@ -51,17 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (entry == decoded.payload.end()) return 0;
   SaveFileModel record;
   try {
-    record = Json::JsonSerializationFunctions::DeserializeParsed<SaveFileModel>(*entry);
-  } catch (const Json::JsonSerializationError&) {
+    record = Core::JsonSerializationFunctions::DeserializeParsed<SaveFileModel>(*entry);
+  } catch (const Core::JsonSerializationError&) {
     return 0;
   }
   try {
-    const std::string written = Json::JsonSerializationFunctions::Serialize(record);
-    const auto again = Json::JsonSerializationFunctions::Deserialize<SaveFileModel>(written);
-    if (Json::JsonSerializationFunctions::Serialize(again) != written) {
+    const std::string written = Core::JsonSerializationFunctions::Serialize(record);
+    const auto again = Core::JsonSerializationFunctions::Deserialize<SaveFileModel>(written);
+    if (Core::JsonSerializationFunctions::Serialize(again) != written) {
       FuzzSupport::Broken("a save record writes differently once read back");
     }
-  } catch (const Json::JsonSerializationError& error) {
+  } catch (const Core::JsonSerializationError& error) {
     FuzzSupport::Broken(std::string("a save record read but does not write back: ") + error.what());
   }
   return 0;

@@ -10,41 +10,39 @@
 
 namespace {
 
-namespace Json = Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions;
-
 template <class T>
 void ReadWriteRead(std::string_view text) {
   T first;
   try {
-    first = Json::JsonSerializationFunctions::Deserialize<T>(text);
-  } catch (const Json::JsonSerializationError&) {
+    first = Core::JsonSerializationFunctions::Deserialize<T>(text);
+  } catch (const Core::JsonSerializationError&) {
     return;
   }
   std::string written;
   try {
-    written = Json::JsonSerializationFunctions::Serialize(first);
-  } catch (const Json::JsonSerializationError& error) {
+    written = Core::JsonSerializationFunctions::Serialize(first);
+  } catch (const Core::JsonSerializationError& error) {
     FuzzSupport::Broken(std::string(T::kTypeName) + " read but cannot be written: " + error.what());
   }
   try {
-    const T second = Json::JsonSerializationFunctions::Deserialize<T>(written);
-    if (Json::JsonSerializationFunctions::Serialize(second) != written) {
+    const T second = Core::JsonSerializationFunctions::Deserialize<T>(written);
+    if (Core::JsonSerializationFunctions::Serialize(second) != written) {
       FuzzSupport::Broken(std::string(T::kTypeName) + " writes differently once read back");
     }
-  } catch (const Json::JsonSerializationError& error) {
+  } catch (const Core::JsonSerializationError& error) {
     FuzzSupport::Broken(std::string(T::kTypeName) +
                         " written text cannot be read: " + error.what());
   }
 }
 
 template <class... Types>
-void ReadAs(std::size_t index, std::string_view text, Json::TypeList<Types...>) {
+void ReadAs(std::size_t index, std::string_view text, Core::TypeList<Types...>) {
   std::size_t i = 0;
   ((i++ == index ? ReadWriteRead<Types>(text) : void()), ...);
 }
 
 template <class... Types>
-constexpr std::size_t CountOf(Json::TypeList<Types...>) {
+constexpr std::size_t CountOf(Core::TypeList<Types...>) {
   return sizeof...(Types);
 }
 
@@ -52,8 +50,8 @@ constexpr std::size_t CountOf(Json::TypeList<Types...>) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::size_t index = data[0] % CountOf(Json::KnownRecordTypes{});
+  const std::size_t index = data[0] % CountOf(Core::KnownRecordTypes{});
   ReadAs(index, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1),
-         Json::KnownRecordTypes{});
+         Core::KnownRecordTypes{});
   return 0;
 }

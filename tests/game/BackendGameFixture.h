@@ -39,11 +39,10 @@
 
 namespace GameTests {
 
-namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
 using Backend::PlayFabLogin;
+using Core::JsonSerializationFunctions;
+using Core::SaveFileModel;
+using Core::SaveGameController;
 
 // The whole game in-process, headless, started the way the program starts it (start
 // scene, backend connect, main scene), against the real local backend on loopback.
@@ -85,11 +84,9 @@ class BackendGameTest : public ::testing::Test {
         std::make_shared<Platform::CurlHttpTransport>(limits));
     base = url.empty() ? server.Url() : url;
     App::WireBackend(transport, {base, "OVRLX"});
-    Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes::Register();
-    App::MainGameScene::Register(Round::RoundContent::Load(),
-                                 Assets::Scripts::UI::MainMenu::LoadMainMenuContent());
-    Platform::SceneManager::LoadScene(
-        Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes::startScene);
+    Core::StartUpScenes::Register();
+    App::MainGameScene::Register(Round::RoundContent::Load(), Progression::LoadMainMenuContent());
+    Platform::SceneManager::LoadScene(Core::StartUpScenes::startScene);
     ASSERT_TRUE(FramesUntil([] {
       return Platform::SceneManager::GetActiveScene().name() == "MainGameScene";
     })) << "the main scene did not open";

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabFunctions.h"
+#include "backend/PlayFabGeneralCalls.h"
+#include "backend/PlayFabIntegrationController.h"
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabPlayerData.h"
-#include "backend/PlayfabCloudSave.h"
-#include "backend/PlayfabGeneralCalls.h"
-#include "backend/PlayfabIntegrationController.h"
 #include "game/BackendGameFixture.h"
 #include "platform/engine/Time.h"
 #include "platform/services/Device.h"
@@ -15,7 +15,7 @@
 namespace GameTests {
 namespace {
 
-using Backend::PlayfabCloudSave;
+using Backend::PlayFabCloudSave;
 using Backend::PlayFabLogging;
 using Json = nlohmann::json;
 
@@ -43,8 +43,8 @@ TEST_F(BackendGameTest, TheFirstStartCreatesTheAccountAndASaveSendsTheRecordWith
   ASSERT_TRUE(data.contains("Cloud Save"));
   EXPECT_EQ(data.at("Cloud Save"), LocalFileJson());
   ASSERT_TRUE(data.contains("Log File"));
-  const auto log = JsonSerializationFunctions::Deserialize<std::vector<Backend::Models::LogModel>>(
-      data.at("Log File"));
+  const auto log =
+      JsonSerializationFunctions::Deserialize<std::vector<Core::LogModel>>(data.at("Log File"));
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().Message, "A test error on the main thread");
   EXPECT_EQ(log.back().AppVersion, Platform::Device::AppVersion());
@@ -83,16 +83,16 @@ TEST_F(BackendGameTest, AnEmailAccountCarriesTheGameToASecondDataFolderExactly) 
   EXPECT_GE(server.Requests("/CloudScript/ExecuteFunction"), 1) << "MigrateAccount";
 
   // The device's own save does not overwrite the account's until the player chooses.
-  ASSERT_TRUE(PlayfabCloudSave::IsUploadHeldForChoice());
+  ASSERT_TRUE(PlayFabCloudSave::IsUploadHeldForChoice());
   SaveGameController::SaveGame();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(CloudSave(), uploaded);
 
-  const auto cloud = Await(PlayfabCloudSave::GetCloudSave());
+  const auto cloud = Await(PlayFabCloudSave::GetCloudSave());
   ASSERT_TRUE(cloud.succeeded());
   ASSERT_NE(cloud.value(), nullptr);
   SaveGameController::LoadCloudGame(cloud.value());
-  PlayfabCloudSave::ChooseCloudOrLocal(PlayfabCloudSave::CloudOrLocal::Cloud);
+  PlayFabCloudSave::ChooseCloudOrLocal(PlayFabCloudSave::CloudOrLocal::Cloud);
   EXPECT_EQ(LocalFileJson(), uploaded);
   EXPECT_TRUE(FramesUntil(
       [] { return Platform::SceneManager::GetActiveScene().name() == "MainGameScene"; }));
@@ -196,12 +196,12 @@ TEST_F(BackendGameTest, ServerErrorsAndGarbageAnswersAreRecordedAndLoseNothingLo
   EXPECT_EQ(JsonSerializationFunctions::Deserialize<SaveFileModel>(LocalFileJson()).Gems, 31);
   auto request = Backend::PlayFabFunctions::GetExecuteFunctionRequest();
   request.FunctionName = "DeleteRodScore";
-  Platform::StartNoWait(Backend::PlayFabFunctions::ExcecuteAzureFunctionBool(request));
+  Platform::StartNoWait(Backend::PlayFabFunctions::ExecuteAzureFunctionBool(request));
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(HasRecord("DeleteRodScore failed. Error: /CloudScript/ExecuteFunction"));
 
   ASSERT_TRUE(server.Fault("*", "garbage"));
-  const auto time = Await(Backend::PlayfabGeneralCalls::GetServerTime());
+  const auto time = Await(Backend::PlayFabGeneralCalls::GetServerTime());
   EXPECT_EQ(time.value(), Platform::DateTime::MinValue());
   EXPECT_TRUE(HasRecord("Get Server Time Errror: "));
   EXPECT_FALSE(Await(PlayFabLogin::Login()).value());
@@ -230,7 +230,7 @@ TEST_F(BackendGameTest, AValueOverTheSizeLimitIsRefusedAndALongErrorLogNeverCaus
 
   for (int tier = 0; tier < 400; ++tier) SaveGameController::GetStatsModel(tier);
   ASSERT_GT(LiveRecordJson().size(), 20000u);
-  const auto write = Await(PlayfabCloudSave::SaveTextToCloud(LiveRecordJson()));
+  const auto write = Await(PlayFabCloudSave::SaveTextToCloud(LiveRecordJson()));
   ASSERT_TRUE(write.succeeded());
   EXPECT_FALSE(write.value());
   EXPECT_EQ(JsonSerializationFunctions::Deserialize<SaveFileModel>(CloudSave()).Gems, 8);

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabService.h"
-#include "backend/PlayfabCloudSave.h"
 #include "game/BackendGameFixture.h"
 #include "platform/services/Device.h"
 
@@ -83,7 +83,7 @@ TEST_F(BackendGameTest, NoSecretReachesALogTheUploadedErrorLogOrTheServersDataFi
                             Backend::PlayFabService::Client().SessionTicketForTests());
   ASSERT_TRUE(
       Await(PlayFabLogin::CreateMasterAccountFromPanel("", "other@example.com", "")).done());
-  Backend::PlayfabCloudSave::ChooseCloudOrLocal(Backend::PlayfabCloudSave::CloudOrLocal::Local);
+  Backend::PlayFabCloudSave::ChooseCloudOrLocal(Backend::PlayFabCloudSave::CloudOrLocal::Local);
   ASSERT_TRUE(Settle());
   EndRun();
   Platform::Debug::Unsubscribe(listener);

@@ -9,12 +9,12 @@
 #include "game/BackendGameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UI.h"
-#include "player_services/ads/_DailyAdRewardController.h"
+#include "player_services/ads/DailyAdRewardController.h"
 
 namespace GameTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Ads::_DailyAdRewardController;
+using PlayerServices::DailyAdRewardController;
 constexpr const char* kDailyOffer = "MainMenu/Pages/Landing/DailyGemReward";
 
 bool Active(const char* path) {
@@ -36,11 +36,10 @@ TEST_F(BackendGameTest, TheDailyGemOfferRunsOnTheServersClock) {
   EXPECT_FALSE(Active(kDailyOffer));
 
   // The next start of the main scene reads the server's time.
-  Platform::SceneManager::LoadScene(
-      Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+  Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   ASSERT_TRUE(FramesUntil([] { return Active(kDailyOffer); }, 20));
-  ASSERT_NE(_DailyAdRewardController::Instance, nullptr);
-  EXPECT_GE(_DailyAdRewardController::Instance->currentTime, serverNow);
+  ASSERT_NE(DailyAdRewardController::Instance, nullptr);
+  EXPECT_GE(DailyAdRewardController::Instance->currentTime, serverNow);
 
   const double gems = SaveGameController::GetGems();
   ASSERT_TRUE(Platform::UI::Click(std::string(kDailyOffer) + "/Button"));

@@ -11,8 +11,8 @@
 #include "app/bot/ProgressionReport.h"
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabService.h"
-#include "backend/leaderboards/_LeaderBoardController.h"
-#include "calculators/_CurrentRoundData.h"
+#include "backend/leaderboards/LeaderBoardController.h"
+#include "calculators/CurrentRoundData.h"
 #include "core/save/SaveGameController.h"
 #include "game/GameRunFixture.h"
 #include "platform/DateTime.h"
@@ -29,13 +29,13 @@
 namespace GameTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabService;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::RoundControllers::TierController;
-using Assets::Scripts::LeaderBoards::_LeaderBoardController;
-using RoundData = Assets::Scripts::Controllers::RoundControllers::_CurrentRoundData;
+using Backend::PlayFabLogin;
+using Backend::PlayFabService;
+using Backend::Leaderboards::LeaderBoardController;
+using Core::SaveGameController;
+using Round::MoneyController;
+using Round::TierController;
+using RoundData = Calculators::CurrentRoundData;
 
 constexpr std::uint64_t kSeed = 20261226;
 const std::string kConsent = "ConsentCanvas/ConsentPanel/Panel/";
@@ -237,7 +237,7 @@ TEST_F(FullPlaythroughTest, EveryScreenFromAFirstStartToATierPromotion) {
   ASSERT_EQ(TestSupport::FilledRows(rows), 1u);
   EXPECT_EQ(rows[0].plainName, playerId);
   EXPECT_EQ(rows[0].score, "2");
-  EXPECT_EQ(rows[0].nameColor, _LeaderBoardController::SelectedColor);
+  EXPECT_EQ(rows[0].nameColor, LeaderBoardController::SelectedColor);
   Tap(kRods + "Close");
   Tap("MainMenu/Footer/Landing");
   Tap(kLanding + "StartButton");
@@ -300,7 +300,7 @@ TEST_F(FullPlaythroughTest, EveryScreenFromAFirstStartToATierPromotion) {
   ASSERT_EQ(TestSupport::FilledRows(rows), 1u);
   EXPECT_EQ(rows[0].rank, "1");
   EXPECT_EQ(rows[0].plainName, playerId);
-  EXPECT_EQ(rows[0].nameColor, _LeaderBoardController::SelectedColor);
+  EXPECT_EQ(rows[0].nameColor, LeaderBoardController::SelectedColor);
   Tap("safeArea/Leaderboard/Panel/Close");
   Tap("safeArea/LeaderBoardSelect/Panel/Close");
   EXPECT_FALSE(Active("safeArea/LeaderBoardSelect"));

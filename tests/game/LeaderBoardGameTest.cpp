@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/leaderboards/_LeaderBoardController.h"
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "core/events/EventsController.h"
 #include "game/BackendGameFixture.h"
 #include "platform/DateTime.h"
@@ -11,17 +11,17 @@
 #include "platform/ui/UI.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 #include "support/BoardRows.h"
 
 namespace GameTests {
 namespace {
 
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::LeaderBoards::_LeaderBoardController;
+using Backend::Leaderboards::LeaderBoardController;
+using Core::EventsController;
+using Round::CreditsController;
+using Round::MoneyController;
+using Round::RoundController;
 using Json = nlohmann::json;
 using TestSupport::BoardRowsAt;
 using TestSupport::FilledRows;
@@ -42,7 +42,7 @@ class LeaderBoardGameTest : public BackendGameTest {
   // A round in which `deaths` workers die after a revive that follows two deaths, and
   // which earns `credits` and `cash`.
   void PlayRound(int deaths, double credits, double cash) {
-    _RoundController::Instance->StartRound();
+    RoundController::Instance->StartRound();
     Platform::Engine::RunFrame(kFrame);
     EventsController::FirePersonnelDied();
     EventsController::FirePersonnelDied();
@@ -50,7 +50,7 @@ class LeaderBoardGameTest : public BackendGameTest {
     for (int i = 0; i < deaths; ++i) EventsController::FirePersonnelDied();
     CreditsController::creditsEarnedThisRound = credits;
     MoneyController::MoneyEarnedLastRound = cash;
-    _RoundController::Instance->EndRound();
+    RoundController::Instance->EndRound();
     ASSERT_TRUE(Settle());
   }
 
@@ -126,8 +126,8 @@ TEST_F(LeaderBoardGameTest, ThreePlayersRoundsShowOnTheBoardsSortedWithTheOwnRow
       EXPECT_EQ(rows[i].rank, std::to_string(i + 1)) << board.button;
       EXPECT_EQ(rows[i].score, board.scores[i]) << board.button;
       EXPECT_EQ(rows[i].plainName, expectedName) << board.button;
-      EXPECT_EQ(rows[i].nameColor, own ? _LeaderBoardController::SelectedColor
-                                       : _LeaderBoardController::UnselectedColor)
+      EXPECT_EQ(rows[i].nameColor,
+                own ? LeaderBoardController::SelectedColor : LeaderBoardController::UnselectedColor)
           << board.button << " row " << i;
     }
     Tap("safeArea/Leaderboard/Panel/Close");
@@ -171,8 +171,8 @@ TEST_F(LeaderBoardGameTest, BuyingAndSellingRodsChangeTheRodsLadder) {
   auto rows = BoardRowsAt(kLadderRows);
   EXPECT_EQ(Names(rows), (std::vector<std::string>{second, first}));
   EXPECT_EQ(rows[0].score, "3");
-  EXPECT_EQ(rows[0].nameColor, _LeaderBoardController::SelectedColor);
-  EXPECT_EQ(rows[1].nameColor, _LeaderBoardController::UnselectedColor);
+  EXPECT_EQ(rows[0].nameColor, LeaderBoardController::SelectedColor);
+  EXPECT_EQ(rows[1].nameColor, LeaderBoardController::UnselectedColor);
 
   Tap("safeArea/Rods/Panel/Sell");
   Tap("safeArea/RodsSellConfirm/Panel/Sell");

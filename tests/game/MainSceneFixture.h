@@ -17,7 +17,7 @@
 
 namespace GameTests {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 // The game's main scene as the program builds it, over a live save record in a
 // temporary folder, driven at 1/64 s frames. Widgets are found by name.
@@ -33,8 +33,7 @@ class MainSceneTest : public TestSupport::MainSceneBase {
 
   // As the program does at start, with the content and settings of now.
   static void RegisterMainScene() {
-    App::MainGameScene::Register(Round::RoundContent::Load(),
-                                 Assets::Scripts::UI::MainMenu::LoadMainMenuContent());
+    App::MainGameScene::Register(Round::RoundContent::Load(), Progression::LoadMainMenuContent());
   }
 
   static void LoadMainScene() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/BackendWiring.h"
-#include "calculators/_CurrentRoundData.h"
+#include "calculators/CurrentRoundData.h"
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
 #include "game/GameRunFixture.h"
@@ -29,10 +29,10 @@
 namespace GameTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::RoundControllers::RoundUpgrades;
-using RoundData = Assets::Scripts::Controllers::RoundControllers::_CurrentRoundData;
+using Core::SaveGameController;
+using Round::MoneyController;
+using Round::RoundUpgrades;
+using RoundData = Calculators::CurrentRoundData;
 
 constexpr const char* kRoundOver = "safeArea/RoundOver";
 constexpr const char* kCashList = "RoundView/Footer/List/";
@@ -197,7 +197,7 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
   EXPECT_EQ(SaveGameController::GetElectricity(), builtUp - 32);
   ASSERT_TRUE(Active(rows + "Slot1/Running"));
   EXPECT_EQ(SaveGameController::GetResearch()->ResearchLineItemProgress[1]->ResearchType,
-            Assets::Scripts::Enums::ResearchType::UpgradeCreditCost);
+            Core::ResearchType::UpgradeCreditCost);
 
   const double creditsLeft = SaveGameController::GetCredits();
   const float totalPlayed = SaveGameController::GetStatsModel()->TotalTimePlayed;
@@ -222,9 +222,9 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughRoundsToASavedCreditUpgrade) {
 // that changes the upgrades page, a bought slot, a merge of three equal cards set up
 // through the save and a confirmed sale of two cards; the save keeps the result.
 TEST_F(PlaythroughTest, ManagerCardsDrawnEquippedMergedAndSoldThroughTheirScreens) {
-  using Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController;
-  using Assets::Scripts::Controllers::GemController;
-  using Ability = Assets::QuorvaneStudioBoilerPlate::Managers::Enums::AbilityType;
+  using Core::GemController;
+  using Managers::ManagerController;
+  using Ability = Core::AbilityType;
   const std::string page = "MainMenu/Pages/Managers/";
   const std::string owned = page + "List/Content/Owned/";
   const std::string upgrades = "MainMenu/Pages/Upgrades/UpgradeList/Content/";

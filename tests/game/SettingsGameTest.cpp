@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabLogging.h"
-#include "backend/PlayfabCloudSave.h"
 #include "game/BackendGameFixture.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/GameObject.h"
@@ -20,9 +20,9 @@
 namespace GameTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::LoadCloudSavePrefab;
-using Backend::PlayfabCloudSave;
+using Backend::PlayFabCloudSave;
 using Backend::PlayFabLogging;
+using PlayerServices::LoadCloudSavePrefab;
 using Json = nlohmann::json;
 
 constexpr const char* kWelcomeClose = "SetInitVolumeSpawnArea/SetInitVolume/Panel/Close";
@@ -160,14 +160,14 @@ TEST_F(SettingsGameTest, AnAccountMadeInThePanelsCarriesTheGameToASecondDataFold
   ASSERT_TRUE(Tap(kLogin + "Login"));
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(Active("safeArea/LoginToAccount"));
-  ASSERT_TRUE(PlayfabCloudSave::IsUploadHeldForChoice());
+  ASSERT_TRUE(PlayFabCloudSave::IsUploadHeldForChoice());
   ASSERT_TRUE(Active(kChoice)) << "the choice opens by itself";
   EXPECT_NE(Text(kChoice + "CloudTime"), "");
   EXPECT_FALSE(Leaked(dataB.Path(), password));
 
   ASSERT_TRUE(Tap(kChoice + "LoadCloud"));
   ASSERT_TRUE(ReloadedMainScene());
-  EXPECT_FALSE(PlayfabCloudSave::IsUploadHeldForChoice());
+  EXPECT_FALSE(PlayFabCloudSave::IsUploadHeldForChoice());
   EXPECT_EQ(SaveGameController::savedGame->Gems, 4321);
   EXPECT_EQ(SaveGameController::GetStatsModel()->LongestTimePlayed, 42.5f);
   EXPECT_EQ(LocalFileJson(), uploaded);
@@ -222,7 +222,7 @@ TEST_F(SettingsGameTest, ADoubleSubmitSendsOneRequestAndALateAnswerWiresNothing)
 
   // The choice panel closed before the cloud copy arrives: the answer is dropped.
   ASSERT_TRUE(Tap(kChoice + "Close"));
-  EXPECT_TRUE(PlayfabCloudSave::IsUploadHeldForChoice()) << "closing is no choice";
+  EXPECT_TRUE(PlayFabCloudSave::IsUploadHeldForChoice()) << "closing is no choice";
   ASSERT_TRUE(server
                   .Admin("SetFault",
                          {{"Operation", "Client/GetUserData"}, {"Kind", "slow"}, {"DelayMs", 800}})
@@ -241,7 +241,7 @@ TEST_F(SettingsGameTest, ADoubleSubmitSendsOneRequestAndALateAnswerWiresNothing)
   ASSERT_TRUE(Tap(kButtons + "CloudSave"));
   ASSERT_TRUE(Settle());
   ASSERT_TRUE(Tap(kChoice + "LoadLocal"));
-  EXPECT_FALSE(PlayfabCloudSave::IsUploadHeldForChoice());
+  EXPECT_FALSE(PlayFabCloudSave::IsUploadHeldForChoice());
   ASSERT_TRUE(Settle());
   EXPECT_EQ(WithoutPlayTime(CloudSave()), WithoutPlayTime(LiveRecordJson()));
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
-using Assets::QuorvaneStudioBoilerPlate::Managers::Enums::AbilityType;
+using Core::AbilityType;
+using Managers::GameWideManagerEffects;
 
 TEST(GameWideManagerEffectsTest, ZeroUntilTheBasesAreSetThenMultipliersOneAndExtrasZero) {
   EXPECT_EQ(GameWideManagerEffects::ArmorPercent, 0.0f);

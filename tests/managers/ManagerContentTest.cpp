@@ -9,9 +9,9 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO;
-using Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerContentError;
-using Assets::QuorvaneStudioBoilerPlate::Managers::Enums::AbilityType;
+using Core::AbilityType;
+using Managers::ManagerBaseDataSO;
+using Managers::ManagerContentError;
 
 TEST(ManagerContentTest, ShippedContentHasEveryKindAndPaintedPortraits) {
   const ManagerBaseDataSO data = ManagerBaseDataSO::Load();

@@ -12,7 +12,6 @@ namespace ManagerTest {
 namespace {
 
 using A = AbilityType;
-namespace Calc = Assets::Scripts::Controllers::RoundControllers::Calculators;
 
 class ManagerEffectsTest : public ManagerFixture {
  protected:
@@ -77,9 +76,8 @@ TEST_F(ManagerEffectsTest, OnlyTheCardsAbilitiesCountAndAKindWithoutAValueAddsNo
 // Two equipped cards reach the reactor's maximum heat exactly: a multiplier of
 // 1 + 0.04 x 3 and 2 x 2 extra levels.
 TEST_F(ManagerEffectsTest, TwoEquippedCardsReachTheCalculatorsValuesExactly) {
-  using Calc::Reactor::ReactorMaxHeatCalculator;
-  const float research =
-      Calc::Research::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier();
+  using Calculators::ReactorMaxHeatCalculator;
+  const float research = Calculators::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier();
   EXPECT_EQ(ReactorMaxHeatCalculator::MaxHeat(), 50.0f * research);
   const double price = ReactorMaxHeatCalculator::CreditCostForNextLevel();
   Equip(3, A::IncreaseMaxHeatPercent);
@@ -94,7 +92,7 @@ TEST_F(ManagerEffectsTest, TwoEquippedCardsReachTheCalculatorsValuesExactly) {
 }
 
 TEST_F(ManagerEffectsTest, ExtraSpeedLevelsBringTheSpeedLineToItsCap) {
-  using Calc::Personnel::PersonnelSpeedCalculator;
+  using Calculators::PersonnelSpeedCalculator;
   SaveGameController::GetCreditUpgrades()->SpeedLevel = 494;
   EXPECT_FALSE(PersonnelSpeedCalculator::IsMaxLevel());
   Equip(5, A::PlusSpeed);

@@ -11,22 +11,21 @@
 #include "core/save/SaveGameController.h"
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerController.h"
-#include "managers/scripts/_ManagerEvents.h"
+#include "managers/scripts/ManagerEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 
 namespace ManagerTest {
 
-namespace Managers = Assets::QuorvaneStudioBoilerPlate::Managers;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
+using Core::AbilityType;
+using Core::EventsController;
+using Core::ManagerRarity;
+using Core::SaveGameController;
 using Managers::GameWideManagerEffects;
+using Managers::ManagerBaseDataSO;
 using Managers::ManagerController;
-using Managers::DataAssets::ManagerBaseDataSO;
-using Managers::Enums::AbilityType;
-using Managers::Enums::ManagerRarity;
-using Managers::Scripts::_ManagerEvents;
+using Managers::ManagerEvents;
 using Card = ManagerController::Card;
 using CardList = ManagerController::CardList;
 
@@ -36,7 +35,7 @@ constexpr double kFrame = 1.0 / 64.0;
 // 1 speed level a star, every other kind 0.05; nine portraits a gender (keys 0 to 8).
 inline ManagerBaseDataSO TestData() {
   ManagerBaseDataSO data;
-  for (int k = 1; k <= Managers::Enums::kAbilityTypeLast; ++k) {
+  for (int k = 1; k <= Core::kAbilityTypeLast; ++k) {
     data.AbilityLevelPerStar[static_cast<AbilityType>(k)] = k <= 10 ? 0.05f : 1.0f;
   }
   data.AbilityLevelPerStar[AbilityType::IncreaseArmorPercent] = 0.1f;
@@ -123,12 +122,12 @@ class ManagerFixture : public ::testing::Test {
           [this, name](Card c) { log.push_back(std::string(name) + " " + std::to_string(c->Id)); };
     };
     auto plain = [this](const char* name) { return [this, name] { log.push_back(name); }; };
-    subscriptions.push_back(_ManagerEvents::ManagerPurchased.Subscribe(card("Purchased")));
-    subscriptions.push_back(_ManagerEvents::ManagerEquipped.Subscribe(card("Equipped")));
-    subscriptions.push_back(_ManagerEvents::ManagerUnequipped.Subscribe(card("Unequipped")));
-    subscriptions.push_back(_ManagerEvents::ManagerSlotPurchased.Subscribe(plain("SlotPurchased")));
-    subscriptions.push_back(_ManagerEvents::ManagerMerged.Subscribe(plain("Merged")));
-    subscriptions.push_back(_ManagerEvents::UpdateManagerShown.Subscribe(plain("Shown")));
+    subscriptions.push_back(ManagerEvents::ManagerPurchased.Subscribe(card("Purchased")));
+    subscriptions.push_back(ManagerEvents::ManagerEquipped.Subscribe(card("Equipped")));
+    subscriptions.push_back(ManagerEvents::ManagerUnequipped.Subscribe(card("Unequipped")));
+    subscriptions.push_back(ManagerEvents::ManagerSlotPurchased.Subscribe(plain("SlotPurchased")));
+    subscriptions.push_back(ManagerEvents::ManagerMerged.Subscribe(plain("Merged")));
+    subscriptions.push_back(ManagerEvents::UpdateManagerShown.Subscribe(plain("Shown")));
     subscriptions.push_back(EventsController::GemsChanged.Subscribe([this] {
       log.push_back("Gems " +
                     std::to_string(static_cast<long long>(SaveGameController::GetGems())));

@@ -21,9 +21,9 @@ TEST_F(ManagerOperationsTest, EquipTapsMoveCardsBetweenTheListsAndRebuildTheEffe
 
   // The effects already count the card when its event is raised.
   float armorAtEvent = 0;
-  auto sub = _ManagerEvents::ManagerEquipped.Subscribe(
+  auto sub = ManagerEvents::ManagerEquipped.Subscribe(
       [&](Card) { armorAtEvent = GameWideManagerEffects::ArmorPercent; });
-  _ManagerEvents::FireManagerSelected(second);
+  ManagerEvents::FireManagerSelected(second);
   EXPECT_EQ(armorAtEvent, 1.3f);
   EXPECT_TRUE(controller->ManagerSelected_Event(first));
   EXPECT_THAT(cards().AssignedCards, ElementsAre(second, first));

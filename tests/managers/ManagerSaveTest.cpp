@@ -7,16 +7,16 @@
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "managers/ManagerFixture.h"
-#include "managers/scripts/_ManagerTextController.h"
+#include "managers/scripts/ManagerTextController.h"
 #include "platform/render/RichText.h"
 #include "support/LogCapture.h"
 
 namespace ManagerTest {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
-using Managers::Scripts::_ManagerTextController;
+using Core::JsonSerializationFunctions;
+using Core::SaveFileModel;
+using Managers::ManagerTextController;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using A = AbilityType;
@@ -92,10 +92,10 @@ TEST_F(ManagerSaveTest, ADamagedCollectionLoadsShowsAndSavesAgainWithEveryValidC
 
   // Shown: no rarity or ability text for numbers the game does not know, no portrait
   // for a missing key, and the name's tags as plain text.
-  EXPECT_EQ(_ManagerTextController::GetManagerRarityNameText(eve->Rarity), "");
-  EXPECT_EQ(_ManagerTextController::GetAbilityText(eve->AbilityOne, 1.0f), "");
+  EXPECT_EQ(ManagerTextController::GetManagerRarityNameText(eve->Rarity), "");
+  EXPECT_EQ(ManagerTextController::GetAbilityText(eve->AbilityOne, 1.0f), "");
   EXPECT_EQ(controller->GetManagerImage(eve->isMale, eve->ImageId), nullptr);
-  EXPECT_EQ(Platform::PlainTextOf(_ManagerTextController::GetManagerNameText(*eve)),
+  EXPECT_EQ(Platform::PlainTextOf(ManagerTextController::GetManagerNameText(*eve)),
             "<color=red>Eve</color>");
   // Equipping it adds nothing for its unknown ability.
   ASSERT_TRUE(controller->ManagerSelected_Event(cards().AssignedCards[0]));

@@ -12,8 +12,8 @@
 #include "game/MainSceneFixture.h"
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerController.h"
-#include "managers/scripts/_ManagerEvents.h"
-#include "managers/scripts/_ManagerTextController.h"
+#include "managers/scripts/ManagerEvents.h"
+#include "managers/scripts/ManagerTextController.h"
 #include "managers/ui/ManagerCardPrefab.h"
 #include "managers/ui/ManagerDetailsPanel.h"
 #include "managers/ui/ManagerScreens.h"
@@ -31,16 +31,14 @@
 namespace GameTests {
 namespace {
 
-namespace Managers = Assets::QuorvaneStudioBoilerPlate::Managers;
-namespace Screens = Managers::Scripts::UI;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
+using Core::AbilityType;
+using Core::EventsController;
+using Core::ManagerRarity;
 using Managers::GameWideManagerEffects;
+using Managers::ManagerCardPrefab;
 using Managers::ManagerController;
-using Managers::Enums::AbilityType;
-using Managers::Enums::ManagerRarity;
-using Managers::Scripts::_ManagerEvents;
-using Screens::ManagerCardPrefab;
-using Screens::ManagerDetailsPanel;
+using Managers::ManagerDetailsPanel;
+using Managers::ManagerEvents;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Card = ManagerController::Card;
@@ -71,9 +69,7 @@ std::vector<std::string> Names(const std::vector<Card>& cards) {
 // the save before the scene loads. Card widgets are found as "Manager<Id>".
 class ManagerScreensTest : public MainSceneTest {
  protected:
-  static Managers::Scripts::Models::ManagerCardsModel& Cards() {
-    return *SaveGameController::savedGame->Manager;
-  }
+  static Core::ManagerCardsModel& Cards() { return *SaveGameController::savedGame->Manager; }
 
   // Common cards have armor levels, Rare ones health levels too, Legendary ones
   // cooling levels as well (content/managers.json: 2, 1 and 1 a star).
@@ -268,19 +264,19 @@ TEST_F(ManagerScreensTest, ACardWidgetShowsItsCardAndAReusedOneStartsClean) {
       {5, ManagerRarity::Legendary, {"+10 Armor Level", "+5 Health Level", "+5 Cooling Level"}},
   };
   int taps = 0;
-  auto counter = _ManagerEvents::ManagerSelected.Subscribe([&](const Card&) { ++taps; });
+  auto counter = ManagerEvents::ManagerSelected.Subscribe([&](const Card&) { ++taps; });
   for (const Case& k : cases) {
     SCOPED_TRACE(k.stars);
     const Card card = AddCard(k.stars, k.rarity, false, "<b>Ada</b>");
     // The pool hands the same widget out again each time.
     auto* widget =
-        Platform::ObjectPool::Spawn<ManagerCardPrefab>(Screens::ManagerCardTemplate(), page);
+        Platform::ObjectPool::Spawn<ManagerCardPrefab>(Managers::ManagerCardTemplate(), page);
     widget->Setup(card);
     widget->Setup(card);  // a mode set twice wires the tap once
     EXPECT_EQ(widget->gameObject()->name, Name(card));
     EXPECT_EQ(widget->managerName->PlainText(), "<b>Ada</b>");
     EXPECT_EQ(widget->rarity->text(),
-              Managers::Scripts::_ManagerTextController::GetManagerRarityNameText(k.rarity));
+              Managers::ManagerTextController::GetManagerRarityNameText(k.rarity));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(widget->stars[i]->activeSelf(), i < k.stars) << i;
     EXPECT_EQ(widget->skillOne->text(), k.skills[0]);
     EXPECT_EQ(widget->skillTwo->text(), k.skills[1]);
@@ -334,7 +330,7 @@ TEST_F(ManagerScreensTest, MergePicksFollowTheTapsAndAMergeReplacesTheThreeByThe
   // Clearing the second pick, then the third, leaves both empty.
   ASSERT_TRUE(TapCard(In(kMergeList, r2)));
   ASSERT_TRUE(TapCard(In(kMergeList, r3)));
-  auto* panel = Get<Screens::MergeManagerPrefab>(kMerge);
+  auto* panel = Get<Managers::MergeManagerPrefab>(kMerge);
   EXPECT_EQ(panel->selectedManagerTwo, nullptr);
   EXPECT_EQ(panel->selectedManagerThree, nullptr);
   EXPECT_FALSE(Highlighted(In(kMergeList, r2)) || Highlighted(In(kMergeList, r3)));
@@ -430,7 +426,7 @@ TEST_F(ManagerScreensTest, ASaleUnderAnOpenMergePanelDropsTheSoldCardsFromItsLis
   EXPECT_FALSE(Shown(kSell));
   ASSERT_TRUE(Shown(kMerge));
   EXPECT_THAT(Children(kMergeList), ElementsAre(Name(r1), Name(r3)));
-  auto* panel = Get<Screens::MergeManagerPrefab>(kMerge);
+  auto* panel = Get<Managers::MergeManagerPrefab>(kMerge);
   EXPECT_EQ(panel->selectedManagerOne, r1);
   EXPECT_EQ(panel->selectedManagerTwo, nullptr);
   EXPECT_TRUE(Highlighted(In(kMergeList, r1)));

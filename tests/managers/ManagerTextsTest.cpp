@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "managers/ManagerFixture.h"
-#include "managers/scripts/_ManagerTextController.h"
+#include "managers/scripts/ManagerTextController.h"
 
 namespace ManagerTest {
 namespace {
 
-using Managers::Scripts::_ManagerTextController;
+using Managers::ManagerTextController;
 using A = AbilityType;
 
 class ManagerTextsTest : public ManagerFixture {};
@@ -32,7 +32,7 @@ TEST_F(ManagerTextsTest, AbilityTextsShowLevelsAsTheyAreAndMultipliersAsPercenta
       {static_cast<A>(19), 3.0f, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(_ManagerTextController::GetAbilityText(c.kind, c.value), c.text);
+    EXPECT_EQ(ManagerTextController::GetAbilityText(c.kind, c.value), c.text);
   }
 }
 
@@ -42,7 +42,7 @@ TEST_F(ManagerTextsTest, ShippedValuesPerStarGiveShortNumbersAtEveryStarCount) {
   for (const auto& [kind, perStar] : data.AbilityLevelPerStar) {
     for (int stars = 1; stars <= 5; ++stars) {
       const std::string text =
-          _ManagerTextController::GetAbilityText(kind, perStar * static_cast<float>(stars));
+          ManagerTextController::GetAbilityText(kind, perStar * static_cast<float>(stars));
       EXPECT_LE(text.size(), 34u) << text;
       EXPECT_EQ(text.find("000"), std::string::npos) << text;
     }
@@ -50,18 +50,18 @@ TEST_F(ManagerTextsTest, ShippedValuesPerStarGiveShortNumbersAtEveryStarCount) {
 }
 
 TEST_F(ManagerTextsTest, RaritySlotAndSaleTexts) {
-  EXPECT_EQ(_ManagerTextController::GetManagerRarityNameText(ManagerRarity::Common), "Common");
-  EXPECT_EQ(_ManagerTextController::GetManagerRarityNameText(ManagerRarity::Rare),
+  EXPECT_EQ(ManagerTextController::GetManagerRarityNameText(ManagerRarity::Common), "Common");
+  EXPECT_EQ(ManagerTextController::GetManagerRarityNameText(ManagerRarity::Rare),
             "<color=orange>Rare</color>");
-  EXPECT_EQ(_ManagerTextController::GetManagerRarityNameText(ManagerRarity::Legendary),
+  EXPECT_EQ(ManagerTextController::GetManagerRarityNameText(ManagerRarity::Legendary),
             "<color=yellow>Legendary</color>");
-  EXPECT_EQ(_ManagerTextController::GetManagerRarityNameText(static_cast<ManagerRarity>(3)), "");
+  EXPECT_EQ(ManagerTextController::GetManagerRarityNameText(static_cast<ManagerRarity>(3)), "");
 
-  EXPECT_EQ(_ManagerTextController::GetCardSlotUnlockCost(), "Unlock \n 200 <sprite=0>");
+  EXPECT_EQ(ManagerTextController::GetCardSlotUnlockCost(), "Unlock \n 200 <sprite=0>");
   cards().CurrentCardSlots = 2;
-  EXPECT_EQ(_ManagerTextController::GetCardSlotUnlockCost(), "Unlock \n 300 <sprite=0>");
+  EXPECT_EQ(ManagerTextController::GetCardSlotUnlockCost(), "Unlock \n 300 <sprite=0>");
 
-  EXPECT_EQ(_ManagerTextController::GetSellManagersConfirmText(24),
+  EXPECT_EQ(ManagerTextController::GetSellManagersConfirmText(24),
             "Are you sure you want to sell the selected managers? You'll get <sprite=0> 24. "
             "<color=yellow>This Can't be undone!</color>");
 }
@@ -69,17 +69,17 @@ TEST_F(ManagerTextsTest, RaritySlotAndSaleTexts) {
 TEST_F(ManagerTextsTest, NamesAreShownWithTheirTagsAsText) {
   ManagerController::ManagerModel card;
   card.ManagerName = "Ada<b>";
-  EXPECT_EQ(_ManagerTextController::GetManagerNameText(card), "Ada<noparse><</noparse>b>");
+  EXPECT_EQ(ManagerTextController::GetManagerNameText(card), "Ada<noparse><</noparse>b>");
   card.ManagerName.reset();
-  EXPECT_EQ(_ManagerTextController::GetManagerNameText(card), "");
+  EXPECT_EQ(ManagerTextController::GetManagerNameText(card), "");
 }
 
 TEST_F(ManagerTextsTest, MergeHighlightIsRaisedOnlyForACard) {
   int raised = 0;
-  auto sub = _ManagerEvents::ManagerSelectedToMerge.Subscribe([&](Card) { ++raised; });
-  _ManagerEvents::FireManagerSelectedToMerge(nullptr);
+  auto sub = ManagerEvents::ManagerSelectedToMerge.Subscribe([&](Card) { ++raised; });
+  ManagerEvents::FireManagerSelectedToMerge(nullptr);
   EXPECT_EQ(raised, 0);
-  _ManagerEvents::FireManagerSelectedToMerge(AddCommon(1));
+  ManagerEvents::FireManagerSelectedToMerge(AddCommon(1));
   EXPECT_EQ(raised, 1);
 }
 

@@ -15,8 +15,8 @@
 namespace PlayerServicesTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Analytics::AnalyticsController;
 using Platform::DependencyStatus;
+using PlayerServices::AnalyticsController;
 
 class AnalyticsTest : public ::testing::Test {
  protected:

@@ -17,22 +17,22 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "player_services/PlayerServicesFixture.h"
-#include "player_services/ads/_AdController.h"
+#include "player_services/ads/AdController.h"
+#include "player_services/consent/ConsentController.h"
+#include "player_services/consent/ConsentTextController.h"
 #include "player_services/consent/DetermineGDPR.h"
-#include "player_services/consent/_ConsentController.h"
-#include "player_services/consent/_ConsentTextController.h"
 #include "progression/menu/ConsentPanelOpener.h"
 #include "support/LocalHttpServer.h"
 
 namespace PlayerServicesTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Ads::_AdController;
-using Assets::QuorvaneStudioBoilerPlate::Consent::DetermineGDPR;
-using Assets::QuorvaneStudioBoilerPlate::Consent::Models::ConsentModel;
-using Assets::QuorvaneStudioBoilerPlate::Consent::Scripts::_ConsentController;
-using Assets::QuorvaneStudioBoilerPlate::Consent::Scripts::_ConsentTextController;
+using Core::ConsentModel;
 using Platform::PlayerPrefs;
+using PlayerServices::AdController;
+using PlayerServices::ConsentController;
+using PlayerServices::ConsentTextController;
+using PlayerServices::DetermineGDPR;
 
 constexpr const char* kPanel = "ConsentCanvas/ConsentPanel/Panel/";
 
@@ -162,7 +162,7 @@ TEST_F(ConsentTest, TheDecisionAtTheStartOfTheMainScene) {
           EXPECT_EQ(ToggleAt("AdToggle")->isOn(), ads);
           EXPECT_FALSE(ToggleAt("AnalyticsToggle")->isOn());
           EXPECT_EQ(AdText(),
-                    ads ? _ConsentTextController::admobYes() : _ConsentTextController::admobNo());
+                    ads ? ConsentTextController::admobYes() : ConsentTextController::admobNo());
           EXPECT_FALSE(Active(std::string(kPanel) + "Close"));
           EXPECT_FALSE(PlayerPrefs::HasKey("adMobConsent"));
           EXPECT_FALSE(Platform::AnalyticsCollection::Last().has_value());
@@ -180,14 +180,14 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
   DetermineGDPR::SetTimeZoneSource([] { return std::optional<std::string>("Europe/Lisbon"); });
   StartScene(nullptr);
   ASSERT_TRUE(Active(kPanel));
-  EXPECT_EQ(AdText(), _ConsentTextController::admobNo());
+  EXPECT_EQ(AdText(), ConsentTextController::admobNo());
 
   ASSERT_TRUE(Tap(std::string(kPanel) + "AdToggle"));
   auto* panelModel = SaveGameController::savedGame->Consent.get();
   EXPECT_EQ(panelModel, nullptr) << "the save changes only when the panel is finished";
-  EXPECT_EQ(AdText(), _ConsentTextController::admobYes());
+  EXPECT_EQ(AdText(), ConsentTextController::admobYes());
   ASSERT_TRUE(Tap(std::string(kPanel) + "AdToggle"));
-  EXPECT_EQ(AdText(), _ConsentTextController::admobNo());
+  EXPECT_EQ(AdText(), ConsentTextController::admobNo());
   ASSERT_TRUE(Tap(std::string(kPanel) + "AnalyticsToggle"));
 
   // A tap on the provider's name opens the policy page.
@@ -213,8 +213,8 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
   EXPECT_TRUE(consent->ConsentFinished);
   EXPECT_FALSE(consent->AdmobConsent);
   EXPECT_TRUE(consent->FireBaseConsent);
-  EXPECT_EQ(consent->AdMobConsentDescription, _ConsentTextController::admobNo());
-  EXPECT_EQ(consent->ConsentFooter, std::string(_ConsentTextController::kFooter));
+  EXPECT_EQ(consent->AdMobConsentDescription, ConsentTextController::admobNo());
+  EXPECT_EQ(consent->ConsentFooter, std::string(ConsentTextController::kFooter));
   EXPECT_EQ(PlayerPrefs::GetInt("adMobConsent", -1), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("firebaseCosent", -1), 1);
   EXPECT_EQ(Platform::AnalyticsCollection::Last(), true);
@@ -223,7 +223,7 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
   EXPECT_EQ(PlayerPrefs::GetInt("adMobConsent", -1), 0);
 
   // Ad requests follow "adMobConsent": 0 and missing ask for non-personalised ads.
-  ASSERT_NE(_AdController::Instance, nullptr);
+  ASSERT_NE(AdController::Instance, nullptr);
   for (const auto& [stored, npa] :
        {std::pair{std::optional<int>(0), true}, std::pair{std::optional<int>(), true},
         std::pair{std::optional<int>(1), false}}) {
@@ -233,13 +233,13 @@ TEST_F(ConsentTest, ThePanelRecordsTheChoiceAndTheAdRequestsFollowIt) {
       PlayerPrefs::DeleteKey("adMobConsent");
     }
     Platform::Ads::RewardedAd ad("test");
-    _AdController::Instance->LoadAd(ad);
+    AdController::Instance->LoadAd(ad);
     ASSERT_NE(ad.lastRequest(), nullptr);
     EXPECT_EQ(ad.lastRequest()->extras.contains("npa"), npa) << stored.value_or(-1);
   }
 
   // Reopened from the settings: the saved states, and now Close as well.
-  ASSERT_TRUE(Assets::Scripts::UI::ConsentPanelOpener::Open());
+  ASSERT_TRUE(Progression::ConsentPanelOpener::Open());
   Frames(1);
   ASSERT_TRUE(Active(std::string(kPanel) + "Close"));
   EXPECT_FALSE(ToggleAt("AdToggle")->isOn());

@@ -6,14 +6,14 @@
 #include "core/models/PlayerDailyReward.h"
 #include "platform/ui/Label.h"
 #include "player_services/PlayerServicesFixture.h"
-#include "player_services/daily_reward/_DailyRewardController.h"
-#include "player_services/daily_reward/_DailyRewardTextController.h"
+#include "player_services/daily_reward/DailyRewardController.h"
+#include "player_services/daily_reward/DailyRewardTextController.h"
 
 namespace PlayerServicesTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::DailyReward::_DailyRewardController;
-using Assets::QuorvaneStudioBoilerPlate::DailyReward::_DailyRewardTextController;
+using PlayerServices::DailyRewardController;
+using PlayerServices::DailyRewardTextController;
 
 constexpr const char* kPanel = "safeArea/DailyReward";
 constexpr const char* kDays = "safeArea/DailyReward/Panel/Days/Day";
@@ -33,8 +33,8 @@ class DailyRewardTest : public PlayerServicesTest {
   void Start() {
     LoadMainScene();
     ASSERT_TRUE(FramesUntil([] {
-      return _DailyRewardController::Instance != nullptr &&
-             _DailyRewardController::Instance->currentTime != Platform::DateTime::MinValue();
+      return DailyRewardController::Instance != nullptr &&
+             DailyRewardController::Instance->currentTime != Platform::DateTime::MinValue();
     }));
     Frames(2);
   }
@@ -112,14 +112,14 @@ TEST_F(DailyRewardTest, AClaimPaysItsDayAndMovesTheCalendarOn) {
 }
 
 TEST(DailyRewardTextTest, TheTexts) {
-  EXPECT_EQ(_DailyRewardTextController::GetDayText(3), "Day 3");
-  EXPECT_EQ(_DailyRewardTextController::GetGemReward(40),
+  EXPECT_EQ(DailyRewardTextController::GetDayText(3), "Day 3");
+  EXPECT_EQ(DailyRewardTextController::GetGemReward(40),
             "<color=#B23333><sprite=1 tint></color> 40");
-  EXPECT_EQ(_DailyRewardTextController::GetMangerReward(2),
+  EXPECT_EQ(DailyRewardTextController::GetManagerReward(2),
             "2<color=#FFB200><sprite=0 tint></color> Manager");
-  EXPECT_EQ(_DailyRewardTextController::ForTile(_DailyRewardTextController::GetMangerReward(2)),
+  EXPECT_EQ(DailyRewardTextController::ForTile(DailyRewardTextController::GetManagerReward(2)),
             "2<color=#FFB200>\u2605</color> Manager");
-  EXPECT_EQ(_DailyRewardTextController::ForTile(_DailyRewardTextController::GetGemReward(40)),
+  EXPECT_EQ(DailyRewardTextController::ForTile(DailyRewardTextController::GetGemReward(40)),
             "<sprite=0> 40");
 }
 

@@ -16,9 +16,9 @@
 namespace PlayerServicesTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Notifications::LocalNotificationsController;
 using Platform::DateTime;
 using Platform::DesktopNotifications;
+using PlayerServices::LocalNotificationsController;
 
 struct RecordingDisplay : Platform::INotificationDisplay {
   struct Shown {

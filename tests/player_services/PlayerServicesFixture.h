@@ -12,7 +12,7 @@
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabService.h"
 #include "core/loading/SceneController.h"
-#include "core/shell/MainGameScene.h"
+#include "core/shell/MainSceneShell.h"
 #include "managers/ManagerBaseDataSO.h"
 #include "managers/ManagerController.h"
 #include "platform/Settings.h"
@@ -30,7 +30,7 @@
 
 namespace PlayerServicesTests {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 // The main scene with the shell, the card controller and the player services alone (a "Landing"
 // page and a "RoundView" stand in for the menu's and the round's), over a live save record, with a
@@ -44,25 +44,20 @@ class PlayerServicesTest : public TestSupport::MainSceneBase {
     MainSceneBase::SetUp();
     Platform::DataFolder::Set(folder.Path());
     Platform::SceneManager::RegisterScene(
-        Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene,
-        [](Platform::Scene&) {
+        Core::SceneController::mainGameScene, [](Platform::Scene&) {
           Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();
           Platform::GameObject* landing = Platform::Widgets::MakeNode(canvas, "Landing");
           Platform::GameObject* round = Platform::Widgets::MakeNode(canvas, "RoundView");
           Platform::GameObject::Create("ManagerController")
-              ->AddComponent<Assets::QuorvaneStudioBoilerPlate::Managers::ManagerController>()
-              ->managerBaseDataSO =
-              Assets::QuorvaneStudioBoilerPlate::Managers::DataAssets::ManagerBaseDataSO::Load();
-          auto* shell =
-              Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene::BuildShell(canvas);
-          Assets::QuorvaneStudioBoilerPlate::PlayerServices::BuildPlayerServices(canvas, landing,
-                                                                                 round, shell);
+              ->AddComponent<Managers::ManagerController>()
+              ->managerBaseDataSO = Managers::ManagerBaseDataSO::Load();
+          auto* shell = Core::MainSceneShell::BuildShell(canvas);
+          PlayerServices::BuildPlayerServices(canvas, landing, round, shell);
         });
   }
 
   // Signs in to the fake backend, whose clock then answers GetTime.
   void SignIn() {
-    namespace Backend = Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration;
     Backend::PlayFabService::Set(std::make_shared<Platform::BackendClient>(
         backend, Platform::BackendConfig{TestSupport::FakeBackend::kBase, "OVRLX"}));
     auto login = Backend::PlayFabLogin::Login();

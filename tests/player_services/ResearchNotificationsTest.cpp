@@ -9,7 +9,7 @@
 namespace GameTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Notifications::LocalNotificationsController;
+using PlayerServices::LocalNotificationsController;
 
 // The research slots over the real notification service.
 class ResearchNotificationsTest : public ResearchSceneTest {

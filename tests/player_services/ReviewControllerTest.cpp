@@ -12,9 +12,9 @@
 namespace PlayerServicesTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::QuorvaneStudioBoilerPlate::Review::ReviewController;
+using Core::SaveFileModel;
+using Core::SaveGameController;
+using PlayerServices::ReviewController;
 
 class ReviewControllerTest : public ::testing::Test {
  protected:
@@ -58,7 +58,7 @@ TEST_F(ReviewControllerTest, ThePromptIsAskedOnceAboveTheThresholdAndDoublesIt) 
     for (const double credits : c.starts) StartMainScene(credits);
     EXPECT_EQ(ReviewController::reviewManager->launches(), c.launches) << c.what;
     EXPECT_EQ(ReviewController::reviewManager->requests(), c.launches) << c.what;
-    EXPECT_EQ(SaveGameController::GetPointsTillAskFroReview(), c.thresholdAfter) << c.what;
+    EXPECT_EQ(SaveGameController::GetPointsTillAskForReview(), c.thresholdAfter) << c.what;
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(ReviewControllerTest, AFailedRequestIsIgnored) {
   StartMainScene(500);
   EXPECT_EQ(ReviewController::reviewManager->requests(), 1);
   EXPECT_EQ(ReviewController::reviewManager->launches(), 0);
-  EXPECT_EQ(SaveGameController::GetPointsTillAskFroReview(), 200.0f);
+  EXPECT_EQ(SaveGameController::GetPointsTillAskForReview(), 200.0f);
 
   ReviewController::RequestReview();  // asks whatever the credits
   Platform::MainThreadQueue::Drain();

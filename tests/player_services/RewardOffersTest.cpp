@@ -8,21 +8,21 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
 #include "player_services/PlayerServicesFixture.h"
-#include "player_services/ads/_AdController.h"
-#include "player_services/ads/_DailyAdRewardController.h"
+#include "player_services/ads/AdController.h"
+#include "player_services/ads/DailyAdRewardController.h"
 #include "round/CreditsController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 #include "round/panels/RoundPanels.h"
 
 namespace PlayerServicesTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Ads::_AdController;
-using Assets::QuorvaneStudioBoilerPlate::Ads::_DailyAdRewardController;
-using Assets::QuorvaneStudioBoilerPlate::Ads::Models::AdDataModel;
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-using Assets::Scripts::Controllers::StaticControllers::GameTextController;
+using Core::AdDataModel;
+using Core::GameTextController;
+using PlayerServices::AdController;
+using PlayerServices::DailyAdRewardController;
+using Round::CreditsController;
+using Round::RoundController;
 
 constexpr const char* kMenuOffer = "Landing/GemReward";
 constexpr const char* kRoundOffer = "RoundView/GemReward";
@@ -43,8 +43,8 @@ class RewardOffersTest : public PlayerServicesTest {
   void Start() {
     LoadMainScene();
     ASSERT_TRUE(FramesUntil([] {
-      return _AdController::Instance != nullptr && _AdController::Instance->isSetup &&
-             _AdController::Instance->IsGemAdRewardReady();
+      return AdController::Instance != nullptr && AdController::Instance->isSetup &&
+             AdController::Instance->IsGemAdRewardReady();
     }));
   }
 
@@ -65,12 +65,12 @@ TEST_F(RewardOffersTest, TheTimedGemOfferComesAfterItsRoundTime) {
     const double first = gems >= 1 ? 120 : 80;
     const double next = gems >= 1 ? 300 : 200;
 
-    _RoundController::roundInProgress = false;
+    RoundController::roundInProgress = false;
     Seconds(200);
     EXPECT_EQ(Data().TimeForGemAd, 120.0f) << "time outside rounds does not count";
     EXPECT_TRUE(Hidden());
 
-    _RoundController::roundInProgress = true;
+    RoundController::roundInProgress = true;
     Seconds(first / 2);
     Platform::Time::SetTimeScale(0);  // the settings panel pauses the round
     Seconds(first / 2 - 0.5);
@@ -84,7 +84,7 @@ TEST_F(RewardOffersTest, TheTimedGemOfferComesAfterItsRoundTime) {
     EXPECT_TRUE(Hidden());
     // 300 s, less the round time of the frame that delivered the tap.
     EXPECT_EQ(Data().TimeForGemAd, 300.0f - 1.0f / kFramesPerSecond);
-    EXPECT_FALSE(_AdController::Instance->inRoundAdRewardShown);
+    EXPECT_FALSE(AdController::Instance->inRoundAdRewardShown);
 
     SaveGameController::savedGame->Gems = gems;
     Seconds(next - 0.5);
@@ -99,10 +99,10 @@ TEST_F(RewardOffersTest, TheTimedGemOfferComesAfterItsRoundTime) {
 TEST_F(RewardOffersTest, NoTimedOfferWhileTheAdIsNotLoaded) {
   Platform::Settings::Set("adsLoadDelay", 1e6);
   LoadMainScene();
-  _RoundController::roundInProgress = true;
+  RoundController::roundInProgress = true;
   Seconds(200);
-  ASSERT_NE(_AdController::Instance, nullptr);
-  EXPECT_TRUE(_AdController::Instance->isSetup);
+  ASSERT_NE(AdController::Instance, nullptr);
+  EXPECT_TRUE(AdController::Instance->isSetup);
   EXPECT_LT(Data().TimeForGemAd, 0.0f);
   EXPECT_TRUE(Hidden());
 }
@@ -111,16 +111,15 @@ TEST_F(RewardOffersTest, NoTimedOfferWhileTheAdIsNotLoaded) {
 // always go to the live record (here one made by a full reset).
 TEST_F(RewardOffersTest, AnOfferOutlivesASceneReloadAndTheLiveRecordKeepsTheTimers) {
   Start();
-  _RoundController::roundInProgress = true;
+  RoundController::roundInProgress = true;
   Seconds(121);
   ASSERT_TRUE(Offered());
-  _RoundController::roundInProgress = false;
+  RoundController::roundInProgress = false;
   LoadMainScene();
   Frames(2);
   EXPECT_TRUE(Offered());
 
-  SaveGameController::savedGame =
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
+  SaveGameController::savedGame = std::make_shared<Core::SaveFileModel>();
   ASSERT_TRUE(Tap(std::string(kMenuOffer) + "/Button"));
   EXPECT_EQ(Data().TimeForGemAd, 300.0f);
   EXPECT_EQ(SaveGameController::savedGame->Gems, 100 + 5);
@@ -132,8 +131,8 @@ TEST_F(RewardOffersTest, NoDailyOfferWithoutTheServerTime) {
   Data().NextTimeToShowDailyReward = Platform::DateTime::MinValue();
   Start();
   Seconds(250);
-  ASSERT_NE(_DailyAdRewardController::Instance, nullptr);
-  EXPECT_FALSE(_DailyAdRewardController::Instance->HasServerTime());
+  ASSERT_NE(DailyAdRewardController::Instance, nullptr);
+  EXPECT_FALSE(DailyAdRewardController::Instance->HasServerTime());
   EXPECT_FALSE(Active(kDailyOffer));
 }
 
@@ -142,8 +141,7 @@ TEST_F(RewardOffersTest, TheRoundOverBonusIsHalfTheRoundsCredits) {
   LoadMainScene();
   SaveGameController::savedGame->Credits = 250;
   CreditsController::creditGrowthLastRound = 1000;
-  ASSERT_NE(Assets::Scripts::UI::SpawnPopUp(Assets::Scripts::UI::RoundOver::RoundOverTemplate()),
-            nullptr);
+  ASSERT_NE(Core::SpawnPopUp(Round::RoundOverTemplate()), nullptr);
   Frames(1);
   EXPECT_EQ(SaveGameController::savedGame->Credits, 250 + 500);
   const std::string shown = GameTextController::GetCreditsEarnedThisRound(1500);

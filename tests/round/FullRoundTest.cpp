@@ -49,11 +49,11 @@ class FullRoundTest : public RoundFixture {
     });
     round->StartRound();
     std::vector<bool> carrying;
-    while (RC::_RoundController::roundInProgress && frame < maxSeconds * 64) {
+    while (Round::RoundController::roundInProgress && frame < maxSeconds * 64) {
       ++frame;
       const bool wasRushing = round->IsRushing();
       Frames(1);
-      if (!wasRushing && round->IsRushing() && RC::_RoundController::roundInProgress) {
+      if (!wasRushing && round->IsRushing() && Round::RoundController::roundInProgress) {
         trace.events.push_back(std::string("r").append(std::to_string(frame)));
         if (trace.rushFrame < 0) trace.rushFrame = frame;
       }
@@ -98,22 +98,22 @@ TEST_F(FullRoundTest, AFreshSavePlaysARoundFromStartToMeltdownAndRetriesClean) {
   EXPECT_GT(trace.timeSurvived, float(trace.meltdownFrame - 1) * float(kFrame));  // rushing
   EXPECT_EQ(screens->roundOversShown, 1);
   EXPECT_EQ(screens->tierPromotionsShown, 0);
-  EXPECT_EQ(RC::CreditsController::GetCreditsEarnedLastRound(), trace.scores[0].creditsEarned);
+  EXPECT_EQ(Round::CreditsController::GetCreditsEarnedLastRound(), trace.scores[0].creditsEarned);
   // The save holds what grew, plus the growth the meltdown frame ran after the end.
   EXPECT_DOUBLE_EQ(SaveGameController::GetCredits(),
-                   RC::CreditsController::GetCreditsEarnedLastRound() +
-                       RC::CreditsController::CreditsEarnedThisRound());
+                   Round::CreditsController::GetCreditsEarnedLastRound() +
+                       Round::CreditsController::CreditsEarnedThisRound());
 
   // Retry: a clean round with one living worker at full health.
   round->Restart();
-  EXPECT_TRUE(RC::_RoundController::roundInProgress);
+  EXPECT_TRUE(Round::RoundController::roundInProgress);
   ASSERT_EQ(round->spawnedPersonnel.size(), 1u);
   EXPECT_TRUE(Worker(0)->alive);
   EXPECT_EQ(Worker(0)->remainingHealth, 10.0f);
   EXPECT_EQ(round->timePlayed, 0.0f);
   EXPECT_FALSE(round->IsRushing());
   EXPECT_EQ(round->currentRushingTime, 1.0f);
-  EXPECT_LT(RC::ReactorController::Temperature(), 0.01);
+  EXPECT_LT(Round::ReactorController::Temperature(), 0.01);
 }
 
 // Workers that roll often, so that the draws shape the round.
@@ -150,7 +150,7 @@ TEST_F(FullRoundTest, GrowthCountsTheTimeStepTimesTheGameSpeedFactor) {
     SaveGameController::SetSpeedUpTime(gameSpeed);
     round->StartRound();
     Frames(1);
-    return std::pair{RC::MoneyController::Money(), RC::MoneyController::MoneyIncrease()};
+    return std::pair{Round::MoneyController::Money(), Round::MoneyController::MoneyIncrease()};
   };
   const auto [cash1, rate1] = oneFrame(1.0f);
   const auto [cash15, rate15] = oneFrame(1.5f);

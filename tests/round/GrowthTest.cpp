@@ -11,10 +11,10 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::RoundControllers::RadiationController;
-using Assets::Scripts::Controllers::RoundControllers::ReactorController;
+using Round::CreditsController;
+using Round::MoneyController;
+using Round::RadiationController;
+using Round::ReactorController;
 using Names = std::vector<std::string>;
 
 class GrowthTest : public CalculatorTest {
@@ -121,9 +121,8 @@ TEST_F(GrowthTest, HeatPowerupHalvesPositiveHeatAndPushesNegativeHeatFurtherDown
 TEST_F(GrowthTest, MeltdownSetsHeatToMaximumAndRaisesReactorDeadOnce) {
   EventRecorder recorder;
   double heatSeenByHandler = -1;
-  auto sub =
-      Assets::Scripts::Controllers::StaticControllers::EventsController::ReactorDead.Subscribe(
-          [&] { heatSeenByHandler = ReactorController::Temperature(); });
+  auto sub = Core::EventsController::ReactorDead.Subscribe(
+      [&] { heatSeenByHandler = ReactorController::Temperature(); });
 
   ReactorController::CurrentTemperature = 50;
   ReactorController::UpdateReactor(0);  // the rate grows, the heat does not

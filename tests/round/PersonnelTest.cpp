@@ -7,7 +7,7 @@
 
 #include "ControlledRandom.h"
 #include "RoundFixture.h"
-#include "calculators/_BaseCalculations.h"
+#include "calculators/BaseCalculations.h"
 #include "calculators/personnel/PersonnelCoolingCalculator.h"
 #include "calculators/personnel/PersonnelHealthCalculator.h"
 #include "calculators/personnel/critical_cooling/CriticalCoolingAmountCalculator.h"
@@ -25,7 +25,6 @@
 namespace RoundTest {
 namespace {
 
-namespace Personnel = RC::Calculators::Personnel;
 using Platform::Vector2;
 using ::testing::ElementsAre;
 
@@ -41,7 +40,7 @@ class PersonnelTest : public RoundFixture {
     round->SpawnNewPersonnel();
     return round->spawnedPersonnel.back();
   }
-  static double Heat() { return RC::ReactorController::Temperature(); }
+  static double Heat() { return Round::ReactorController::Temperature(); }
 
   ControlledRandom* random = nullptr;
   int died = 0;
@@ -97,9 +96,8 @@ TEST_F(PersonnelTest, ACriticalDeliveryMultipliesTheCooling) {
   w->targetReactor = false;
   random->ints = {0};  // the delivery's critical roll succeeds
   Frames(1);
-  const float expected =
-      Personnel::PersonnelCoolingCalculator::TotalCooling() *
-      Personnel::CriticalCooling::CriticalCoolingAmountCalculator::CriticalAmount();
+  const float expected = Calculators::PersonnelCoolingCalculator::TotalCooling() *
+                         Calculators::CriticalCoolingAmountCalculator::CriticalAmount();
   EXPECT_EQ(Heat(), -static_cast<double>(expected));
   EXPECT_GT(expected, 1.0f);
 }
@@ -107,7 +105,7 @@ TEST_F(PersonnelTest, ACriticalDeliveryMultipliesTheCooling) {
 TEST_F(PersonnelTest, DamageKillsOnlyBelowZeroAndOnce) {
   SaveGameController::GetCreditUpgrades()->DefenseLevel = 50;  // armor 10
   PersonnelPrefab* w = Spawn();
-  const float reduction = RC::Calculators::_BaseCalculations::GetArmorReduction(w->GetArmor());
+  const float reduction = Calculators::BaseCalculations::GetArmorReduction(w->GetArmor());
   w->TakeDamage(5.0f);
   EXPECT_EQ(w->remainingHealth, 10.0f - reduction * 5.0f);
   w->remainingHealth = 0.0f;
@@ -132,13 +130,13 @@ TEST_F(PersonnelTest, DodgeIsRolledOnDamageOnceTheCooldownRanOut) {
   EXPECT_TRUE(w->dodgeDamageActive);
   EXPECT_TRUE(w->dodgeImageVisible);
   EXPECT_EQ(w->remainingHealth, 10.0f);  // ignored
-  EXPECT_EQ(w->dodgeDamageCooldown, Personnel::Dodge::DodgeCoolDownCalculator::DodgeCooldown());
+  EXPECT_EQ(w->dodgeDamageCooldown, Calculators::DodgeCoolDownCalculator::DodgeCooldown());
 
   // The dodge lasts DodgeTime of game time; its cooldown stands still meanwhile.
-  const int dodgeFrames = int(Personnel::Dodge::DodgeTimeCalculator::DodgeTime() * 64);
+  const int dodgeFrames = int(Calculators::DodgeTimeCalculator::DodgeTime() * 64);
   Frames(dodgeFrames);
   EXPECT_TRUE(w->dodgeDamageActive);  // exactly 0 left
-  EXPECT_EQ(w->dodgeDamageCooldown, Personnel::Dodge::DodgeCoolDownCalculator::DodgeCooldown());
+  EXPECT_EQ(w->dodgeDamageCooldown, Calculators::DodgeCoolDownCalculator::DodgeCooldown());
   Frames(1);
   EXPECT_FALSE(w->dodgeDamageActive);
   EXPECT_FALSE(w->dodgeImageVisible);
@@ -157,8 +155,7 @@ TEST_F(PersonnelTest, ABoostIsRolledInTheFirstFrameAndDoublesTheSpeedForItsTime)
   EXPECT_TRUE(w->speedBoostImageVisible);
   EXPECT_TRUE(w->speedBoost->isPlaying());
   EXPECT_EQ(w->GetSpeed(), 2.0f * speed);
-  EXPECT_EQ(w->speedBoostCooldown,
-            Personnel::SpeedBoost::SpeedBoostCoolDownCalculator::SpeedCooldown());
+  EXPECT_EQ(w->speedBoostCooldown, Calculators::SpeedBoostCoolDownCalculator::SpeedCooldown());
   Frames(64);  // SpeedTime 1 s: exactly 0 left
   EXPECT_TRUE(w->speedBoostActive);
   Frames(1);
@@ -199,7 +196,8 @@ TEST_F(PersonnelTest, AHealthLevelHealsLivingWorkersOnly) {
   dead->TakeDamage(100);
   const float deadHealth = dead->remainingHealth;
   EventsController::FireHealthIncreased();
-  EXPECT_EQ(living->remainingHealth, 10.0f + Personnel::PersonnelHealthCalculator::HealthPerLevel);
+  EXPECT_EQ(living->remainingHealth,
+            10.0f + Calculators::PersonnelHealthCalculator::HealthPerLevel);
   EXPECT_EQ(dead->remainingHealth, deadHealth);
 }
 
@@ -208,7 +206,7 @@ class HeldHealthButton : public Platform::Behaviour {
  public:
   bool bought = false;
   void Update() override {
-    if (!bought) bought = Personnel::PersonnelHealthCalculator::BuyNextLevel();
+    if (!bought) bought = Calculators::PersonnelHealthCalculator::BuyNextLevel();
   }
 };
 
@@ -219,10 +217,10 @@ TEST_F(PersonnelTest, ALevelBoughtDuringTheFrameStepsReachesEveryWorkerInThatFra
   Frames(1);
   before->remainingHealth = 5.0f;  // below the maximum: each step reads it
   after->remainingHealth = 5.0f;
-  RC::MoneyController::CurrentMoney = 1e6;
+  Round::MoneyController::CurrentMoney = 1e6;
   Frames(1);
   ASSERT_TRUE(button->bought);
-  const float health = Personnel::PersonnelHealthCalculator::TotalHealth();
+  const float health = Calculators::PersonnelHealthCalculator::TotalHealth();
   ASSERT_EQ(health, 11.0f);
   for (PersonnelPrefab* w : {before, after}) {
     EXPECT_EQ(w->healthBarMaxValue, health);
@@ -276,7 +274,7 @@ TEST_F(PersonnelRadiationTest, EachOverlappingAreaDamagesByTheTimeStepAndPauseSt
     PersonnelPrefab* w = Spawn();
     Frames(1);  // the physics step sees it from the next frame
     round->roundPaused = c.paused;
-    RC::RadiationController::currentRadiation = 2.0;
+    Round::RadiationController::currentRadiation = 2.0;
     const float before = w->remainingHealth;
     Frames(1);
     const float step = static_cast<float>(kFrame) * c.gameSpeed * 2.0f;

@@ -7,7 +7,7 @@
 
 #include "ControlledRandom.h"
 #include "RoundFixture.h"
-#include "calculators/_CurrentRoundData.h"
+#include "calculators/CurrentRoundData.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Routine.h"
@@ -38,9 +38,7 @@ class RoundControllerTest : public RoundFixture {
     for (PersonnelPrefab* w : round->spawnedPersonnel) w->TakeDamage(1000.0f);
   }
   // Statistics of the selected tier.
-  static Assets::Scripts::Models::StatsModel Stats() {
-    return *SaveGameController::GetStatsModel();
-  }
+  static Core::StatsModel Stats() { return *SaveGameController::GetStatsModel(); }
 
   ControlledRandom* random = nullptr;
 };
@@ -67,14 +65,14 @@ TEST_F(RoundControllerTest, AMaximumLevelBoughtDuringTheSpawnKeepsTheRoundAtTheM
   Frames(64);
   ASSERT_EQ(round->spawnedPersonnel.size(), 2u);
   // A cash level of the maximum: the round's level rises and the event spawns one at once.
-  RC::_CurrentRoundData::currentRoundData->MaxPersonnelUpgradeLevel += 1;
+  Calculators::CurrentRoundData::currentRoundData->MaxPersonnelUpgradeLevel += 1;
   EventsController::FireInRoundPersonnelMaxPersonnelUpgraded();
   EXPECT_EQ(round->spawnedPersonnel.size(), 3u);
   Frames(64 * 4);
   EXPECT_EQ(round->spawnedPersonnel.size(), 4u);  // the maximum, not one more
 
   // Bought once the spawn routine is done, the level still adds its worker.
-  RC::_CurrentRoundData::currentRoundData->MaxPersonnelUpgradeLevel += 1;
+  Calculators::CurrentRoundData::currentRoundData->MaxPersonnelUpgradeLevel += 1;
   EventsController::FireInRoundPersonnelMaxPersonnelUpgraded();
   EXPECT_EQ(round->spawnedPersonnel.size(), 5u);
   // After the round's end it spawns nobody.
@@ -102,18 +100,18 @@ TEST_F(RoundControllerTest, RushingStartsSixSecondsAfterTheLastLivingWorkerWasSe
   Frames(10);
   KillAll();
   Frames(383);
-  const double rate383 = RC::MoneyController::MoneyIncrease();
+  const double rate383 = Round::MoneyController::MoneyIncrease();
   Frames(1);
   EXPECT_FALSE(round->IsRushing());  // exactly 0 left
   EXPECT_EQ(round->rushCountdownRemaining, 0.0f);
-  const double normalStep = RC::MoneyController::MoneyIncrease() - rate383;
+  const double normalStep = Round::MoneyController::MoneyIncrease() - rate383;
   const float before = round->timePlayed;
-  const double rateBefore = RC::MoneyController::MoneyIncrease();
+  const double rateBefore = Round::MoneyController::MoneyIncrease();
   Frames(1);
   EXPECT_TRUE(round->IsRushing());
   // The rushing frame adds a second pass at multiplier 1: time dt x (1 + 1), two rate steps.
   EXPECT_EQ(round->timePlayed, (before + float(kFrame)) + float(kFrame) * 1.0f);
-  EXPECT_NEAR(RC::MoneyController::MoneyIncrease() - rateBefore, 2 * normalStep, 1e-15);
+  EXPECT_NEAR(Round::MoneyController::MoneyIncrease() - rateBefore, 2 * normalStep, 1e-15);
   float m = 1.0f + 0.1f;
   EXPECT_EQ(round->currentRushingTime, m);
   for (int n = 0; n < 9; ++n) {
@@ -137,26 +135,27 @@ TEST_F(RoundControllerTest, PauseFreezesGrowthAndTimeWhileWorkersStillSpawn) {
   round->StartRound();
   round->PauseRound();
   Frames(64);
-  EXPECT_EQ(RC::ReactorController::Temperature(), 0.0);
-  EXPECT_EQ(RC::MoneyController::Money(), 0.0);
+  EXPECT_EQ(Round::ReactorController::Temperature(), 0.0);
+  EXPECT_EQ(Round::MoneyController::Money(), 0.0);
   EXPECT_EQ(round->timePlayed, 0.0f);
   EXPECT_EQ(round->rushCountdownRemaining, 6.0f);
   EXPECT_EQ(round->spawnedPersonnel.size(), 2u);
   round->UnpauseRound();
   Frames(1);
   EXPECT_EQ(round->timePlayed, float(kFrame));
-  EXPECT_GT(RC::MoneyController::Money(), 0.0);
+  EXPECT_GT(Round::MoneyController::Money(), 0.0);
 }
 
 TEST_F(RoundControllerTest, TheRodsGetPlainFrameTime) {
-  Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController rods;
+  Progression::PlutoniumRodsController rods;
   rods.Awake();
   SaveGameController::savedGame->PlutoniumRods = 10;
   SaveGameController::SetSpeedUpTime(1.5f);  // the game-speed factor does not reach the rods
   round->StartRound();
   Frames(64);
-  EXPECT_NEAR(SaveGameController::GetPendingElectricity(), rods.ElectricyEarnedPerSecond(), 1e-12);
-  EXPECT_NEAR(rods.ElectricyEarnedPerSecond(), 0.1046, 1e-4);
+  EXPECT_NEAR(SaveGameController::GetPendingElectricity(), rods.ElectricityEarnedPerSecond(),
+              1e-12);
+  EXPECT_NEAR(rods.ElectricityEarnedPerSecond(), 0.1046, 1e-4);
 }
 
 // Captures what the round's end hands over before anything is reset.
@@ -164,9 +163,9 @@ class CapturingSink : public Round::IRoundScoreSink {
  public:
   void SubmitScores() override {
     ++calls;
-    cash = RC::MoneyController::GetMoneyEarnedLastRound();
-    credits = RC::CreditsController::CreditsEarnedThisRound();
-    stillRunning = RC::_RoundController::roundInProgress;
+    cash = Round::MoneyController::GetMoneyEarnedLastRound();
+    credits = Round::CreditsController::CreditsEarnedThisRound();
+    stillRunning = Round::RoundController::roundInProgress;
   }
   int calls = 0;
   double cash = 0;
@@ -176,7 +175,7 @@ class CapturingSink : public Round::IRoundScoreSink {
 
 TEST_F(RoundControllerTest, TheRoundsEndScoresFirstThenWritesStatisticsAndResetsOnce) {
   auto sink = std::make_shared<CapturingSink>();
-  RC::_RoundController::SetScoreSink(sink);
+  Round::RoundController::SetScoreSink(sink);
   int meltdowns = 0;
   auto spy = EventsController::ReactorDead.Subscribe([&] { ++meltdowns; });
 
@@ -188,12 +187,12 @@ TEST_F(RoundControllerTest, TheRoundsEndScoresFirstThenWritesStatisticsAndResets
   const Case cases[] = {{128, 2.0f, 2.0f, 2.0f}, {64, 1.0f, 2.0f, 3.0f}, {192, 3.0f, 3.0f, 6.0f}};
   for (const Case& c : cases) {
     round->StartRound();
-    RC::RoundUpgrades::regenUgpradeEnabled = true;
-    RC::_CurrentRoundData::currentRoundData->SpeedLevel = 3;
+    Round::RoundUpgrades::regenUgpradeEnabled = true;
+    Calculators::CurrentRoundData::currentRoundData->SpeedLevel = 3;
     Platform::Time::SetTimeScale(0.25f);  // time played counts scaled frame time
     Frames(c.frames * 4);
     Platform::Time::SetTimeScale(1.0f);
-    const double cash = RC::MoneyController::GetMoneyEarnedLastRound();
+    const double cash = Round::MoneyController::GetMoneyEarnedLastRound();
     round->EndRound();  // quit: workers gone at once, no meltdown
     EXPECT_TRUE(round->spawnedPersonnel.empty());
     EXPECT_EQ(Platform::ObjectPool::spawnedCount(), 0u);
@@ -205,11 +204,11 @@ TEST_F(RoundControllerTest, TheRoundsEndScoresFirstThenWritesStatisticsAndResets
     EXPECT_EQ(stats.TotalTimePlayed, c.total);
     EXPECT_EQ(screens->lastTimePlayed, c.last);  // the panel opened after the statistics
     EXPECT_EQ(screens->creditsEarnedLastRound, sink->credits);
-    EXPECT_EQ(RC::MoneyController::Money(), 0.0);
-    EXPECT_EQ(RC::RadiationController::Radiation(), static_cast<double>(0.01f));
-    EXPECT_EQ(RC::ReactorController::Temperature(), 0.0);
-    EXPECT_FALSE(RC::RoundUpgrades::regenUgpradeEnabled);
-    EXPECT_EQ(RC::_CurrentRoundData::currentRoundData->SpeedLevel, 0.0f);
+    EXPECT_EQ(Round::MoneyController::Money(), 0.0);
+    EXPECT_EQ(Round::RadiationController::Radiation(), static_cast<double>(0.01f));
+    EXPECT_EQ(Round::ReactorController::Temperature(), 0.0);
+    EXPECT_FALSE(Round::RoundUpgrades::regenUgpradeEnabled);
+    EXPECT_EQ(Calculators::CurrentRoundData::currentRoundData->SpeedLevel, 0.0f);
     EXPECT_EQ(round->timePlayed, 0.0f);
   }
   EXPECT_EQ(sink->calls, 3);
@@ -230,9 +229,9 @@ TEST_F(RoundControllerTest, TheMeltdownEndsTheRoundInsideTheHeatUpdateAndTheFram
   Frames(64);
   PersonnelPrefab* w = Worker(0);
   ASSERT_TRUE(w->alive);
-  RC::ReactorController::CurrentTemperature = RC::ReactorController::MaxTemperature();
+  Round::ReactorController::CurrentTemperature = Round::ReactorController::MaxTemperature();
   Frames(1);
-  EXPECT_FALSE(RC::_RoundController::roundInProgress);
+  EXPECT_FALSE(Round::RoundController::roundInProgress);
   EXPECT_EQ(scores->submitted.size(), 1u);
   EXPECT_EQ(screens->roundOversShown, 1);
   EXPECT_EQ(Stats().LastTimePlayed, 1.0f);  // before this frame's time was added
@@ -241,7 +240,7 @@ TEST_F(RoundControllerTest, TheMeltdownEndsTheRoundInsideTheHeatUpdateAndTheFram
   EXPECT_EQ(w->animator->currentState(), "Lose");
   EXPECT_EQ(round->spawnedPersonnel.size(), 1u);
   // The rest of the frame ran on the reset values: one rate step, one frame of time.
-  EXPECT_GT(RC::MoneyController::Money(), 0.0);
+  EXPECT_GT(Round::MoneyController::Money(), 0.0);
   EXPECT_EQ(round->timePlayed, float(kFrame));
   EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
   Frames(64);  // nothing runs on after the end
@@ -261,7 +260,7 @@ TEST_F(RoundControllerTest, ARetryRaisesRoundRestartedTwiceAndRunsOneSpawnAndOne
   EXPECT_EQ(restarted, 3);
   EXPECT_EQ(Platform::Routines::Count(), routines);
   EXPECT_EQ(round->spawnedPersonnel.size(), 1u);
-  EXPECT_TRUE(RC::_RoundController::roundInProgress);
+  EXPECT_TRUE(Round::RoundController::roundInProgress);
   EXPECT_EQ(round->rushCountdownRemaining, 6.0f);
 }
 
@@ -270,36 +269,36 @@ TEST_F(RoundControllerTest, AnEmptyWorkerListDoesNotSpinTheLifeCheck) {
   round->StartRound();
   EXPECT_TRUE(round->spawnedPersonnel.empty());
   Frames(3);  // returns: the life check waits for the end of each frame
-  EXPECT_TRUE(RC::_RoundController::roundInProgress);
+  EXPECT_TRUE(Round::RoundController::roundInProgress);
 }
 
 TEST(RoundReloadTest, AReloadOfTheMainSceneDuringARoundEndsItSilently) {
   SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
-  Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+  Managers::GameWideManagerEffects::SetBases();
   auto sink = std::make_shared<Round::RecordingRoundScoreSink>();
   auto screens = std::make_shared<Round::RecordingRoundScreens>();
-  RC::_RoundController::SetScoreSink(sink);
-  RC::_RoundController::SetScreens(screens);
+  Round::RoundController::SetScoreSink(sink);
+  Round::RoundController::SetScreens(screens);
   Platform::SceneManager::RegisterScene("MainGameScene", [](Platform::Scene&) {
     Round::BuildRoundObjects(Platform::GameObject::Create("Map"), TestMap());
   });
   Platform::SceneManager::LoadScene("MainGameScene");
   Platform::Engine::RunFrame(kFrame);
-  RC::_RoundController::Instance->StartRound();
-  RC::RoundUpgrades::coolingUgpradeEnabled = true;
+  Round::RoundController::Instance->StartRound();
+  Round::RoundUpgrades::coolingUgpradeEnabled = true;
   Platform::Engine::RunFrames(64, kFrame);
-  ASSERT_GT(RC::MoneyController::Money(), 0.0);
+  ASSERT_GT(Round::MoneyController::Money(), 0.0);
 
   Platform::SceneManager::LoadScene("MainGameScene");
-  EXPECT_FALSE(RC::_RoundController::roundInProgress);
-  EXPECT_EQ(RC::MoneyController::Money(), 0.0);
-  EXPECT_FALSE(RC::RoundUpgrades::coolingUgpradeEnabled);
+  EXPECT_FALSE(Round::RoundController::roundInProgress);
+  EXPECT_EQ(Round::MoneyController::Money(), 0.0);
+  EXPECT_FALSE(Round::RoundUpgrades::coolingUgpradeEnabled);
   EXPECT_TRUE(sink->submitted.empty());
   EXPECT_EQ(screens->roundOversShown, 0);
   EXPECT_EQ(SaveGameController::GetStatsModel()->TotalTimePlayed, 0.0f);
   // The new scene's controller does not run a round of its own.
   Platform::Engine::RunFrames(64 * 10, kFrame);
-  EXPECT_EQ(RC::ReactorController::Temperature(), 0.0);
+  EXPECT_EQ(Round::ReactorController::Temperature(), 0.0);
   EXPECT_EQ(screens->roundOversShown, 0);
   SaveGameController::savedGame.reset();
 }

@@ -16,15 +16,14 @@
 #include "round/RecordingRoundScoreSink.h"
 #include "round/RecordingRoundScreens.h"
 #include "round/RoundContent.h"
+#include "round/RoundController.h"
 #include "round/RoundObjects.h"
-#include "round/_RoundController.h"
 
 namespace RoundTest {
 
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::Prefabs::PersonnelPrefab;
+using Core::EventsController;
+using Core::SaveGameController;
+using Round::PersonnelPrefab;
 
 // Frame time where time boundaries are asserted: exact in binary, 64 frames a second.
 constexpr double kFrame = 1.0 / 64.0;
@@ -65,12 +64,12 @@ class RoundFixture : public ::testing::Test {
     // One round controller at a time: a second build starts from a clean process.
     if (map) Platform::StaticRegistry::ResetAll();
     SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
-    Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects::SetBases();
+    Managers::GameWideManagerEffects::SetBases();
     Platform::Random::InitState(seed);
     scores = std::make_shared<Round::RecordingRoundScoreSink>();
     screens = std::make_shared<Round::RecordingRoundScreens>();
-    RC::_RoundController::SetScoreSink(scores);
-    RC::_RoundController::SetScreens(screens);
+    Round::RoundController::SetScoreSink(scores);
+    Round::RoundController::SetScreens(screens);
     map = Platform::GameObject::Create("Map");
     objects = Round::BuildRoundObjects(map, content);
     round = objects.roundController;
@@ -84,7 +83,7 @@ class RoundFixture : public ::testing::Test {
 
   Platform::GameObject* map = nullptr;
   Round::RoundObjects objects;
-  RC::_RoundController* round = nullptr;
+  Round::RoundController* round = nullptr;
   std::shared_ptr<Round::RecordingRoundScoreSink> scores;
   std::shared_ptr<Round::RecordingRoundScreens> screens;
 };

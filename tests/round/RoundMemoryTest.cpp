@@ -29,7 +29,7 @@ TEST_F(RoundFixture, TenMinutesOfRoundsKeepTheMemoryFlat) {
 
   auto playFor = [this](int frames) {
     for (int i = 0; i < frames; ++i) {
-      if (!RC::_RoundController::roundInProgress) round->StartRound();
+      if (!Round::RoundController::roundInProgress) round->StartRound();
       Platform::Engine::RunFrame(kFrame);
     }
   };

@@ -43,7 +43,7 @@ TEST_F(RoundScenarioTest, BadCommandsSayWhatWentWrong) {
   EXPECT_EQ(Run("start-round\nbuy-cash Warp\n"), "round.txt:2: buy-cash: unknown upgrade 'Warp'");
   EXPECT_EQ(Run("buy-cash RunSpeed\n"),
             "round.txt:1: buy-cash RunSpeed: refused (cash short or at the cap)");
-  RC::MoneyController::CurrentMoney = 1000;
+  Round::MoneyController::CurrentMoney = 1000;
   EXPECT_EQ(Run("buy-cash PersonnelCount\nexpect-round workers 2\n"), "");
   EXPECT_EQ(Run("expect-round workers >=3\n"), "round.txt:1: workers is 2.000000, expected >= 3");
   EXPECT_EQ(Run("expect-round colour red\n"), "round.txt:1: expect-round: unknown field 'colour'");

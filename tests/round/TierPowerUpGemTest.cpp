@@ -18,9 +18,9 @@
 namespace RoundTest {
 namespace {
 
-using Assets::Scripts::Enums::RoundUpgradeType;
-using RC::RoundUpgrades;
-using RC::TierController;
+using Round::RoundUpgrades;
+using Round::RoundUpgradeType;
+using Round::TierController;
 
 class TierTest : public RoundFixture {
  protected:
@@ -80,7 +80,7 @@ TEST_F(TierTest, ARoundOfExactlySixHundredSecondsDoesNotPromoteOneFrameMoreDoes)
   for (int extra : {0, 1}) {
     round->StartRound();
     Frames(600 * 64 + extra);
-    ASSERT_TRUE(RC::_RoundController::roundInProgress);
+    ASSERT_TRUE(Round::RoundController::roundInProgress);
     EXPECT_EQ(round->timePlayed, 600.0f + extra * float(kFrame));
     round->EndRound();
     EXPECT_EQ(screens->tierPromotionsShown, extra);
@@ -118,12 +118,12 @@ TEST_F(PowerUpTest, EachPowerUpTakesItsPriceOrNothing) {
       RoundUpgrades::Reset();
       powerupEvents = reviveEvents = 0;
       SaveGameController::savedGame->Gems = enough ? c.price : c.price - 1;
-      RC::ReactorController::CurrentTemperature = 10;
+      Round::ReactorController::CurrentTemperature = 10;
       EXPECT_EQ(RoundUpgrades::BuyUpgrade(c.type), enough) << int(c.type);
       EXPECT_EQ(SaveGameController::GetGems(), enough ? 0 : c.price - 1);
       EXPECT_EQ(powerupEvents, enough ? c.powerupEvents : 0);
       EXPECT_EQ(reviveEvents, enough ? c.reviveEvents : 0);
-      EXPECT_EQ(RC::ReactorController::Temperature(),
+      EXPECT_EQ(Round::ReactorController::Temperature(),
                 enough && c.type == RoundUpgradeType::HeatUpgrade ? 5.0 : 10.0);
     }
   }
@@ -134,9 +134,9 @@ TEST_F(PowerUpTest, EachPowerUpTakesItsPriceOrNothing) {
   SaveGameController::savedGame->Gems = 10;
   EXPECT_TRUE(RoundUpgrades::BuyUpgrade(RoundUpgradeType::CoolingUpgrade));
   EXPECT_EQ(RoundUpgrades::CoolingEffect(), 1.2f);
-  RC::ReactorController::CurrentTemperature = -10;
+  Round::ReactorController::CurrentTemperature = -10;
   EXPECT_TRUE(RoundUpgrades::BuyUpgrade(RoundUpgradeType::HeatUpgrade));
-  EXPECT_EQ(RC::ReactorController::Temperature(), -15.0);  // further below zero
+  EXPECT_EQ(Round::ReactorController::Temperature(), -15.0);  // further below zero
   round->EndRound();
   EXPECT_EQ(RoundUpgrades::CoolingEffect(), 1.0f);
   EXPECT_FALSE(RoundUpgrades::heatUgpradeEnabled);
@@ -161,7 +161,7 @@ class GemSpawnerTest : public RoundFixture {
   std::size_t Pickups() const { return objects.pickupArea->gameObject()->childCount(); }
 
   ControlledRandom* random = nullptr;
-  RC::GemSpawnController* spawner = nullptr;
+  Round::GemSpawnController* spawner = nullptr;
 };
 
 TEST_F(GemSpawnerTest, DrawsEveryTwoHundredSecondsOfUnscaledRoundTime) {
@@ -179,7 +179,7 @@ TEST_F(GemSpawnerTest, DrawsEveryTwoHundredSecondsOfUnscaledRoundTime) {
   ASSERT_EQ(Pickups(), 1u);
   Platform::GameObject* pickup = objects.pickupArea->gameObject()->child(0);
   EXPECT_EQ(pickup->transform()->position(), (Platform::Vector2{1.5f, -0.5f}));
-  EXPECT_EQ(pickup->GetComponent<Assets::Scripts::Prefabs::GemPickupPrefab>()->gemsToCollect, 2);
+  EXPECT_EQ(pickup->GetComponent<Round::GemPickupPrefab>()->gemsToCollect, 2);
   EXPECT_EQ(spawner->spawnTimeRemaining, 200.0f);
 
   // Paused, or between rounds, it stands still; the countdown carries over.
@@ -197,7 +197,7 @@ TEST_F(GemSpawnerTest, DrawsEveryTwoHundredSecondsOfUnscaledRoundTime) {
   EXPECT_EQ(random->floats.size(), 0u);
 
   // Collecting pays its gems.
-  pickup->GetComponent<Assets::Scripts::Prefabs::GemPickupPrefab>()->Collect();
+  pickup->GetComponent<Round::GemPickupPrefab>()->Collect();
   EXPECT_EQ(SaveGameController::GetGems(), 102.0);
   EXPECT_FALSE(pickup->activeSelf());
 }

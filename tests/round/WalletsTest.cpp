@@ -13,11 +13,11 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-using Assets::Scripts::Controllers::RoundControllers::GameSpeedController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::RoundControllers::TierController;
+using Core::JsonSerializationFunctions;
+using Round::CreditsController;
+using Round::GameSpeedController;
+using Round::MoneyController;
+using Round::TierController;
 using Names = std::vector<std::string>;
 
 class WalletsTest : public CalculatorTest {};

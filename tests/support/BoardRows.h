@@ -22,7 +22,7 @@ struct ShownRow {
 };
 
 inline std::vector<ShownRow> BoardRowsAt(std::string_view contentPath) {
-  using Assets::Scripts::UI::LeaderBoards::LeaderboardLineItemPrefab;
+  using Backend::LeaderboardLineItemPrefab;
   std::vector<ShownRow> rows;
   Platform::GameObject* content = Platform::UI::Find(contentPath);
   if (content == nullptr) return rows;

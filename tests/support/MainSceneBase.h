@@ -30,7 +30,7 @@ class MainSceneBase : public ::testing::Test {
       : windowWidth_(windowWidth), windowHeight_(windowHeight) {}
 
   void SetUp() override {
-    using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+    using Core::SaveGameController;
     Platform::Input::SetWindowSize(windowWidth_, windowHeight_);
     Platform::Settings::LoadFromText("{}");
     Platform::Storage::SaveStoreSettings store;
@@ -40,14 +40,12 @@ class MainSceneBase : public ::testing::Test {
     store.iterations = 1;
     SaveGameController::Setup(store);
     Platform::DataFolder::Set(folder.Path());  // preferences and device id stay in the test
-    SaveGameController::savedGame =
-        std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
+    SaveGameController::savedGame = std::make_shared<Core::SaveFileModel>();
     SaveGameController::IsNewSave = false;
   }
 
   static void LoadMainScene() {
-    Platform::SceneManager::LoadScene(
-        Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController::mainGameScene);
+    Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   }
 
   static void Frames(int count) { Platform::Engine::RunFrames(count, kFrame); }

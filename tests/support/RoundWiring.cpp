@@ -12,11 +12,8 @@
 namespace {
 
 const bool wired = [] {
-  using namespace Assets::Scripts::Controllers;
-  RoundControllers::Calculators::UpgradeWallets::Set(
-      std::make_shared<RoundControllers::RoundUpgradeWallets>());
-  StaticControllers::GameTextController::SetReadouts(
-      std::make_shared<RoundControllers::RoundTextReadouts>());
+  Calculators::UpgradeWallets::Set(std::make_shared<Round::RoundUpgradeWallets>());
+  Core::GameTextController::SetReadouts(std::make_shared<Round::RoundTextReadouts>());
   return true;
 }();
 

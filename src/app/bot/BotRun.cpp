@@ -16,7 +16,7 @@ namespace App::Bot {
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::SaveGameController;
 
 // The reports to chart: those named by --chart-from, then `own` when given.
 std::vector<ProgressionReport> ChartReports(const Options& options, const ProgressionReport* own) {

@@ -11,24 +11,22 @@
 #include "platform/physics2d/Physics2D.h"
 #include "round/PersonnelPrefab.h"
 #include "round/RadiationController.h"
+#include "round/RoundController.h"
 #include "round/RoundObjects.h"
 #include "round/RoundUpgrades.h"
-#include "round/_RoundController.h"
 
 namespace App::Bot {
 
 namespace {
 
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
-namespace Research = RC::Calculators::Research;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
-using Assets::Scripts::Enums::ResearchType;
-using Assets::Scripts::Enums::UpgradeType;
+using Calculators::UpgradeType;
+using Core::ResearchType;
+using Core::SaveGameController;
+using Managers::GameWideManagerEffects;
 
 template <ResearchType Type>
 double ResearchFactor() {
-  return Research::ResearchLineOf<Type>::CurrentResearchMultiplier();
+  return Calculators::ResearchLineOf<Type>::CurrentResearchMultiplier();
 }
 
 }  // namespace
@@ -61,15 +59,15 @@ std::optional<UpgradeType> LineOfResearch(ResearchType type) {
 Build LiveBuild() {
   using E = GameWideManagerEffects;
   Build b;
-  RC::Calculators::UpgradeLines::ForEach(
+  Calculators::UpgradeLines::ForEach(
       [&]<class Entry>() { b.Level(Entry::type) = Entry::Line::TotalLevel(); });
   b.Factor(UpgradeType::RunSpeed) =
       ResearchFactor<ResearchType::RunSpeed>() * SaveGameController::GetSpeedUpTime();
   b.Factor(UpgradeType::CoolingAmount) = ResearchFactor<ResearchType::CoolingAmount>() *
-                                         E::CoolingPercent * RC::RoundUpgrades::CoolingEffect();
+                                         E::CoolingPercent * Round::RoundUpgrades::CoolingEffect();
   b.Factor(UpgradeType::Health) = ResearchFactor<ResearchType::Health>() * E::HealthPercent;
   b.Factor(UpgradeType::HealthRegen) = ResearchFactor<ResearchType::HealthRegen>() *
-                                       E::HealthRegenPercent * RC::RoundUpgrades::RegenEffect();
+                                       E::HealthRegenPercent * Round::RoundUpgrades::RegenEffect();
   b.Factor(UpgradeType::Defense) = ResearchFactor<ResearchType::Defense>() * E::ArmorPercent;
   b.Factor(UpgradeType::DodgeTime) = E::DodgeTime;
   b.Factor(UpgradeType::SpeedTime) = E::SpeedTime;
@@ -86,10 +84,9 @@ Build LiveBuild() {
 
 std::vector<RouteProfile> MeasureRoutes() {
   std::vector<RouteProfile> profiles;
-  const RC::_RoundController* round = RC::_RoundController::Instance;
+  const Round::RoundController* round = Round::RoundController::Instance;
   if (round == nullptr) return profiles;
-  const float arrival =
-      std::sqrt(Assets::Scripts::Prefabs::PersonnelPrefab::kArrivalDistanceSquared);
+  const float arrival = std::sqrt(Round::PersonnelPrefab::kArrivalDistanceSquared);
   for (const auto& route : round->routesList) {
     const Platform::Vector2 a = route.SupplyPickup;
     const Platform::Vector2 b = route.ReactorDropoff;
@@ -102,7 +99,7 @@ std::vector<RouteProfile> MeasureRoutes() {
       const float at = arrival + walked * (static_cast<float>(i) + 0.5f) / kSamples;
       for (Platform::Collider2D* c :
            Platform::Physics2D::OverlapCircleAll(a + along * at, Round::kPersonnelRadius)) {
-        if (c->CompareTag(RC::RadiationController::RadiationTag)) inside += 1;
+        if (c->CompareTag(Round::RadiationController::RadiationTag)) inside += 1;
       }
     }
     profiles.push_back(RouteProfile{2.0 * walked, inside / kSamples});

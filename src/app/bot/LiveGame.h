@@ -21,7 +21,6 @@ Build LiveBuild();
 std::vector<RouteProfile> MeasureRoutes();
 
 // The upgrade line whose effect a research line multiplies (none for the others).
-std::optional<Assets::Scripts::Enums::UpgradeType> LineOfResearch(
-    Assets::Scripts::Enums::ResearchType type);
+std::optional<Calculators::UpgradeType> LineOfResearch(Core::ResearchType type);
 
 }  // namespace App::Bot

@@ -11,15 +11,7 @@ namespace App::Bot {
 
 namespace {
 
-namespace Calc = Assets::Scripts::Controllers::RoundControllers::Calculators;
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
-using Assets::Scripts::Enums::UpgradeType;
-using namespace Calc::Personnel;
-using namespace Calc::Personnel::Dodge;
-using namespace Calc::Personnel::SpeedBoost;
-using namespace Calc::Personnel::CriticalCooling;
-using namespace Calc::Reactor;
-using namespace Calc::General;
+using Calculators::UpgradeType;
 
 constexpr double kFramesPerSecond = 60;
 
@@ -40,70 +32,72 @@ double Build::Effect(UpgradeType type) const {
   const double f = factor[Index(type)];
   switch (type) {
     case UpgradeType::PersonnelCount:
-      return MaxPersonnelCalculator::DefaultPersonnelCount +
-             t * MaxPersonnelCalculator::PersonnelPerLevel;
+      return Calculators::MaxPersonnelCalculator::DefaultPersonnelCount +
+             t * Calculators::MaxPersonnelCalculator::PersonnelPerLevel;
     case UpgradeType::RunSpeed:
-      return (PersonnelSpeedCalculator::DefaultSpeed +
-              PersonnelSpeedCalculator::SpeedPerLevel * t) *
+      return (Calculators::PersonnelSpeedCalculator::DefaultSpeed +
+              Calculators::PersonnelSpeedCalculator::SpeedPerLevel * t) *
              f;
     case UpgradeType::CoolingAmount:
-      return (PersonnelCoolingCalculator::DefaultCooling +
-              PersonnelCoolingCalculator::CoolingPerLevel * t) *
+      return (Calculators::PersonnelCoolingCalculator::DefaultCooling +
+              Calculators::PersonnelCoolingCalculator::CoolingPerLevel * t) *
              f;
     case UpgradeType::Health:
-      return (PersonnelHealthCalculator::DefaultHealth +
-              PersonnelHealthCalculator::HealthPerLevel * t) *
+      return (Calculators::PersonnelHealthCalculator::DefaultHealth +
+              Calculators::PersonnelHealthCalculator::HealthPerLevel * t) *
              f;
     case UpgradeType::HealthRegen:
-      return (PersonnelHealthRegenCalculator::DefaultRegen +
-              PersonnelHealthRegenCalculator::RegenPerLevel * t) *
+      return (Calculators::PersonnelHealthRegenCalculator::DefaultRegen +
+              Calculators::PersonnelHealthRegenCalculator::RegenPerLevel * t) *
              f;
     case UpgradeType::Defense:
-      return (PersonnelArmorCalculator::DefaultArmor +
-              PersonnelArmorCalculator::ArmorPerLevel * t) *
+      return (Calculators::PersonnelArmorCalculator::DefaultArmor +
+              Calculators::PersonnelArmorCalculator::ArmorPerLevel * t) *
              f;
     case UpgradeType::DodgeChance:
-      return DodgeChanceCalculator::DefaultDodgeDamagePercent +
-             DodgeChanceCalculator::DodgePercentPerLevel * t;
+      return Calculators::DodgeChanceCalculator::DefaultDodgeDamagePercent +
+             Calculators::DodgeChanceCalculator::DodgePercentPerLevel * t;
     case UpgradeType::DodgeCoolDown:
-      return DodgeCoolDownCalculator::DefaultCooldownTime -
-             DodgeCoolDownCalculator::TimeLessPerLevel * t;
+      return Calculators::DodgeCoolDownCalculator::DefaultCooldownTime -
+             Calculators::DodgeCoolDownCalculator::TimeLessPerLevel * t;
     case UpgradeType::DodgeTime:
-      return (DodgeTimeCalculator::DefaultDodgeTime + DodgeTimeCalculator::TimePerLevel * t) * f;
+      return (Calculators::DodgeTimeCalculator::DefaultDodgeTime +
+              Calculators::DodgeTimeCalculator::TimePerLevel * t) *
+             f;
     case UpgradeType::SpeedChance:
-      return SpeedBoostChanceCalculator::DefaultSpeedBoostPercent +
-             SpeedBoostChanceCalculator::SpeedBoostPercentPerLevel * t;
+      return Calculators::SpeedBoostChanceCalculator::DefaultSpeedBoostPercent +
+             Calculators::SpeedBoostChanceCalculator::SpeedBoostPercentPerLevel * t;
     case UpgradeType::SpeedCoolDown:
-      return SpeedBoostCoolDownCalculator::DefaultCooldownTime -
-             SpeedBoostCoolDownCalculator::TimeLessPerLevel * t;
+      return Calculators::SpeedBoostCoolDownCalculator::DefaultCooldownTime -
+             Calculators::SpeedBoostCoolDownCalculator::TimeLessPerLevel * t;
     case UpgradeType::SpeedTime:
-      return (SpeedBoostTimeCalculator::DefaultSpeedTime +
-              SpeedBoostTimeCalculator::TimePerLevel * t) *
+      return (Calculators::SpeedBoostTimeCalculator::DefaultSpeedTime +
+              Calculators::SpeedBoostTimeCalculator::TimePerLevel * t) *
              f;
     case UpgradeType::CriticalChance:
-      return CriticalCoolingChanceCalculator::DefaultCriticalDamagePercent +
-             CriticalCoolingChanceCalculator::CriticalPercentPerLevel * t;
+      return Calculators::CriticalCoolingChanceCalculator::DefaultCriticalDamagePercent +
+             Calculators::CriticalCoolingChanceCalculator::CriticalPercentPerLevel * t;
     case UpgradeType::CriticalDamage:
-      return (CriticalCoolingAmountCalculator::DefaultCriticalAmount +
-              CriticalCoolingAmountCalculator::AmountPerLevel * t) *
+      return (Calculators::CriticalCoolingAmountCalculator::DefaultCriticalAmount +
+              Calculators::CriticalCoolingAmountCalculator::AmountPerLevel * t) *
              f;
     case UpgradeType::SlowRadGrowthRate:
-      return ReactorRadReductionCalculator::DefaultRadReduction +
-             ReactorRadReductionCalculator::RadReductionPerLevel * t;
+      return Calculators::ReactorRadReductionCalculator::DefaultRadReduction +
+             Calculators::ReactorRadReductionCalculator::RadReductionPerLevel * t;
     case UpgradeType::SlowHeatGrowthRate:
-      return ReactorHeatReductionCalculator::DefaultHeatReduction +
-             ReactorHeatReductionCalculator::HeatReductionPerLevel * t;
+      return Calculators::ReactorHeatReductionCalculator::DefaultHeatReduction +
+             Calculators::ReactorHeatReductionCalculator::HeatReductionPerLevel * t;
     case UpgradeType::IncreaseMaxReactorHeat:
-      return (ReactorMaxHeatCalculator::DefaultMaxHeat +
-              ReactorMaxHeatCalculator::MaxHeatPerLevel * t) *
+      return (Calculators::ReactorMaxHeatCalculator::DefaultMaxHeat +
+              Calculators::ReactorMaxHeatCalculator::MaxHeatPerLevel * t) *
              f;
     case UpgradeType::IncreaseMoneyGrowthRate:
-      return (IncreaseMoneyGrowthCalculator::DefaultMoneyGrowth +
-              IncreaseMoneyGrowthCalculator::MoneyGrowthPerLevel * t) *
+      return (Calculators::IncreaseMoneyGrowthCalculator::DefaultMoneyGrowth +
+              Calculators::IncreaseMoneyGrowthCalculator::MoneyGrowthPerLevel * t) *
              f;
     case UpgradeType::IncreaseCreditGrowthRate:
-      return (IncreaseCreditGrowthCalculator::DefaultCreditGrowth +
-              IncreaseCreditGrowthCalculator::CreditGrowthPerLevel * t) *
+      return (Calculators::IncreaseCreditGrowthCalculator::DefaultCreditGrowth +
+              Calculators::IncreaseCreditGrowthCalculator::CreditGrowthPerLevel * t) *
              f;
   }
   return 0;
@@ -114,11 +108,11 @@ double ForecastSurvival(const Build& original, const Situation& s, const RoundSt
   constexpr double kLongest = 40000;  // seconds of round time the forecast looks ahead
   Build b = original;
   RoundState st = start;
-  const double heatStep = RC::ReactorController::DefaultTemperatureIncreasePerSecond *
-                          RC::ReactorController::DefaultTemperatureIncreaseRate * s.tierBonus *
+  const double heatStep = Round::ReactorController::DefaultTemperatureIncreasePerSecond *
+                          Round::ReactorController::DefaultTemperatureIncreaseRate * s.tierBonus *
                           s.rodHeat;
-  const double radiationStep = RC::RadiationController::DefaultRadiationIncreaseRate *
-                               RC::RadiationController::DefaultRadiationIncreasePerSecond *
+  const double radiationStep = Round::RadiationController::DefaultRadiationIncreaseRate *
+                               Round::RadiationController::DefaultRadiationIncreasePerSecond *
                                s.tierBonus;
   const std::size_t routes = std::max<std::size_t>(1, s.routes.size());
   std::vector<WorkerGroup> groups(routes);

@@ -20,25 +20,25 @@ struct RouteProfile {
 // are formed from these with the lines' own constants, so a level more or a factor
 // changed can be tried without touching the game.
 struct Build {
-  static constexpr int kLines = Assets::Scripts::Enums::kUpgradeTypeCount;
+  static constexpr int kLines = Calculators::kUpgradeTypeCount;
   std::array<double, kLines> level{};
   std::array<double, kLines> factor{};
 
   Build() { factor.fill(1.0); }
 
-  double& Level(Assets::Scripts::Enums::UpgradeType type) { return level[Index(type)]; }
-  double& Factor(Assets::Scripts::Enums::UpgradeType type) { return factor[Index(type)]; }
-  double Level(Assets::Scripts::Enums::UpgradeType type) const { return level[Index(type)]; }
+  double& Level(Calculators::UpgradeType type) { return level[Index(type)]; }
+  double& Factor(Calculators::UpgradeType type) { return factor[Index(type)]; }
+  double Level(Calculators::UpgradeType type) const { return level[Index(type)]; }
   // The line's effect value, as its calculator forms it.
-  double Effect(Assets::Scripts::Enums::UpgradeType type) const;
+  double Effect(Calculators::UpgradeType type) const;
 
-  static int Index(Assets::Scripts::Enums::UpgradeType type) { return static_cast<int>(type); }
+  static int Index(Calculators::UpgradeType type) { return static_cast<int>(type); }
 };
 
 // A cash level bought during a round, and when.
 struct CashPurchase {
   double time = 0;
-  Assets::Scripts::Enums::UpgradeType line{};
+  Calculators::UpgradeType line{};
 };
 
 // The workers of one route that are alive, all with the same health.

@@ -15,7 +15,7 @@
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerController.h"
 #include "managers/ManagerExtensions.h"
-#include "managers/scripts/_ManagerEvents.h"
+#include "managers/scripts/ManagerEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Collider2D.h"
@@ -24,38 +24,34 @@
 #include "platform/ui/UI.h"
 #include "progression/PlutoniumRodsController.h"
 #include "progression/research/ResearchController.h"
-#include "progression/research/_ResearchDataController.h"
-#include "progression/upgrades/_UpgradeDataController.h"
+#include "progression/research/ResearchDataController.h"
+#include "progression/upgrades/UpgradeDataController.h"
 #include "round/CreditsController.h"
 #include "round/GameSpeedController.h"
 #include "round/MoneyController.h"
 #include "round/PersonnelPrefab.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
+#include "round/RoundController.h"
 #include "round/RoundObjects.h"
 #include "round/RoundUpgrades.h"
 #include "round/TierController.h"
-#include "round/_RoundController.h"
 
 namespace App::Bot {
 
 namespace {
 
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
-namespace Calc = RC::Calculators;
-namespace Research = Calc::Research;
-namespace Managers = Assets::QuorvaneStudioBoilerPlate::Managers;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::Scripts::Controllers::GemController;
-using Assets::Scripts::Controllers::ResearchController;
-using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
-using Assets::Scripts::Controllers::StaticControllers::_ResearchDataController;
-using Assets::Scripts::Controllers::StaticControllers::_UpgradeDataController;
-using Assets::Scripts::Enums::ResearchType;
-using Assets::Scripts::Enums::UpgradeType;
+using Calculators::UpgradeType;
+using Core::AbilityType;
+using Core::GemController;
+using Core::ResearchType;
+using Core::SaveGameController;
 using Managers::GameWideManagerEffects;
 using Managers::ManagerController;
-using Managers::Enums::AbilityType;
+using Progression::PlutoniumRodsController;
+using Progression::ResearchController;
+using Progression::ResearchDataController;
+using Progression::UpgradeDataController;
 using Card = ManagerController::Card;
 
 constexpr const char* kStart = "MainMenu/Pages/Landing/StartButton";
@@ -109,7 +105,7 @@ struct LineAccess {
   bool (*atCap)();
 };
 
-constexpr auto kLines = Calc::UpgradeLines::Map([]<class Entry>() {
+constexpr auto kLines = Calculators::UpgradeLines::Map([]<class Entry>() {
   using Line = typename Entry::Line;
   return LineAccess{Entry::type, &Line::TotalLevel, &Line::CostForNextLevel,
                     &Line::CreditCostForNextLevel, &Line::IsMaxLevel};
@@ -128,10 +124,10 @@ struct ResearchAccess {
 
 template <ResearchType Type>
 double ResearchFactor() {
-  return Research::ResearchLineOf<Type>::CurrentResearchMultiplier();
+  return Calculators::ResearchLineOf<Type>::CurrentResearchMultiplier();
 }
 
-constexpr auto kResearch = Research::ResearchLines::Map([]<class Entry>() {
+constexpr auto kResearch = Calculators::ResearchLines::Map([]<class Entry>() {
   using Line = typename Entry::Line;
   return ResearchAccess{Entry::type,
                         &Line::CurrentResearchLevel,
@@ -140,17 +136,18 @@ constexpr auto kResearch = Research::ResearchLines::Map([]<class Entry>() {
                         &Line::ResearchCostForNextLevel,
                         &Line::ResearchTimeForNextLevel,
                         &Line::CanStartNextLevel,
-                        Line::Currency == Research::ResearchCurrency::Electricity};
+                        Line::Currency == Calculators::ResearchCurrency::Electricity};
 });
 
-double Threshold() { return RC::TierController::SecondsNeededForNextTier(); }
+double Threshold() { return Round::TierController::SecondsNeededForNextTier(); }
 
 double LongestAtTier() { return SaveGameController::GetStatsModel()->LongestTimePlayed; }
 
 double CreditLevelsOwned() {
   const auto& levels = *SaveGameController::GetCreditUpgrades();
   double sum = 0;
-  Calc::UpgradeLines::ForEach([&]<class Entry>() { sum += levels.*Entry::Line::LevelField; });
+  Calculators::UpgradeLines::ForEach(
+      [&]<class Entry>() { sum += levels.*Entry::Line::LevelField; });
   return sum;
 }
 
@@ -218,8 +215,8 @@ std::optional<AbilityTarget> TargetOf(AbilityType kind) {
 }
 
 // Adds (sign 1) or takes away (sign -1) one card's abilities in the build.
-void ApplyCard(Build& b, const ManagerController& cards,
-               const Managers::Scripts::Models::ManagerModel& card, double sign) {
+void ApplyCard(Build& b, const ManagerController& cards, const Core::ManagerModel& card,
+               double sign) {
   for (AbilityType kind : {card.AbilityOne, card.AbilityTwo, card.AbilityThree}) {
     const std::optional<AbilityTarget> target = TargetOf(kind);
     if (!target) continue;
@@ -322,7 +319,7 @@ void PlayerBot::Step() {
       BetweenRounds();
       break;
     case Phase::Round:
-      if (!RC::_RoundController::roundInProgress) {
+      if (!Round::RoundController::roundInProgress) {
         RecordRound();
         phase_ = Phase::AfterRound;
       } else {
@@ -353,7 +350,7 @@ void PlayerBot::RecordRound() {
   r.played = roundFrameTime_;
   r.longest = stats->LongestTimePlayed;
   // The round-over panel has granted its bonus of half the round's credits.
-  r.creditsEarned = 1.5 * RC::CreditsController::GetCreditsEarnedLastRound();
+  r.creditsEarned = 1.5 * Round::CreditsController::GetCreditsEarnedLastRound();
   const double span = std::max(r.hours - lastRoundEnd_, 1e-9);
   r.creditsPerHour = r.creditsEarned / span;
   r.creditLevels = CreditLevelsOwned();
@@ -417,7 +414,7 @@ void PlayerBot::BuyCheapestCreditUpgrades() {
       if (line.atCap()) continue;
       if (cheapest == nullptr || line.creditPrice() < cheapest->creditPrice()) cheapest = &line;
     }
-    if (cheapest == nullptr || !_UpgradeDataController::BuyCreditNextLevel(cheapest->type)) return;
+    if (cheapest == nullptr || !UpgradeDataController::BuyCreditNextLevel(cheapest->type)) return;
   }
 }
 
@@ -430,15 +427,15 @@ bool PlayerBot::Pushing() const {
 
 Situation PlayerBot::CurrentSituation() const {
   Situation s;
-  s.tierBonus = RC::TierController::TierReactorBonus();
+  s.tierBonus = Round::TierController::TierReactorBonus();
   const PlutoniumRodsController* rods = PlutoniumRodsController::Instance;
   s.rodHeat = 1 + (rods != nullptr ? rods->RodHeatBonus() : 0);
   s.routes = routes_;
   const double longest = LongestAtTier();
   s.expected = longest > 0 ? longest : 60;
-  if (RC::_RoundController::roundInProgress && RC::_RoundController::Instance != nullptr) {
+  if (Round::RoundController::roundInProgress && Round::RoundController::Instance != nullptr) {
     s.inRound = true;
-    s.expected = std::max(s.expected, RC::_RoundController::Instance->timePlayed + 10.0);
+    s.expected = std::max(s.expected, Round::RoundController::Instance->timePlayed + 10.0);
   } else {
     s.plan = plan_;
   }
@@ -447,25 +444,25 @@ Situation PlayerBot::CurrentSituation() const {
 
 RoundState PlayerBot::CurrentRoundState() const {
   RoundState state;
-  const RC::_RoundController* round = RC::_RoundController::Instance;
+  const Round::RoundController* round = Round::RoundController::Instance;
   if (round == nullptr) return state;
   state.nextRoute = round->currentRoute;
-  if (!RC::_RoundController::roundInProgress) return state;
+  if (!Round::RoundController::roundInProgress) return state;
   state.time = round->timePlayed;
-  state.heat = RC::ReactorController::CurrentTemperature;
-  state.heatRate = RC::ReactorController::CurrentTempIncreaseRate;
-  state.radiation = RC::RadiationController::currentRadiation;
-  state.radiationRate = RC::RadiationController::currentRadiationIncreaseRate;
+  state.heat = Round::ReactorController::CurrentTemperature;
+  state.heatRate = Round::ReactorController::CurrentTempIncreaseRate;
+  state.radiation = Round::RadiationController::currentRadiation;
+  state.radiationRate = Round::RadiationController::currentRadiationIncreaseRate;
   state.spawned = static_cast<int>(round->spawnedPersonnel.size());
-  for (const Assets::Scripts::Prefabs::PersonnelPrefab* worker : round->spawnedPersonnel) {
+  for (const Round::PersonnelPrefab* worker : round->spawnedPersonnel) {
     if (!worker->alive) continue;
     state.alive.push_back(WorkerGroup{RouteIndex(worker->routeModel), 1, worker->remainingHealth});
   }
   return state;
 }
 
-int PlayerBot::RouteIndex(const Assets::Scripts::Models::RouteModel& route) const {
-  const RC::_RoundController* round = RC::_RoundController::Instance;
+int PlayerBot::RouteIndex(const Round::RouteModel& route) const {
+  const Round::RoundController* round = Round::RoundController::Instance;
   if (round == nullptr) return 0;
   for (std::size_t i = 0; i < round->routesList.size(); ++i) {
     const auto& r = round->routesList[i];
@@ -482,7 +479,7 @@ void PlayerBot::PlayRound() {
   for (int i = 0; i < 8; ++i) {
     if (!Tap(kGemPickups + std::to_string(i))) break;
   }
-  const RC::_RoundController* round = RC::_RoundController::Instance;
+  const Round::RoundController* round = Round::RoundController::Instance;
   if (round == nullptr || round->IsRushing()) return;
   UsePowerUps();
   BuyCashUpgrades();
@@ -490,30 +487,30 @@ void PlayerBot::PlayRound() {
 
 void PlayerBot::UsePowerUps() {
   if (!pushRound_) return;
-  const RC::_RoundController* round = RC::_RoundController::Instance;
+  const Round::RoundController* round = Round::RoundController::Instance;
   if (round == nullptr) return;
   auto buy = [&](const char* name, int cost) {
     if (SaveGameController::GetGems() < cost) return;
     Tap(std::string(kPowerUps) + name);
   };
-  if (!RC::RoundUpgrades::coolingUgpradeEnabled)
-    buy("CoolingUpgrade", RC::RoundUpgrades::CoolingUpgradeCost);
-  if (!RC::RoundUpgrades::regenUgpradeEnabled)
-    buy("RegenUpgrade", RC::RoundUpgrades::RegenUpgradeCost);
+  if (!Round::RoundUpgrades::coolingUgpradeEnabled)
+    buy("CoolingUpgrade", Round::RoundUpgrades::CoolingUpgradeCost);
+  if (!Round::RoundUpgrades::regenUgpradeEnabled)
+    buy("RegenUpgrade", Round::RoundUpgrades::RegenUpgradeCost);
   std::size_t alive = 0;
   for (const auto* worker : round->spawnedPersonnel) alive += worker->alive ? 1 : 0;
   // Heat below zero is the round's buffer: the heat power-up takes half as much again
   // off it, best once the buffer has stopped growing.
-  const double heat = RC::ReactorController::Temperature();
-  if (!RC::RoundUpgrades::heatUgpradeEnabled && heat < 0 && round->timePlayed > 20 &&
+  const double heat = Round::ReactorController::Temperature();
+  if (!Round::RoundUpgrades::heatUgpradeEnabled && heat < 0 && round->timePlayed > 20 &&
       (heat > lowestHeat_ + 0.02 * -lowestHeat_ || alive == 0)) {
-    buy("HeatUpgrade", RC::RoundUpgrades::HeatUpgradeCost);
+    buy("HeatUpgrade", Round::RoundUpgrades::HeatUpgradeCost);
   }
   lowestHeat_ = std::min(lowestHeat_, heat);
   // Every worker back once most have died.
-  if (!RC::RoundUpgrades::reviveUgpradeEnabled && round->spawnedPersonnel.size() > 1 &&
+  if (!Round::RoundUpgrades::reviveUgpradeEnabled && round->spawnedPersonnel.size() > 1 &&
       4 * alive <= round->spawnedPersonnel.size()) {
-    buy("Revive", RC::RoundUpgrades::ReviveUpgradeCost);
+    buy("Revive", Round::RoundUpgrades::ReviveUpgradeCost);
   }
 }
 
@@ -530,7 +527,7 @@ void PlayerBot::BuyCashUpgrades() {
     o.cost = o.price;
     o.gain = LnStrength(next, situation, state) - base;
     o.buy = [this, &line, time = state.time] {
-      if (!_UpgradeDataController::BuyNextLevel(line.type)) return false;
+      if (!UpgradeDataController::BuyNextLevel(line.type)) return false;
       cashLevelsThisRound_ += 1;
       roundPlan_.push_back(CashPurchase{time, line.type});
       return true;
@@ -547,7 +544,7 @@ void PlayerBot::BuyCashUpgrades() {
     return offers;
   };
   Shop(
-      makeOffers, [] { return RC::MoneyController::Money(); }, 8);
+      makeOffers, [] { return Round::MoneyController::Money(); }, 8);
 }
 
 // ---- The careful player, between rounds ---------------------------------------------
@@ -574,8 +571,8 @@ void PlayerBot::SpendGems() {
   if (research == nullptr) return;
   const auto& slots = research->researchModel->ResearchLineItemProgress;
   // A second research slot first; later ones when the gems run high.
-  const double slotPrice = research->GetGemsForNewReserach();
-  if (static_cast<int>(slots.size()) < _ResearchDataController::MaxUpgrades &&
+  const double slotPrice = research->GetGemsForNewResearch();
+  if (static_cast<int>(slots.size()) < ResearchDataController::MaxUpgrades &&
       (slots.size() < 2 ? SaveGameController::GetGems() >= slotPrice
                         : SaveGameController::GetGems() >= slotPrice + 150)) {
     research->UnlockNewResearch();
@@ -641,11 +638,11 @@ void PlayerBot::ManageCards() {
   std::vector<Card> wanted(all.begin(), all.begin() + std::min(slots, all.size()));
   for (const Card& card : std::vector<Card>(collection.AssignedCards)) {
     if (std::find(wanted.begin(), wanted.end(), card) == wanted.end()) {
-      Managers::Scripts::_ManagerEvents::FireManagerSelected(card);
+      Managers::ManagerEvents::FireManagerSelected(card);
     }
   }
   for (const Card& card : wanted) {
-    if (!cards->IsEquipped(card)) Managers::Scripts::_ManagerEvents::FireManagerSelected(card);
+    if (!cards->IsEquipped(card)) Managers::ManagerEvents::FireManagerSelected(card);
   }
   // A further slot once more good cards wait than slots hold.
   if (all.size() > slots + 1 && SaveGameController::GetGems() >= cards->GetManagerSlotCost() + 60) {
@@ -668,7 +665,7 @@ void PlayerBot::SpendCredits() {
     o.price = line.creditPrice();
     o.cost = o.price;
     o.gain = LnStrength(next, situation, state) - base;
-    o.buy = [&line] { return _UpgradeDataController::BuyCreditNextLevel(line.type); };
+    o.buy = [&line] { return UpgradeDataController::BuyCreditNextLevel(line.type); };
     o.remake = [&levelOffer, &line] {
       return levelOffer(line, std::numeric_limits<double>::quiet_NaN());
     };
@@ -682,7 +679,7 @@ void PlayerBot::SpendCredits() {
       if (!line.atCap()) offers.push_back(levelOffer(line, base));
     }
     // Research for a free slot: its price and the credits the slot's time is worth.
-    std::shared_ptr<Assets::Scripts::Models::ResearchLineItemProgressPrefab> freeSlot;
+    std::shared_ptr<Core::ResearchLineItemProgressPrefab> freeSlot;
     if (research != nullptr) {
       for (const auto& slot : research->researchModel->ResearchLineItemProgress) {
         if (slot->ResearchType == ResearchType::EMPTY) {
@@ -708,7 +705,7 @@ void PlayerBot::SpendCredits() {
       o.price = line.price();
       o.cost = o.price + 0.5 * creditsPerSecond_ * line.duration() / speed;
       o.buy = [&line, freeSlot] {
-        return _ResearchDataController::BuyNextLevel(line.type, freeSlot);
+        return ResearchDataController::BuyNextLevel(line.type, freeSlot);
       };
       offers.push_back(std::move(o));
     }
@@ -727,7 +724,7 @@ void PlayerBot::StartElectricResearch() {
     for (ResearchType type : {ResearchType::UpgradeCreditCost, ResearchType::UpgradeMoneyCost}) {
       if (research->IsResearchInProgress(type)) continue;
       const ResearchAccess& line = kResearch[static_cast<std::size_t>(type) - 1];
-      if (line.price() <= 0.2 * banked && _ResearchDataController::BuyNextLevel(type, slot)) break;
+      if (line.price() <= 0.2 * banked && ResearchDataController::BuyNextLevel(type, slot)) break;
     }
   }
 }

@@ -52,7 +52,7 @@ class PlayerBot {
   // The careful player's choices.
   Situation CurrentSituation() const;
   RoundState CurrentRoundState() const;
-  int RouteIndex(const Assets::Scripts::Models::RouteModel& route) const;
+  int RouteIndex(const Round::RouteModel& route) const;
   void BuyCashUpgrades();
   void UsePowerUps();
   void SpendGems();

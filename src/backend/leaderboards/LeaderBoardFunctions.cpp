@@ -7,17 +7,17 @@
 #include "backend/PlayFabFunctions.h"
 #include "backend/PlayFabLogin.h"
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabFunctions;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
+using Backend::PlayFabFunctions;
+using Backend::PlayFabLogin;
 
 // Every failure reads as an empty board.
 Platform::Pending<std::vector<HighScoreModel>> Fetch(PlayFabFunctions::Request request) {
   std::optional<PlayFabFunctions::Result> answer;
   try {
-    answer = co_await PlayFabFunctions::ExcecuteAzureFunction(std::move(request));
+    answer = co_await PlayFabFunctions::ExecuteAzureFunction(std::move(request));
   } catch (const Platform::PendingFailure&) {
     co_return std::vector<HighScoreModel>();
   }
@@ -35,7 +35,7 @@ void LeaderBoardFunctions::SubmitScore(double score, const std::string& leaderBo
   PlayFabFunctions::Request request = PlayFabFunctions::GetExecuteFunctionRequest();
   request.FunctionName = SubmitScoreFunction;
   request.FunctionParameter = model.ToJson();
-  Platform::StartNoWait(PlayFabFunctions::ExcecuteAzureFunction(std::move(request)),
+  Platform::StartNoWait(PlayFabFunctions::ExecuteAzureFunction(std::move(request)),
                         Platform::NoWaitPolicy::Swallow);
 }
 
@@ -49,4 +49,4 @@ Platform::Pending<std::vector<HighScoreModel>> LeaderBoardFunctions::GetLeaderBo
   return Fetch(std::move(request));
 }
 
-}  // namespace Assets::Scripts::LeaderBoards
+}  // namespace Backend::Leaderboards

@@ -6,7 +6,7 @@
 #include "backend/leaderboards/LeaderBoardModels.h"
 #include "platform/engine/Pending.h"
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 
 // The game's online boards, reached only through two cloud functions.
 class LeaderBoardFunctions {
@@ -24,4 +24,4 @@ class LeaderBoardFunctions {
   static Platform::Pending<std::vector<HighScoreModel>> GetLeaderBoard(std::string leaderBoardName);
 };
 
-}  // namespace Assets::Scripts::LeaderBoards
+}  // namespace Backend::Leaderboards

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "backend/leaderboards/LeaderBoardFunctions.h"
-#include "backend/leaderboards/_LeaderBoardTextController.h"
+#include "backend/leaderboards/LeaderBoardTextController.h"
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 
 using Entries = std::vector<HighScoreModel>;
 
@@ -16,7 +16,7 @@ LeaderBoardLocalDataModel::LeaderBoardLocalDataModel(std::string leaderBoardName
 }
 
 const std::string& LeaderBoardLocalDataModel::LeaderBoardDisplayName() const {
-  return _LeaderBoardTextController::GetLeaderBoardName(LeaderBoardName);
+  return LeaderBoardTextController::GetLeaderBoardName(LeaderBoardName);
 }
 
 void LeaderBoardLocalDataModel::SubmitScore(double score) const {
@@ -48,4 +48,4 @@ void LeaderBoardLocalDataModel::RemovePlayer(const std::string& playerId) {
   if (found != leaderBoard.end()) leaderBoard.erase(found);
 }
 
-}  // namespace Assets::Scripts::LeaderBoards
+}  // namespace Backend::Leaderboards

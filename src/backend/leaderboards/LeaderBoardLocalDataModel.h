@@ -8,7 +8,7 @@
 #include "platform/DateTime.h"
 #include "platform/engine/Pending.h"
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 
 // One online board as the game keeps it: the entries last fetched, cached for
 // kCacheSeconds after each fetch (a failed one too, which caches an empty board).
@@ -44,4 +44,4 @@ class LeaderBoardLocalDataModel {
   std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
-}  // namespace Assets::Scripts::LeaderBoards
+}  // namespace Backend::Leaderboards

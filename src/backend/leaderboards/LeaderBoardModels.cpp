@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -97,4 +97,4 @@ std::vector<HighScoreModel> ReadHighScores(const Json& functionResult) {
   return {};
 }
 
-}  // namespace Assets::Scripts::LeaderBoards
+}  // namespace Backend::Leaderboards

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 
 // The parameter of the cloud function "SubmitScore"; written with these member names,
 // in this order.
@@ -46,4 +46,4 @@ struct HighScoreModel {
 // is no JSON) reads as no entries.
 std::vector<HighScoreModel> ReadHighScores(const nlohmann::ordered_json& functionResult);
 
-}  // namespace Assets::Scripts::LeaderBoards
+}  // namespace Backend::Leaderboards

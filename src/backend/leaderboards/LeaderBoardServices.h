@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 
 // Connects the round and the rods to the online boards: the round's scores at every
 // round's end, the rods bought, the sale's cloud call with the removal of the player's
@@ -8,4 +8,4 @@ namespace Assets::Scripts::LeaderBoards {
 // Until this runs, the round and the rods use their stand-ins.
 void WireLeaderBoardServices();
 
-}  // namespace Assets::Scripts::LeaderBoards
+}  // namespace Backend::Leaderboards

@@ -1,5 +1,5 @@
-#include "backend/leaderboards/_LeaderBoardController.h"
-#include "backend/leaderboards/_LeaderBoardTextController.h"
+#include "backend/leaderboards/LeaderBoardController.h"
+#include "backend/leaderboards/LeaderBoardTextController.h"
 #include "backend/ui/LeaderBoardSelectPrefab.h"
 #include "backend/ui/LeaderboardLineItemPrefab.h"
 #include "backend/ui/LeaderboardPrefab.h"
@@ -16,12 +16,12 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 namespace {
 
-using Assets::Scripts::LeaderBoards::_LeaderBoardController;
-using Layout::ModalPanel;
-using Layout::TopLeft;
+using Backend::Leaderboards::LeaderBoardController;
+using Core::ModalPanel;
+using Core::TopLeft;
 using Platform::Button;
 using Platform::GameObject;
 using Platform::HorizontalAlignment;
@@ -33,7 +33,7 @@ constexpr Platform::Color kDim{0, 0, 0, 160};
 constexpr float kRowHeight = 64;
 
 Label* RowLabel(GameObject* row, const char* name, float x, float w, HorizontalAlignment align) {
-  Label* label = Layout::FittedText(row, name, 36, _LeaderBoardController::UnselectedColor, align);
+  Label* label = Core::FittedText(row, name, 36, LeaderBoardController::UnselectedColor, align);
   Platform::RectTransform* rt = Widgets::RectOf(label->gameObject());
   rt->anchorMin = {0, 0};
   rt->anchorMax = {0, 1};
@@ -56,14 +56,14 @@ void BuildRow(GameObject& root) {
   row->Score = RowLabel(&root, "Score", 670, 200, HorizontalAlignment::Right);
   // Colours come from the row, not from the label's default.
   for (Label* label : {row->Rank, row->Name, row->Score}) {
-    label->color = _LeaderBoardController::UnselectedColor;
+    label->color = LeaderBoardController::UnselectedColor;
   }
 }
 
 // The title at the top of a panel and its close button at the top right.
 Label* TitleBar(GameObject* panel, const char* title, float width, Button** close) {
   Label* label =
-      Layout::Text(panel, "Title", title, 58, Palette::Gold, HorizontalAlignment::Left, true);
+      Core::Text(panel, "Title", title, 58, Palette::Gold, HorizontalAlignment::Left, true);
   label->style.wrap = false;
   label->style.autoSize = true;
   label->style.autoSizeMin = 24;
@@ -102,13 +102,14 @@ void BuildChooser(GameObject& root) {
     const std::string& caption;
     Button** button;
   };
-  namespace Titles = Assets::Scripts::LeaderBoards;
   const Entry entries[] = {
-      {"MostPersonnelKilled", Titles::_LeaderBoardTextController::leaderBoard_mostPersonelKilled,
+      {"MostPersonnelKilled",
+       Backend::Leaderboards::LeaderBoardTextController::leaderBoard_mostPersonnelKilled,
        &prefab->mostPersonnelKilled},
-      {"MostCredits", Titles::_LeaderBoardTextController::leaderBoard_mostCredits,
+      {"MostCredits", Backend::Leaderboards::LeaderBoardTextController::leaderBoard_mostCredits,
        &prefab->mostCredits},
-      {"MostMoney", Titles::_LeaderBoardTextController::leaderBoard_mostMoney, &prefab->mostMoney},
+      {"MostMoney", Backend::Leaderboards::LeaderBoardTextController::leaderBoard_mostMoney,
+       &prefab->mostMoney},
   };
   float y = 190;
   for (const Entry& entry : entries) {
@@ -136,4 +137,4 @@ const Platform::Prefab& LeaderboardLineItemTemplate() {
   return prefab;
 }
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

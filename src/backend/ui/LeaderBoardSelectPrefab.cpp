@@ -1,23 +1,23 @@
 #include "backend/ui/LeaderBoardSelectPrefab.h"
 
-#include "backend/leaderboards/_LeaderBoardController.h"
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "backend/ui/LeaderboardPrefab.h"
 #include "core/ui/PopUpRoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 namespace {
 
-using Assets::Scripts::LeaderBoards::_LeaderBoardController;
-using Assets::Scripts::LeaderBoards::LeaderBoardLocalDataModel;
+using Backend::Leaderboards::LeaderBoardController;
+using Backend::Leaderboards::LeaderBoardLocalDataModel;
 
 LeaderboardPrefab* OpenBoard(const Platform::Prefab& panelTemplate,
-                             LeaderBoardLocalDataModel _LeaderBoardController::*board) {
-  _LeaderBoardController* boards = _LeaderBoardController::Instance;
+                             LeaderBoardLocalDataModel LeaderBoardController::*board) {
+  LeaderBoardController* boards = LeaderBoardController::Instance;
   if (boards == nullptr) return nullptr;
-  Platform::GameObject* object = SpawnPopUp(panelTemplate);
+  Platform::GameObject* object = Core::SpawnPopUp(panelTemplate);
   auto* panel = object ? object->GetComponent<LeaderboardPrefab>() : nullptr;
   if (panel) panel->Setup(boards->*board);
   return panel;
@@ -25,16 +25,16 @@ LeaderboardPrefab* OpenBoard(const Platform::Prefab& panelTemplate,
 
 }  // namespace
 
-LeaderboardPrefab* LeaderBoardSelectPrefab::OpenMostPersonelKilled() {
-  return OpenBoard(leaderboardPrefab, &_LeaderBoardController::mostPersonnelKilled);
+LeaderboardPrefab* LeaderBoardSelectPrefab::OpenMostPersonnelKilled() {
+  return OpenBoard(leaderboardPrefab, &LeaderBoardController::mostPersonnelKilled);
 }
 
 LeaderboardPrefab* LeaderBoardSelectPrefab::OpenMostCredits() {
-  return OpenBoard(leaderboardPrefab, &_LeaderBoardController::mostCredits);
+  return OpenBoard(leaderboardPrefab, &LeaderBoardController::mostCredits);
 }
 
 LeaderboardPrefab* LeaderBoardSelectPrefab::OpenMostMoney() {
-  return OpenBoard(leaderboardPrefab, &_LeaderBoardController::mostMoney);
+  return OpenBoard(leaderboardPrefab, &LeaderBoardController::mostMoney);
 }
 
 void LeaderBoardSelectPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
@@ -43,7 +43,7 @@ void LeaderBoardSelectPrefab::OnEnable() {
   if (closeButton) closeClick_ = closeButton->onClick.Subscribe([this] { Close(); });
   if (mostCredits) creditsClick_ = mostCredits->onClick.Subscribe([this] { OpenMostCredits(); });
   if (mostPersonnelKilled) {
-    killedClick_ = mostPersonnelKilled->onClick.Subscribe([this] { OpenMostPersonelKilled(); });
+    killedClick_ = mostPersonnelKilled->onClick.Subscribe([this] { OpenMostPersonnelKilled(); });
   }
   if (mostMoney) moneyClick_ = mostMoney->onClick.Subscribe([this] { OpenMostMoney(); });
 }
@@ -55,6 +55,8 @@ void LeaderBoardSelectPrefab::OnDisable() {
   moneyClick_.Reset();
 }
 
-Platform::GameObject* OpenLeaderBoardSelect() { return SpawnPopUp(LeaderBoardSelectTemplate()); }
+Platform::GameObject* OpenLeaderBoardSelect() {
+  return Core::SpawnPopUp(LeaderBoardSelectTemplate());
+}
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

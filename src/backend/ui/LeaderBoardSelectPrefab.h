@@ -8,7 +8,7 @@ namespace Platform {
 class Button;
 }
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 
 class LeaderboardPrefab;
 
@@ -24,7 +24,7 @@ class LeaderBoardSelectPrefab : public Platform::Behaviour {
 
   // Each spawns the board panel under the pop-up root and sets it up with its board;
   // null when nothing could be spawned.
-  LeaderboardPrefab* OpenMostPersonelKilled();
+  LeaderboardPrefab* OpenMostPersonnelKilled();
   LeaderboardPrefab* OpenMostCredits();
   LeaderboardPrefab* OpenMostMoney();
   void Close();
@@ -49,4 +49,4 @@ const Platform::Prefab& LeaderboardLineItemTemplate();
 // Opens the chooser under the pop-up root; null when no shell runs.
 Platform::GameObject* OpenLeaderBoardSelect();
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

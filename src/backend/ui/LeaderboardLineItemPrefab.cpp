@@ -1,18 +1,17 @@
 #include "backend/ui/LeaderboardLineItemPrefab.h"
 
 #include "backend/PlayFabLogin.h"
-#include "backend/leaderboards/_LeaderBoardController.h"
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "core/text/NumberCache.h"
 #include "platform/render/RichText.h"
 #include "platform/ui/Label.h"
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
-using Assets::Scripts::LeaderBoards::_LeaderBoardController;
-using Assets::Scripts::LeaderBoards::HighScoreModel;
+using Backend::Leaderboards::HighScoreModel;
+using Backend::Leaderboards::LeaderBoardController;
+using Core::NumberCache;
 
 void Paint(Platform::Label* label, Platform::Color color) {
   if (label) label->color = color;
@@ -24,7 +23,7 @@ LeaderboardLineItemPrefab* LeaderboardLineItemPrefab::Setup(const HighScoreModel
   if (entry == nullptr) return this;
   const bool own = entry->PlayFabId == PlayFabLogin::playfabId.value_or(std::string());
   const Platform::Color color =
-      own ? _LeaderBoardController::SelectedColor : _LeaderBoardController::UnselectedColor;
+      own ? LeaderBoardController::SelectedColor : LeaderBoardController::UnselectedColor;
   for (Platform::Label* label : {Rank, Name, Score}) Paint(label, color);
   if (Rank) Rank->SetText(NumberCache::GetTwoDecimalNumberFormatStringBuilder(entry->Rank));
   if (Name) Name->SetText(Platform::EscapeRichText(entry->PlayerName));
@@ -36,8 +35,8 @@ void LeaderboardLineItemPrefab::OnDisable() {
   for (Platform::Label* label : {Rank, Name, Score}) {
     if (!label) continue;
     label->SetText("");
-    label->color = _LeaderBoardController::UnselectedColor;
+    label->color = LeaderBoardController::UnselectedColor;
   }
 }
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

@@ -7,7 +7,7 @@ namespace Platform {
 class Label;
 }
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 
 // One row of a board: rank, name and score, all in green for the player's own entry
 // and white otherwise. A row returned to the pool is blank and white again.
@@ -19,9 +19,9 @@ class LeaderboardLineItemPrefab : public Platform::Behaviour {
 
   // Fills the row from the entry; null leaves it as it is (a blank row). The name comes
   // from other players and is shown as plain text, tags and all.
-  LeaderboardLineItemPrefab* Setup(const Assets::Scripts::LeaderBoards::HighScoreModel* entry);
+  LeaderboardLineItemPrefab* Setup(const Backend::Leaderboards::HighScoreModel* entry);
 
   void OnDisable() override;
 };
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

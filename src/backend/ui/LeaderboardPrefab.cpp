@@ -1,7 +1,7 @@
 #include "backend/ui/LeaderboardPrefab.h"
 
 #include "backend/leaderboards/LeaderBoardLocalDataModel.h"
-#include "backend/leaderboards/_LeaderBoardTextController.h"
+#include "backend/leaderboards/LeaderBoardTextController.h"
 #include "backend/ui/LeaderboardLineItemPrefab.h"
 #include "core/utilities/PoolExtensions.h"
 #include "platform/engine/GameObject.h"
@@ -10,17 +10,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 
-using Assets::Scripts::LeaderBoards::_LeaderBoardTextController;
-using Assets::Scripts::LeaderBoards::HighScoreModel;
-using Assets::Scripts::LeaderBoards::LeaderBoardLocalDataModel;
+using Backend::Leaderboards::HighScoreModel;
+using Backend::Leaderboards::LeaderBoardLocalDataModel;
+using Backend::Leaderboards::LeaderBoardTextController;
 using Entries = std::vector<HighScoreModel>;
 
 void LeaderboardPrefab::Setup(LeaderBoardLocalDataModel& board) {
   leaderBoardLocalDataModel = &board;
   if (leaderboardName) {
-    leaderboardName->SetText(_LeaderBoardTextController::GetLeaderBoardName(board.LeaderBoardName));
+    leaderboardName->SetText(LeaderBoardTextController::GetLeaderBoardName(board.LeaderBoardName));
   }
   // The rows of an earlier fill go at once; a fill still waiting is dropped.
   PoolExtensions::DespawnList(spawnedRanks);
@@ -57,4 +57,4 @@ void LeaderboardPrefab::OnDisable() {
   leaderBoardLocalDataModel = nullptr;
 }
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

@@ -14,11 +14,11 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 class LeaderBoardLocalDataModel;
 }
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 
 class LeaderboardLineItemPrefab;
 
@@ -30,15 +30,15 @@ class LeaderboardPrefab : public Platform::Behaviour {
   Platform::Prefab leaderboardLineItemPrefab;
   Platform::Label* leaderboardName = nullptr;
   std::vector<LeaderboardLineItemPrefab*> spawnedRanks;
-  std::vector<Assets::Scripts::LeaderBoards::HighScoreModel> highScore;
-  Assets::Scripts::LeaderBoards::LeaderBoardLocalDataModel* leaderBoardLocalDataModel = nullptr;
+  std::vector<Backend::Leaderboards::HighScoreModel> highScore;
+  Backend::Leaderboards::LeaderBoardLocalDataModel* leaderBoardLocalDataModel = nullptr;
 
   LeaderboardPrefab() { spawnedRanks.reserve(LeaderboardRows::kMinimumRows); }
 
   // Shows the board: its title at once, its rows when its cached read answers. An
   // answer that comes after the panel was closed, reused or set up again, or after its
   // scene was unloaded, is dropped.
-  void Setup(Assets::Scripts::LeaderBoards::LeaderBoardLocalDataModel& board);
+  void Setup(Backend::Leaderboards::LeaderBoardLocalDataModel& board);
   // Returns the rows, then the panel, to the pool.
   void Close();
 
@@ -46,10 +46,10 @@ class LeaderboardPrefab : public Platform::Behaviour {
   void OnDisable() override;
 
  private:
-  void Fill(const std::vector<Assets::Scripts::LeaderBoards::HighScoreModel>& entries);
+  void Fill(const std::vector<Backend::Leaderboards::HighScoreModel>& entries);
 
   ShowGeneration generation_;
   Platform::Subscription closeClick_;
 };
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

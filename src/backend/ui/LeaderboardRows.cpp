@@ -8,12 +8,11 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 
-void LeaderboardRows::Fill(
-    Platform::GameObject* spawnArea, const Platform::Prefab& rowTemplate,
-    std::vector<LeaderboardLineItemPrefab*>& spawned,
-    const std::vector<Assets::Scripts::LeaderBoards::HighScoreModel>& entries) {
+void LeaderboardRows::Fill(Platform::GameObject* spawnArea, const Platform::Prefab& rowTemplate,
+                           std::vector<LeaderboardLineItemPrefab*>& spawned,
+                           const std::vector<Backend::Leaderboards::HighScoreModel>& entries) {
   PoolExtensions::DespawnList(spawned);
   if (spawnArea == nullptr || !rowTemplate) return;
   const std::size_t rows = std::max(entries.size(), kMinimumRows);
@@ -41,4 +40,4 @@ Platform::GameObject* LeaderboardRows::BuildList(Platform::GameObject* panel, fl
   return content;
 }
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

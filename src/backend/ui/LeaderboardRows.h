@@ -10,7 +10,7 @@ class GameObject;
 class Prefab;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 
 class LeaderboardLineItemPrefab;
 
@@ -25,7 +25,7 @@ class LeaderboardRows {
   // to kMinimumRows.
   static void Fill(Platform::GameObject* spawnArea, const Platform::Prefab& rowTemplate,
                    std::vector<LeaderboardLineItemPrefab*>& spawned,
-                   const std::vector<Assets::Scripts::LeaderBoards::HighScoreModel>& entries);
+                   const std::vector<Backend::Leaderboards::HighScoreModel>& entries);
 
   // A clipped, scrolling column "List" across `panel`, from `top` to `bottom` units off
   // its edges; returns its content, the rows' parent.
@@ -44,4 +44,4 @@ class ShowGeneration {
   std::uint64_t current_ = 0;
 };
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

@@ -1,7 +1,7 @@
 #include "backend/ui/PlutoniumRodLadderPrefab.h"
 
+#include "backend/leaderboards/LeaderBoardController.h"
 #include "backend/leaderboards/LeaderBoardLocalDataModel.h"
-#include "backend/leaderboards/_LeaderBoardController.h"
 #include "backend/ui/LeaderboardLineItemPrefab.h"
 #include "core/ui/PopUpRoot.h"
 #include "core/utilities/PoolExtensions.h"
@@ -14,14 +14,14 @@
 #include "progression/PlutoniumRodsEventsController.h"
 #include "progression/PlutoniumRodsTextController.h"
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 namespace {
 
-using Assets::Scripts::LeaderBoards::_LeaderBoardController;
-using Assets::Scripts::LeaderBoards::HighScoreModel;
-using Controllers::PlutoniumRods::PlutoniumRodsController;
-using Controllers::PlutoniumRods::PlutoniumRodsEventsController;
-using Controllers::StaticControllers::PlutoniumRodsTextController;
+using Backend::Leaderboards::HighScoreModel;
+using Backend::Leaderboards::LeaderBoardController;
+using Progression::PlutoniumRodsController;
+using Progression::PlutoniumRodsEventsController;
+using Progression::PlutoniumRodsTextController;
 using Entries = std::vector<HighScoreModel>;
 
 void Write(Platform::Label* label, const std::string& text) {
@@ -38,8 +38,8 @@ void PlutoniumRodLadderPrefab::OnEnable() {
   });
   if (closeButton) closeClick_ = closeButton->onClick.Subscribe([this] { Close(); });
   if (questionButton) {
-    questionClick_ =
-        questionButton->onClick.Subscribe([this] { SpawnPopUp(plutoniumRodLadderExplainPrefab); });
+    questionClick_ = questionButton->onClick.Subscribe(
+        [this] { Core::SpawnPopUp(plutoniumRodLadderExplainPrefab); });
   }
   if (buyRodsButton) {
     buyClick_ = buyRodsButton->onClick.Subscribe([this] {
@@ -49,10 +49,10 @@ void PlutoniumRodLadderPrefab::OnEnable() {
   }
   if (sellRodsButton) {
     sellClick_ = sellRodsButton->onClick.Subscribe(
-        [this] { SpawnPopUp(plutoniumRodSellRodsConfirmPrefab); });
+        [this] { Core::SpawnPopUp(plutoniumRodSellRodsConfirmPrefab); });
   }
   leaderBoardLocalDataModel =
-      _LeaderBoardController::Instance ? &_LeaderBoardController::Instance->mostRods : nullptr;
+      LeaderBoardController::Instance ? &LeaderBoardController::Instance->mostRods : nullptr;
   WriteTexts();
   FillLadder();
 }
@@ -65,14 +65,14 @@ void PlutoniumRodLadderPrefab::OnDisable() {
   buyClick_.Reset();
   sellClick_.Reset();
   // The price keeps its text.
-  for (Platform::Label* label : {rodsOwned, electrictyOwned, heatBonus, moneyBonus}) {
+  for (Platform::Label* label : {rodsOwned, electricityOwned, heatBonus, moneyBonus}) {
     Write(label, "");
   }
 }
 
 void PlutoniumRodLadderPrefab::WriteTexts() {
   Write(rodsOwned, PlutoniumRodsTextController::GetRodsOwned());
-  Write(electrictyOwned, PlutoniumRodsTextController::GetPendingElectricyOwned());
+  Write(electricityOwned, PlutoniumRodsTextController::GetPendingElectricityOwned());
   Write(heatBonus, PlutoniumRodsTextController::GetHeatBonus());
   Write(moneyBonus, PlutoniumRodsTextController::GetMoneyBonus());
   Write(rodsCost, PlutoniumRodsTextController::GetRodCost());
@@ -132,4 +132,4 @@ void PlutoniumRodLadderExplainPrefab::OnEnable() {
 
 void PlutoniumRodLadderExplainPrefab::OnDisable() { closeClick_.Reset(); }
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

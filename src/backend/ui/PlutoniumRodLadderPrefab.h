@@ -14,11 +14,11 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::LeaderBoards {
+namespace Backend::Leaderboards {
 class LeaderBoardLocalDataModel;
 }
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 
 class LeaderboardLineItemPrefab;
 
@@ -36,15 +36,15 @@ class PlutoniumRodLadderPrefab : public Platform::Behaviour {
   Platform::Button* sellRodsButton = nullptr;
   Platform::Label* rodsCost = nullptr;
   Platform::Label* rodsOwned = nullptr;
-  Platform::Label* electrictyOwned = nullptr;
+  Platform::Label* electricityOwned = nullptr;
   Platform::Label* heatBonus = nullptr;
   Platform::Label* moneyBonus = nullptr;
   Platform::GameObject* spawnArea = nullptr;
   Platform::Prefab leaderboardLineItemPrefab;
   Platform::Prefab plutoniumRodSellRodsConfirmPrefab;
   Platform::Prefab plutoniumRodLadderExplainPrefab;
-  Assets::Scripts::LeaderBoards::LeaderBoardLocalDataModel* leaderBoardLocalDataModel = nullptr;
-  std::vector<Assets::Scripts::LeaderBoards::HighScoreModel> highScore;
+  Backend::Leaderboards::LeaderBoardLocalDataModel* leaderBoardLocalDataModel = nullptr;
+  std::vector<Backend::Leaderboards::HighScoreModel> highScore;
   std::vector<LeaderboardLineItemPrefab*> spawnedRanks;
 
   PlutoniumRodLadderPrefab() { spawnedRanks.reserve(LeaderboardRows::kMinimumRows); }
@@ -102,4 +102,4 @@ const Platform::Prefab& PlutoniumRodLadderTemplate();
 const Platform::Prefab& PlutoniumRodSellRodsConfirmTemplate();
 const Platform::Prefab& PlutoniumRodLadderExplainTemplate();
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

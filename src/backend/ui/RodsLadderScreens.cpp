@@ -13,11 +13,11 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::Scripts::UI::LeaderBoards {
+namespace Backend {
 namespace {
 
-using Layout::ModalPanel;
-using Layout::TopLeft;
+using Core::ModalPanel;
+using Core::TopLeft;
 using Platform::Button;
 using Platform::GameObject;
 using Platform::HorizontalAlignment;
@@ -33,7 +33,7 @@ Label* Readout(GameObject* panel, const char* name, float y) {
   Image* pill = Widgets::MakePanel(panel, name, "ui/pill", Palette::Panel);
   TopLeft(pill->gameObject(), 50, y, kWidth - 100, 84);
   pill->raycastTarget = false;
-  Label* label = Layout::FittedText(pill->gameObject(), "Text", 40);
+  Label* label = Core::FittedText(pill->gameObject(), "Text", 40);
   Widgets::RectOf(label->gameObject())->Stretch(36, 0, 36, 4);
   return label;
 }
@@ -49,8 +49,8 @@ void BuildLadder(GameObject& root) {
   rod->preserveAspect = true;
   rod->raycastTarget = false;
   TopLeft(rod->gameObject(), 50, 36, 100, 100);
-  Label* title = Layout::Text(panel, "Title", "Plutonium rods", 58, Palette::Green,
-                              HorizontalAlignment::Left, true);
+  Label* title = Core::Text(panel, "Title", "Plutonium rods", 58, Palette::Green,
+                            HorizontalAlignment::Left, true);
   title->style.wrap = false;
   title->style.autoSize = true;
   title->style.autoSizeMin = 24;
@@ -64,7 +64,7 @@ void BuildLadder(GameObject& root) {
   prefab->closeButton = close;
 
   prefab->rodsOwned = Readout(panel, "Owned", 165);
-  prefab->electrictyOwned = Readout(panel, "BuildUp", 261);
+  prefab->electricityOwned = Readout(panel, "BuildUp", 261);
   prefab->heatBonus = Readout(panel, "HeatBonus", 357);
   prefab->moneyBonus = Readout(panel, "MoneyBonus", 453);
 
@@ -72,8 +72,8 @@ void BuildLadder(GameObject& root) {
   TopLeft(buyLook->gameObject(), 50, 565, 520, 120);
   Button* buy = buyLook->gameObject()->AddComponent<Button>();
   buy->targetGraphic = buyLook;
-  Label* cost = Layout::FittedText(buyLook->gameObject(), "Cost", 46, Palette::Text,
-                                   HorizontalAlignment::Center, true);
+  Label* cost = Core::FittedText(buyLook->gameObject(), "Cost", 46, Palette::Text,
+                                 HorizontalAlignment::Center, true);
   Widgets::RectOf(cost->gameObject())->Stretch(20, 4, 20, 12);
   prefab->buyRodsButton = buy;
   prefab->rodsCost = cost;
@@ -81,8 +81,8 @@ void BuildLadder(GameObject& root) {
   TopLeft(sell->gameObject(), 600, 565, kWidth - 650, 120);
   prefab->sellRodsButton = sell;
 
-  Label* ladder = Layout::Text(panel, "LadderTitle", "Rods ladder", 44, Palette::Gold,
-                               HorizontalAlignment::Left, true);
+  Label* ladder = Core::Text(panel, "LadderTitle", "Rods ladder", 44, Palette::Gold,
+                             HorizontalAlignment::Left, true);
   TopLeft(ladder->gameObject(), 60, 705, kWidth - 120, 70);
 
   prefab->spawnArea = LeaderboardRows::BuildList(panel, 785, 30);
@@ -91,10 +91,10 @@ void BuildLadder(GameObject& root) {
 void BuildSellConfirm(GameObject& root) {
   GameObject* panel = ModalPanel(root, 860, 640, kDim, Palette::Orange);
   auto* prefab = root.AddComponent<PlutoniumRodSellRodsConfirmPrefab>();
-  Label* text = Layout::Text(panel, "Text",
-                             "Sell all your rods?\nTheir build-up becomes banked "
-                             "<sprite=16> electricity, and your rods score is cleared.",
-                             42, Palette::Text, HorizontalAlignment::Center);
+  Label* text = Core::Text(panel, "Text",
+                           "Sell all your rods?\nTheir build-up becomes banked "
+                           "<sprite=16> electricity, and your rods score is cleared.",
+                           42, Palette::Text, HorizontalAlignment::Center);
   TopLeft(text->gameObject(), 50, 50, 760, 360);
   Button* cancel = Widgets::MakeButton(panel, "Cancel", "Cancel", Palette::Slate, 48);
   TopLeft(cancel->gameObject(), 50, 460, 360, 130);
@@ -107,13 +107,13 @@ void BuildSellConfirm(GameObject& root) {
 void BuildExplain(GameObject& root) {
   GameObject* panel = ModalPanel(root, 900, 820, kDim, Palette::DeepTeal);
   auto* prefab = root.AddComponent<PlutoniumRodLadderExplainPrefab>();
-  Label* title = Layout::Text(panel, "Title", "Plutonium rods", 56, Palette::Green,
-                              HorizontalAlignment::Left, true);
+  Label* title = Core::Text(panel, "Title", "Plutonium rods", 56, Palette::Green,
+                            HorizontalAlignment::Left, true);
   TopLeft(title->gameObject(), 50, 36, 650, 100);
   Button* close = Widgets::MakeIconButton(panel, "Close", "icon/close", Palette::Slate);
   TopLeft(close->gameObject(), 750, 30, 110, 110);
   prefab->closeButton = close;
-  Label* text = Layout::Text(
+  Label* text = Core::Text(
       panel, "Text",
       "Each <sprite=3> rod makes the reactor's heat grow faster and the cash grow "
       "more.\n\nDuring rounds your rods build up <sprite=14> electricity. Sell all rods to "
@@ -142,4 +142,4 @@ const Platform::Prefab& PlutoniumRodLadderExplainTemplate() {
   return prefab;
 }
 
-}  // namespace Assets::Scripts::UI::LeaderBoards
+}  // namespace Backend

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Assets::Scripts::Enums {
+namespace Calculators {
 
 // The 19 upgrade lines. The numbers are fixed: they key the calculators and the
 // icon registry.
@@ -30,4 +30,4 @@ enum class UpgradeType : std::int32_t {
 
 inline constexpr int kUpgradeTypeCount = 19;
 
-}  // namespace Assets::Scripts::Enums
+}  // namespace Calculators

@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchIncreaseCreditGrowthCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General {
+namespace Calculators {
 
 // Upgrade line IncreaseCreditGrowthRate.
 class IncreaseCreditGrowthCalculator : public UpgradeLine<IncreaseCreditGrowthCalculator> {
@@ -26,17 +26,17 @@ class IncreaseCreditGrowthCalculator : public UpgradeLine<IncreaseCreditGrowthCa
   // The credit growth factor; the last factor is 1.875 (cash uses 2.75).
   static float TotalGrowth() {
     return (DefaultCreditGrowth + CreditGrowthPerLevel * TotalLevel()) *
-           Research::ResearchIncreaseCreditGrowthCalculator::CurrentResearchMultiplier() *
+           Calculators::ResearchIncreaseCreditGrowthCalculator::CurrentResearchMultiplier() *
            Effects::CreditGrowthPercent * GrowthFactor;
   }
   static float CashAmount() { return CashPart(); }
   static float CreditAmount() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::CreditGrowth;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::CreditGrowth;
   static constexpr float EffectPerLevel = CreditGrowthPerLevel;
   static float& ExtraLevels() { return Effects::PlusCreditGrowth; }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General
+}  // namespace Calculators

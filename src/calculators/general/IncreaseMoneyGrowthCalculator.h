@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchIncreaseMoneyGrowthCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General {
+namespace Calculators {
 
 // Upgrade line IncreaseMoneyGrowthRate.
 class IncreaseMoneyGrowthCalculator : public UpgradeLine<IncreaseMoneyGrowthCalculator> {
@@ -26,17 +26,17 @@ class IncreaseMoneyGrowthCalculator : public UpgradeLine<IncreaseMoneyGrowthCalc
   // The cash growth factor; the last factor is 2.75 (credits use 1.875).
   static float TotalGrowth() {
     return (DefaultMoneyGrowth + MoneyGrowthPerLevel * TotalLevel()) *
-           Research::ResearchIncreaseMoneyGrowthCalculator::CurrentResearchMultiplier() *
+           Calculators::ResearchIncreaseMoneyGrowthCalculator::CurrentResearchMultiplier() *
            Effects::MoneyGrowthPercent * GrowthFactor;
   }
   static float CashAmount() { return CashPart(); }
   static float CreditAmount() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::MoneyGrowth;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::MoneyGrowth;
   static constexpr float EffectPerLevel = MoneyGrowthPerLevel;
   static float& ExtraLevels() { return Effects::PlusCashGrowth; }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::General
+}  // namespace Calculators

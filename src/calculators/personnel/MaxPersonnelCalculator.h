@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+namespace Calculators {
 
 // Upgrade line PersonnelCount.
 class MaxPersonnelCalculator : public UpgradeLine<MaxPersonnelCalculator> {
@@ -27,11 +27,11 @@ class MaxPersonnelCalculator : public UpgradeLine<MaxPersonnelCalculator> {
   }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::MaxPersonnelUpgradeLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::MaxPersonnelUpgradeLevel;
   static void RaiseCashBuyEvents() {
-    StaticControllers::EventsController::FireInRoundPersonnelMaxPersonnelUpgraded();
+    Core::EventsController::FireInRoundPersonnelMaxPersonnelUpgraded();
   }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel
+}  // namespace Calculators

@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchDefenseCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+namespace Calculators {
 
 // Upgrade line Defense.
 class PersonnelArmorCalculator : public UpgradeLine<PersonnelArmorCalculator> {
@@ -24,16 +24,17 @@ class PersonnelArmorCalculator : public UpgradeLine<PersonnelArmorCalculator> {
   // A worker's armor; the damage it takes is scaled by 0.97^armor.
   static float TotalArmor() {
     return (DefaultArmor + ArmorPerLevel * TotalLevel()) *
-           Research::ResearchDefenseCalculator::CurrentResearchMultiplier() * Effects::ArmorPercent;
+           Calculators::ResearchDefenseCalculator::CurrentResearchMultiplier() *
+           Effects::ArmorPercent;
   }
   static float CashArmor() { return CashPart(); }
   static float CreditArmor() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::DefenseLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::DefenseLevel;
   static constexpr float EffectPerLevel = ArmorPerLevel;
   static float& ExtraLevels() { return Effects::PlusArmor; }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel
+}  // namespace Calculators

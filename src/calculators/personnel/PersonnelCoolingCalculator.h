@@ -7,7 +7,7 @@
 #include "calculators/research/ResearchCoolingAmountCalculator.h"
 #include "core/gems/GemPowerUps.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+namespace Calculators {
 
 // Upgrade line CoolingAmount.
 class PersonnelCoolingCalculator : public UpgradeLine<PersonnelCoolingCalculator> {
@@ -26,17 +26,17 @@ class PersonnelCoolingCalculator : public UpgradeLine<PersonnelCoolingCalculator
   // The heat one delivery takes from the reactor.
   static float TotalCooling() {
     return (DefaultCooling + CoolingPerLevel * TotalLevel()) *
-           Research::ResearchCoolingAmountCalculator::CurrentResearchMultiplier() *
-           Effects::CoolingPercent * GemPowerUps::CoolingEffect();
+           Calculators::ResearchCoolingAmountCalculator::CurrentResearchMultiplier() *
+           Effects::CoolingPercent * Core::GemPowerUps::CoolingEffect();
   }
   static float CashCooling() { return CashPart(); }
   static float CreditCooling() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::CoolingLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::CoolingLevel;
   static constexpr float EffectPerLevel = CoolingPerLevel;
   static float& ExtraLevels() { return Effects::PlusCooling; }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel
+}  // namespace Calculators

@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchHealthCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+namespace Calculators {
 
 // Upgrade line Health.
 class PersonnelHealthCalculator : public UpgradeLine<PersonnelHealthCalculator> {
@@ -25,17 +25,18 @@ class PersonnelHealthCalculator : public UpgradeLine<PersonnelHealthCalculator> 
   // A worker's maximum health.
   static float TotalHealth() {
     return (DefaultHealth + HealthPerLevel * TotalLevel()) *
-           Research::ResearchHealthCalculator::CurrentResearchMultiplier() * Effects::HealthPercent;
+           Calculators::ResearchHealthCalculator::CurrentResearchMultiplier() *
+           Effects::HealthPercent;
   }
   static float CashHealth() { return CashPart(); }
   static float CreditHealth() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::HealthLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::HealthLevel;
   static constexpr float EffectPerLevel = HealthPerLevel;
   static float& ExtraLevels() { return Effects::PlusHealth; }
-  static void RaiseCashBuyEvents() { StaticControllers::EventsController::FireHealthIncreased(); }
+  static void RaiseCashBuyEvents() { Core::EventsController::FireHealthIncreased(); }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel
+}  // namespace Calculators

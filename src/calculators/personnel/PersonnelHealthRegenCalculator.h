@@ -8,7 +8,7 @@
 #include "calculators/research/ResearchHealthRegenCalculator.h"
 #include "core/gems/GemPowerUps.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+namespace Calculators {
 
 // Upgrade line HealthRegen.
 class PersonnelHealthRegenCalculator : public UpgradeLine<PersonnelHealthRegenCalculator> {
@@ -27,8 +27,8 @@ class PersonnelHealthRegenCalculator : public UpgradeLine<PersonnelHealthRegenCa
   static float TotalRegen() {
     return (DefaultRegen +
             RegenPerLevel * TotalLevel() *
-                Research::ResearchHealthRegenCalculator::CurrentResearchMultiplier()) *
-           Effects::HealthRegenPercent * GemPowerUps::RegenEffect();
+                Calculators::ResearchHealthRegenCalculator::CurrentResearchMultiplier()) *
+           Effects::HealthRegenPercent * Core::GemPowerUps::RegenEffect();
   }
   // The health a worker regains in this frame's time step.
   static float RegenPerUpdate() { return TotalRegen() * GameSpeedCalculator::TimeStep(); }
@@ -36,10 +36,10 @@ class PersonnelHealthRegenCalculator : public UpgradeLine<PersonnelHealthRegenCa
   static float CreditRegen() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::HealthRegenLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::HealthRegenLevel;
   static constexpr float EffectPerLevel = RegenPerLevel;
   static float& ExtraLevels() { return Effects::PlusHealthRegen; }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel
+}  // namespace Calculators

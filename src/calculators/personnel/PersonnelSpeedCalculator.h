@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchRunSpeedCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel {
+namespace Calculators {
 
 // Upgrade line RunSpeed.
 class PersonnelSpeedCalculator : public UpgradeLine<PersonnelSpeedCalculator> {
@@ -24,17 +24,17 @@ class PersonnelSpeedCalculator : public UpgradeLine<PersonnelSpeedCalculator> {
   // Run speed, with the saved game-speed factor.
   static float TotalSpeed() {
     return (DefaultSpeed + SpeedPerLevel * TotalLevel()) *
-           Research::ResearchRunSpeedCalculator::CurrentResearchMultiplier() *
-           QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetSpeedUpTime();
+           Calculators::ResearchRunSpeedCalculator::CurrentResearchMultiplier() *
+           Core::SaveGameController::GetSpeedUpTime();
   }
   static float CashSpeed() { return CashPart(); }
   static float CreditSpeed() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::SpeedLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::SpeedLevel;
   static constexpr float EffectPerLevel = SpeedPerLevel;
   static float& ExtraLevels() { return Effects::PlusSpeed; }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel
+}  // namespace Calculators

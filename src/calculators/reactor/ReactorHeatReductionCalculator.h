@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor {
+namespace Calculators {
 
 // Upgrade line SlowHeatGrowthRate.
 class ReactorHeatReductionCalculator : public UpgradeLine<ReactorHeatReductionCalculator> {
@@ -28,9 +28,9 @@ class ReactorHeatReductionCalculator : public UpgradeLine<ReactorHeatReductionCa
   static float CreditAmount() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::HeatReduction;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::HeatReduction;
   static constexpr float EffectPerLevel = HeatReductionPerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor
+}  // namespace Calculators

@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchMaxReactorHeatCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor {
+namespace Calculators {
 
 // Upgrade line IncreaseMaxReactorHeat.
 class ReactorMaxHeatCalculator : public UpgradeLine<ReactorMaxHeatCalculator> {
@@ -24,17 +24,17 @@ class ReactorMaxHeatCalculator : public UpgradeLine<ReactorMaxHeatCalculator> {
   // The reactor's maximum heat; heat above it ends the round.
   static float MaxHeat() {
     return (DefaultMaxHeat + MaxHeatPerLevel * TotalLevel()) *
-           Research::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier() *
+           Calculators::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier() *
            Effects::MaxHeatPercent;
   }
   static float CashAmount() { return CashPart(); }
   static float CreditAmount() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::MaxHeat;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::MaxHeat;
   static constexpr float EffectPerLevel = MaxHeatPerLevel;
   static float& ExtraLevels() { return Effects::PlusMaxHeat; }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor
+}  // namespace Calculators

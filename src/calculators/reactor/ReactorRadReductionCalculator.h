@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor {
+namespace Calculators {
 
 // Upgrade line SlowRadGrowthRate.
 class ReactorRadReductionCalculator : public UpgradeLine<ReactorRadReductionCalculator> {
@@ -28,9 +28,9 @@ class ReactorRadReductionCalculator : public UpgradeLine<ReactorRadReductionCalc
   static float CreditAmount() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::RadReduction;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::RadReduction;
   static constexpr float EffectPerLevel = RadReductionPerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Reactor
+}  // namespace Calculators

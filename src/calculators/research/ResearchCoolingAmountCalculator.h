@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+namespace Calculators {
 
 // Research line CoolingAmount. Factor on the cooling of each delivery.
 class ResearchCoolingAmountCalculator : public ResearchLine<ResearchCoolingAmountCalculator> {
@@ -20,13 +20,13 @@ class ResearchCoolingAmountCalculator : public ResearchLine<ResearchCoolingAmoun
   static constexpr std::int32_t ResearchMaxLevel = 500;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::CoolingAmount;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::CoolingLevel;
+  static constexpr Core::ResearchType Type = Core::ResearchType::CoolingAmount;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::CoolingLevel;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Credits;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::None;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research
+}  // namespace Calculators

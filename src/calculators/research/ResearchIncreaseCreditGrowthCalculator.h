@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+namespace Calculators {
 
 // Research line IncreaseCreditGrowthRate. Factor on the credit growth.
 class ResearchIncreaseCreditGrowthCalculator
@@ -21,13 +21,13 @@ class ResearchIncreaseCreditGrowthCalculator
   static constexpr std::int32_t ResearchMaxLevel = 500;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::IncreaseCreditGrowthRate;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::CreditGrowth;
+  static constexpr Core::ResearchType Type = Core::ResearchType::IncreaseCreditGrowthRate;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::CreditGrowth;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Credits;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::None;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research
+}  // namespace Calculators

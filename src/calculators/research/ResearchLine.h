@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "calculators/BaseCalculations.h"
 #include "calculators/IUpgradeWallets.h"
 #include "calculators/UpgradeLine.h"
-#include "calculators/_BaseCalculations.h"
 #include "core/enums/ResearchType.h"
 #include "core/events/EventsController.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
@@ -14,7 +14,7 @@
 #include "core/save/SaveGameController.h"
 #include "core/text/GameTextController.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+namespace Calculators {
 
 // Which wallet pays for a research line.
 enum class ResearchCurrency { Credits, Electricity };
@@ -35,20 +35,20 @@ enum class ResearchFinishEvent { None, UpdateCreditUpgrades, UpdateMoneyUpgrades
 template <class Line>
 class ResearchLine {
  public:
-  using Slot = std::shared_ptr<Models::ResearchLineItemProgressPrefab>;
+  using Slot = std::shared_ptr<Core::ResearchLineItemProgressPrefab>;
 
   static float CurrentResearchLevel() { return Levels().*Line::LevelField; }
 
   static double ResearchCostForNextLevel() {
-    return _BaseCalculations::ResearchCostForNextLevel(
+    return BaseCalculations::ResearchCostForNextLevel(
         static_cast<double>(Line::BaseResearchCost), static_cast<double>(CurrentResearchLevel()),
         static_cast<double>(Line::ResearchCostIncreasePerLevel));
   }
 
   static float ResearchTimeForNextLevel() {
-    return _BaseCalculations::ReserachTimeForNextLevel(Line::BaseResearchTimeInSeconds,
-                                                       CurrentResearchLevel(),
-                                                       Line::ResearchTimeIncreasePerLevel);
+    return BaseCalculations::ResearchTimeForNextLevel(Line::BaseResearchTimeInSeconds,
+                                                      CurrentResearchLevel(),
+                                                      Line::ResearchTimeIncreasePerLevel);
   }
 
   static float CurrentResearchMultiplier() { return FactorAt(CurrentResearchLevel()); }
@@ -56,7 +56,7 @@ class ResearchLine {
 
   // "x{now} > x{next}" in the shared text builder; copy it before the next text.
   static const std::string& NextLevelResult() {
-    return StaticControllers::GameTextController::GetResearchMultipleAmount(
+    return Core::GameTextController::GetResearchMultipleAmount(
         static_cast<double>(CurrentResearchMultiplier()),
         static_cast<double>(NextLevelResearchMultiplier()));
   }
@@ -73,15 +73,15 @@ class ResearchLine {
   static bool StartResearch(const Slot& researchLineItem) {
     // Held here: a handler of the events below may drop the caller's reference.
     const Slot slot = researchLineItem;
-    if (!slot || slot->ResearchType != Enums::ResearchType::EMPTY) return false;
+    if (!slot || slot->ResearchType != Core::ResearchType::EMPTY) return false;
     if (!CanStartNextLevel()) return false;
     if (!Pay(ResearchCostForNextLevel())) return false;
     const float duration = ResearchTimeForNextLevel();
     slot->ResearchType = Line::Type;
     slot->TimeRemaining = duration;
     slot->TotalResearchTime = duration;
-    StaticControllers::EventsController::FireResearchStarted();
-    StaticControllers::EventsController::FireSetupNotification(slot);
+    Core::EventsController::FireResearchStarted();
+    Core::EventsController::FireSetupNotification(slot);
     return true;
   }
 
@@ -91,10 +91,10 @@ class ResearchLine {
     ++LevelChanges::count;
     switch (Line::FinishEvent) {
       case ResearchFinishEvent::UpdateCreditUpgrades:
-        StaticControllers::EventsController::FireResearchFinishedUpdateCreditUpgrades();
+        Core::EventsController::FireResearchFinishedUpdateCreditUpgrades();
         break;
       case ResearchFinishEvent::UpdateMoneyUpgrades:
-        StaticControllers::EventsController::FireResearchFinishedUpdateMoneyUpgrades();
+        Core::EventsController::FireResearchFinishedUpdateMoneyUpgrades();
         break;
       case ResearchFinishEvent::None:
         break;
@@ -102,9 +102,8 @@ class ResearchLine {
   }
 
  private:
-  static Models::ResearchUpgradesModel& Levels() {
-    return *QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetResearch()
-                ->ResearchUpgrades;
+  static Core::ResearchUpgradesModel& Levels() {
+    return *Core::SaveGameController::GetResearch()->ResearchUpgrades;
   }
 
   static float FactorAt(float level) {
@@ -125,4 +124,4 @@ class ResearchLine {
   }
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research
+}  // namespace Calculators

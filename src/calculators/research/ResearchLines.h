@@ -20,39 +20,39 @@
 #include "calculators/research/electric/ResearchUpgradeCreditCostCalculator.h"
 #include "core/enums/ResearchType.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+namespace Calculators {
 
 // One research line: its name as the ResearchType enumerator is spelt and its
 // calculator (a ResearchLine), whose Type it is listed under.
 template <LineName Name, class Calculator>
 struct ResearchLineEntry {
-  static constexpr Enums::ResearchType type = Calculator::Type;
+  static constexpr Core::ResearchType type = Calculator::Type;
   static constexpr std::string_view name = Name.view();
   using Line = Calculator;
 };
 
 // The 15 research lines, in ResearchType order from RunSpeed (EMPTY is no line).
-using ResearchLines =
-    LineList<ResearchLineEntry<"RunSpeed", ResearchRunSpeedCalculator>,
-             ResearchLineEntry<"CoolingAmount", ResearchCoolingAmountCalculator>,
-             ResearchLineEntry<"Health", ResearchHealthCalculator>,
-             ResearchLineEntry<"HealthRegen", ResearchHealthRegenCalculator>,
-             ResearchLineEntry<"Defense", ResearchDefenseCalculator>,
-             ResearchLineEntry<"CriticalDamage", ResearchCriticalDamageCalculator>,
-             ResearchLineEntry<"IncreaseMaxReactorHeat", ResearchMaxReactorHeatCalculator>,
-             ResearchLineEntry<"IncreaseMoneyGrowthRate", ResearchIncreaseMoneyGrowthCalculator>,
-             ResearchLineEntry<"IncreaseCreditGrowthRate", ResearchIncreaseCreditGrowthCalculator>,
-             ResearchLineEntry<"ResearchSpeed", ResearchResearchSpeedCalculator>,
-             ResearchLineEntry<"UpgradeCreditCost", Electric::ResearchUpgradeCreditCostCalculator>,
-             ResearchLineEntry<"UpgradeMoneyCost", Electric::ResearchUpgradeCashCostCalculator>,
-             ResearchLineEntry<"IncreaseElectGeneration", ResearchElectricityPerRod>,
-             ResearchLineEntry<"ReduceRodsCost", Electric::ResearchReduceRodCostCalculator>,
-             ResearchLineEntry<"TimeSpeed", Electric::ResearchIncreaseTimeSpeedCalculator>>;
-static_assert(ResearchLines::size == Enums::kResearchTypeLast);
-static_assert(ResearchLines::InEnumerationOrder<Enums::ResearchType::RunSpeed>());
+using ResearchLines = LineList<
+    ResearchLineEntry<"RunSpeed", ResearchRunSpeedCalculator>,
+    ResearchLineEntry<"CoolingAmount", ResearchCoolingAmountCalculator>,
+    ResearchLineEntry<"Health", ResearchHealthCalculator>,
+    ResearchLineEntry<"HealthRegen", ResearchHealthRegenCalculator>,
+    ResearchLineEntry<"Defense", ResearchDefenseCalculator>,
+    ResearchLineEntry<"CriticalDamage", ResearchCriticalDamageCalculator>,
+    ResearchLineEntry<"IncreaseMaxReactorHeat", ResearchMaxReactorHeatCalculator>,
+    ResearchLineEntry<"IncreaseMoneyGrowthRate", ResearchIncreaseMoneyGrowthCalculator>,
+    ResearchLineEntry<"IncreaseCreditGrowthRate", ResearchIncreaseCreditGrowthCalculator>,
+    ResearchLineEntry<"ResearchSpeed", ResearchResearchSpeedCalculator>,
+    ResearchLineEntry<"UpgradeCreditCost", Calculators::ResearchUpgradeCreditCostCalculator>,
+    ResearchLineEntry<"UpgradeMoneyCost", Calculators::ResearchUpgradeCashCostCalculator>,
+    ResearchLineEntry<"IncreaseElectGeneration", ResearchElectricityPerRod>,
+    ResearchLineEntry<"ReduceRodsCost", Calculators::ResearchReduceRodCostCalculator>,
+    ResearchLineEntry<"TimeSpeed", Calculators::ResearchIncreaseTimeSpeedCalculator>>;
+static_assert(ResearchLines::size == Core::kResearchTypeLast);
+static_assert(ResearchLines::InEnumerationOrder<Core::ResearchType::RunSpeed>());
 
 // The calculator of a research line, at compile time.
-template <Enums::ResearchType Type>
+template <Core::ResearchType Type>
 using ResearchLineOf = typename LineEntryOf<Type, ResearchLines>::Line;
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research
+}  // namespace Calculators

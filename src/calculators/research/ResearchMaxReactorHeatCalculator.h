@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+namespace Calculators {
 
 // Research line IncreaseMaxReactorHeat. Factor on the reactor's maximum heat.
 class ResearchMaxReactorHeatCalculator : public ResearchLine<ResearchMaxReactorHeatCalculator> {
@@ -20,13 +20,13 @@ class ResearchMaxReactorHeatCalculator : public ResearchLine<ResearchMaxReactorH
   static constexpr std::int32_t ResearchMaxLevel = 500;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::IncreaseMaxReactorHeat;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::MaxHeat;
+  static constexpr Core::ResearchType Type = Core::ResearchType::IncreaseMaxReactorHeat;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::MaxHeat;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Credits;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::None;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research
+}  // namespace Calculators

@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+namespace Calculators {
 
 // Research line ResearchSpeed. Factor on the research countdown: time left falls by factor x frame
 // time.
@@ -21,13 +21,13 @@ class ResearchResearchSpeedCalculator : public ResearchLine<ResearchResearchSpee
   static constexpr std::int32_t ResearchMaxLevel = 500;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::ResearchSpeed;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::ResearchSpeed;
+  static constexpr Core::ResearchType Type = Core::ResearchType::ResearchSpeed;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::ResearchSpeed;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Credits;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::None;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research
+}  // namespace Calculators

@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research {
+namespace Calculators {
 
 // Research line RunSpeed. Factor on the workers' run speed.
 class ResearchRunSpeedCalculator : public ResearchLine<ResearchRunSpeedCalculator> {
@@ -20,13 +20,13 @@ class ResearchRunSpeedCalculator : public ResearchLine<ResearchRunSpeedCalculato
   static constexpr std::int32_t ResearchMaxLevel = 500;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::RunSpeed;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::SpeedLevel;
+  static constexpr Core::ResearchType Type = Core::ResearchType::RunSpeed;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::SpeedLevel;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Credits;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::None;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research
+}  // namespace Calculators

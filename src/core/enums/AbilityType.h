@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums {
+namespace Core {
 
 // Stored in the cards, so the numbers are fixed. 1 to 10 raise a multiplier,
 // 11 to 18 add upgrade levels.
@@ -61,4 +61,4 @@ inline constexpr bool IsEffectKind(AbilityType abilityType) {
   return number >= 1 && number <= kAbilityTypeLast;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums
+}  // namespace Core

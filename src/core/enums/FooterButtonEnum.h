@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Assets::Scripts::Enums {
+namespace Core {
 
 // The main-menu tabs.
 enum class FooterButtonEnum : std::int32_t {
@@ -12,4 +12,4 @@ enum class FooterButtonEnum : std::int32_t {
   Managers = 3,
 };
 
-}  // namespace Assets::Scripts::Enums
+}  // namespace Core

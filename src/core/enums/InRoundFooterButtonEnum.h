@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Assets::Scripts::Enums {
+namespace Core {
 
 // The in-round tabs.
 enum class InRoundFooterButtonEnum : std::int32_t {
@@ -12,4 +12,4 @@ enum class InRoundFooterButtonEnum : std::int32_t {
   General = 3,
 };
 
-}  // namespace Assets::Scripts::Enums
+}  // namespace Core

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums {
+namespace Core {
 
 // Stored in the cards, so the numbers are fixed.
 enum class ManagerRarity : std::int32_t {
@@ -11,4 +11,4 @@ enum class ManagerRarity : std::int32_t {
   Legendary = 2,
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Enums
+}  // namespace Core

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Assets::Scripts::Enums {
+namespace Core {
 
 // The research lines. Stored by number in every research slot of the save, so
 // the numbers are fixed. EMPTY marks a free slot.
@@ -27,4 +27,4 @@ enum class ResearchType : std::int32_t {
 
 inline constexpr int kResearchTypeLast = 15;
 
-}  // namespace Assets::Scripts::Enums
+}  // namespace Core

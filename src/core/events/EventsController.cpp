@@ -2,7 +2,7 @@
 
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Core {
 
 constinit EventsController::GameEvent EventsController::ReactorDead;
 constinit EventsController::GameEvent EventsController::InRoundPersonnelMaxPersonnelUpgraded;
@@ -54,4 +54,4 @@ namespace {
 const bool registered = Platform::StaticRegistry::Register(&EventsController::ResetStatics);
 }  // namespace
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Core

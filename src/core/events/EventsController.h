@@ -9,7 +9,7 @@
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "platform/engine/MulticastEvent.h"
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Core {
 
 // The game's event hub. Code that changes game state raises an event; screens and
 // controllers that react subscribe to it.
@@ -23,19 +23,19 @@ namespace Assets::Scripts::Controllers::StaticControllers {
 // Every subscription is dropped by the static reset (tests).
 class EventsController {
  public:
-  using ResearchSlot = std::shared_ptr<Models::ResearchLineItemProgressPrefab>;
+  using ResearchSlot = std::shared_ptr<Core::ResearchLineItemProgressPrefab>;
 
   // Handler signatures.
   using GameEvents = std::function<void()>;
-  using FooterButtonEvent = std::function<void(Enums::FooterButtonEnum footerButton)>;
-  using InRoundFooterButtonEvent = std::function<void(Enums::InRoundFooterButtonEnum footerButton)>;
+  using FooterButtonEvent = std::function<void(Core::FooterButtonEnum footerButton)>;
+  using InRoundFooterButtonEvent = std::function<void(Core::InRoundFooterButtonEnum footerButton)>;
   using ResearchEvent = std::function<void(ResearchSlot researchLineItemProgressPrefab)>;
   using ResearchNotificationEvent =
       std::function<void(const std::string& researchName, float timeInSeconds)>;
 
   using GameEvent = Platform::MulticastEvent<>;
-  using FooterEvent = Platform::MulticastEvent<Enums::FooterButtonEnum>;
-  using InRoundFooterEvent = Platform::MulticastEvent<Enums::InRoundFooterButtonEnum>;
+  using FooterEvent = Platform::MulticastEvent<Core::FooterButtonEnum>;
+  using InRoundFooterEvent = Platform::MulticastEvent<Core::InRoundFooterButtonEnum>;
   using ResearchSlotEvent = Platform::MulticastEvent<ResearchSlot>;
 
   // Defined in the source file (constant-initialised), so that using any event
@@ -91,10 +91,10 @@ class EventsController {
     SetupNotification.Raise(std::move(researchLineItemProgressPrefab));
   }
   // The main-menu tab form and the in-round tab form share one name.
-  static void FireFooterButtonClicked(Enums::FooterButtonEnum footerButton) {
+  static void FireFooterButtonClicked(Core::FooterButtonEnum footerButton) {
     FooterButtonClicked.Raise(footerButton);
   }
-  static void FireFooterButtonClicked(Enums::InRoundFooterButtonEnum footerButton) {
+  static void FireFooterButtonClicked(Core::InRoundFooterButtonEnum footerButton) {
     InRoundFooterButtonClicked.Raise(footerButton);
   }
 
@@ -102,4 +102,4 @@ class EventsController {
   static void ResetStatics();
 };
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Core

@@ -7,11 +7,8 @@
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Log.h"
 
-namespace Assets::Scripts::Controllers {
+namespace Core {
 namespace {
-
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using StaticControllers::EventsController;
 
 bool IsValidAmount(double amount, const char* operation) {
   if (std::isfinite(amount) && amount >= 0) return true;
@@ -43,4 +40,4 @@ bool GemController::AddToGems(double amount) {
   return true;
 }
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Core

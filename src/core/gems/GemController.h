@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Controllers {
+namespace Core {
 
 // The gem wallet over the live save: spending and granting gems here raises
 // GemsChanged so that the headers refresh. An amount that is negative, not a number
@@ -21,4 +21,4 @@ class GemController {
   static bool AddToGems(double amount);
 };
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Controllers {
+namespace Core {
 
 // Which of the round's gem power-ups are on, and the factors that regeneration and
 // cooling give while on: plain state that the worker calculators and the power-up
@@ -22,4 +22,4 @@ class GemPowerUps {
   static float CoolingEffect() { return coolingEnabled ? CoolingUpgradeAmount : 1.0f; }
 };
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Core

@@ -6,7 +6,7 @@
 
 #include "platform/JsonInput.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 namespace JsonDetail {
 namespace {
 
@@ -281,4 +281,4 @@ std::string JsonSerializationFunctions::BytesToString(std::span<const std::uint8
   return text;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -18,7 +18,7 @@
 #include "core/json/KnownRecordTypes.h"
 #include "platform/DateTime.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // A text that cannot be read as the requested type, or a value that cannot be
 // written (NaN or an infinity). The message names the member, e.g.
@@ -387,4 +387,4 @@ class JsonSerializationFunctions {
   static std::string BytesToString(std::span<const std::uint8_t> byteArray);
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

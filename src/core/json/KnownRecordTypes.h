@@ -3,7 +3,7 @@
 #include "core/models/LogModel.h"
 #include "core/models/SaveFileModel.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 template <class... Types>
 struct TypeList {};
@@ -12,14 +12,9 @@ struct TypeList {};
 // written or read must be listed; adding a record type is one line here (and its
 // header above).
 using KnownRecordTypes =
-    TypeList<Controllers::Models::SaveFileModel, Consent::Models::ConsentModel,
-             Scripts::Tutorial::TutorialModel, Ads::Models::AdDataModel,
-             DailyReward::Models::PlayerDailyReward, ::Assets::Scripts::Models::StatsModel,
-             ::Assets::Scripts::Models::CreditUpgradesModel,
-             ::Assets::Scripts::Models::ResearchModel,
-             ::Assets::Scripts::Models::ResearchUpgradesModel,
-             ::Assets::Scripts::Models::ResearchLineItemProgressPrefab,
-             Managers::Scripts::Models::ManagerCardsModel, Managers::Scripts::Models::ManagerModel,
-             PlayFabIntegration::Models::LogModel>;
+    TypeList<Core::SaveFileModel, Core::ConsentModel, Core::TutorialModel, Core::AdDataModel,
+             Core::PlayerDailyReward, Core::StatsModel, Core::CreditUpgradesModel,
+             Core::ResearchModel, Core::ResearchUpgradesModel, Core::ResearchLineItemProgressPrefab,
+             Core::ManagerCardsModel, Core::ManagerModel, Core::LogModel>;
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

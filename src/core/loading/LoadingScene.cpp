@@ -7,7 +7,7 @@
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 namespace {
 
 // The log subscription that feeds the error log; made once per process.
@@ -34,7 +34,7 @@ void LoadingScene::Awake() {
 }
 
 void LoadingScene::Start() {
-  loading = Platform::SceneManager::LoadSceneAsync(Controllers::SceneController::mainGameScene);
+  loading = Platform::SceneManager::LoadSceneAsync(Core::SceneController::mainGameScene);
   if (loading) loading->allowSceneActivation = false;
   if (StartUpHooks::startBackendConnect) StartUpHooks::startBackendConnect();
 }
@@ -48,4 +48,4 @@ void LoadingScene::ResetStatics() {
   LogRoute() = 0;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

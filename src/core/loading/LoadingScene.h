@@ -5,7 +5,7 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Behaviour.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 
 // The start scene's driver: prepares the process when created, then loads the main
 // scene in the background and lets it activate as soon as it has loaded, without
@@ -27,4 +27,4 @@ class LoadingScene : public Platform::Behaviour {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

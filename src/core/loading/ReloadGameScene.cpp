@@ -8,9 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
-
-using Controllers::SceneController;
+namespace Core {
 
 namespace {
 constexpr float kLoadedProgress = 0.9f;  // a held background load waits here
@@ -45,4 +43,4 @@ void ReloadGameScene::Update() {
   if (loading && loading->progress() >= kLoadedProgress) loadingIsDone = true;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

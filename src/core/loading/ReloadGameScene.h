@@ -6,7 +6,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 
 // The transition scene's driver: loads the scene named by SceneController and
 // activates it once it has loaded and at least loadCountdown seconds of scaled
@@ -24,4 +24,4 @@ class ReloadGameScene : public Platform::Behaviour {
   Platform::Routine LoadNextScene();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

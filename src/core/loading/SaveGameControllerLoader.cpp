@@ -7,13 +7,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectPool.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
-
-using Controllers::SaveGameController;
+namespace Core {
 
 void SaveGameControllerLoader::Awake() {
   SaveGameController::despawnAllPooledObjects = [] { Platform::ObjectPool::DespawnAll(); };
-  SaveGameController::loadMainGameScene = [] { Controllers::SceneController::LoadMainGameScene(); };
+  SaveGameController::loadMainGameScene = [] { Core::SceneController::LoadMainGameScene(); };
   try {
     SaveGameController::Setup();
     SaveGameController::LoadLocalGame();
@@ -25,4 +23,4 @@ void SaveGameControllerLoader::Awake() {
   }
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

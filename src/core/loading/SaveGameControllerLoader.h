@@ -2,7 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 
 // Makes the live save record exist before the main scene begins to load: wires the
 // save controller to the object pool and the scene reload, sets up the save store
@@ -15,4 +15,4 @@ class SaveGameControllerLoader : public Platform::Behaviour {
   void Awake() override;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

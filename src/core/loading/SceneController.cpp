@@ -6,7 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 namespace {
 const bool registered = Platform::StaticRegistry::Register(&SceneController::ResetStatics);
 }  // namespace
@@ -28,4 +28,4 @@ void SceneController::LoadScene(std::string_view scene) {
   Platform::SceneManager::LoadSceneAsync(scene);
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // The scene names and the reload of the main scene through the transition scene.
 class SceneController {
@@ -27,4 +27,4 @@ class SceneController {
   static void ResetStatics() { sceneToLoad.clear(); }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -2,7 +2,7 @@
 
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 namespace {
 const bool registered = Platform::StaticRegistry::Register(&StartUpHooks::ResetStatics);
 }  // namespace
@@ -20,4 +20,4 @@ void StartUpHooks::ResetStatics() {
   startBackendConnect = nullptr;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

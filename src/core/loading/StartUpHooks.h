@@ -6,7 +6,7 @@
 
 #include "platform/engine/Log.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 
 // The analytics service's start-up: a dependency check that is started once by the
 // start scene and never awaited; its answer arrives on a worker thread.
@@ -44,4 +44,4 @@ struct StartUpHooks {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

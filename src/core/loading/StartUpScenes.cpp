@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 
 void StartUpScenes::Register() {
   Platform::SceneManager::RegisterScene(startScene, [](Platform::Scene&) {
@@ -19,9 +19,9 @@ void StartUpScenes::Register() {
     if (StartUpHooks::addStartSceneObjects) StartUpHooks::addStartSceneObjects();
   });
   Platform::SceneManager::RegisterScene(
-      Controllers::SceneController::transitionScene, [](Platform::Scene&) {
+      Core::SceneController::transitionScene, [](Platform::Scene&) {
         Platform::GameObject::Create("ReloadGameScene")->AddComponent<ReloadGameScene>();
       });
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene {
+namespace Core {
 
 // Registers the start scene (LoadingScene, SaveGameControllerLoader and whatever
 // StartUpHooks::addStartSceneObjects adds) and the transition scene
@@ -15,4 +15,4 @@ class StartUpScenes {
   static void Register();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::LoadingScene
+}  // namespace Core

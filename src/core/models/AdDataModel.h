@@ -2,11 +2,12 @@
 
 #include "platform/DateTime.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Ads::Models {
+namespace Core {
 
 // The reward-offer timers.
 struct AdDataModel {
-  static constexpr const char* kTypeName = "Assets.QuorvaneStudioBoilerPlate.Ads.Models.AdDataModel";
+  static constexpr const char* kTypeName =
+      "Assets.QuorvaneStudioBoilerPlate.Ads.Models.AdDataModel";
 
   float TimeForGemAd = 0;
   Platform::DateTime NextTimeToShowDailyReward = Platform::DateTime::MinValue();
@@ -18,4 +19,4 @@ struct AdDataModel {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Ads::Models
+}  // namespace Core

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Consent::Models {
+namespace Core {
 
 // The saved consent choices and the texts the player saw. A string member that
 // was never set is null (std::nullopt).
@@ -31,4 +31,4 @@ struct ConsentModel {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Consent::Models
+}  // namespace Core

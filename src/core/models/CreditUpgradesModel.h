@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Models {
+namespace Core {
 
 // The 19 upgrade levels. One instance holds the saved credit-bought levels, another
 // the running round's cash-bought levels. The field order is the stored order;
@@ -52,4 +52,4 @@ struct CreditUpgradesModel {
   }
 };
 
-}  // namespace Assets::Scripts::Models
+}  // namespace Core

@@ -6,7 +6,7 @@
 
 #include "platform/DateTime.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::Models {
+namespace Core {
 
 // One record of the error log, kept in memory and stored with the backend's player
 // data under "Log File".
@@ -32,4 +32,4 @@ struct LogModel {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::Models
+}  // namespace Core

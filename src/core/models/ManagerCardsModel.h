@@ -9,7 +9,7 @@
 #include "core/enums/AbilityType.h"
 #include "core/enums/ManagerRarity.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::Models {
+namespace Core {
 
 // One manager card.
 struct ManagerModel {
@@ -21,10 +21,10 @@ struct ManagerModel {
   bool isMale = false;
   std::int32_t ImageId = 0;
   std::int32_t StarLevel = 0;
-  Enums::ManagerRarity Rarity = Enums::ManagerRarity::Common;
-  Enums::AbilityType AbilityOne = Enums::AbilityType::NONE;
-  Enums::AbilityType AbilityTwo = Enums::AbilityType::NONE;
-  Enums::AbilityType AbilityThree = Enums::AbilityType::NONE;
+  Core::ManagerRarity Rarity = Core::ManagerRarity::Common;
+  Core::AbilityType AbilityOne = Core::AbilityType::NONE;
+  Core::AbilityType AbilityTwo = Core::AbilityType::NONE;
+  Core::AbilityType AbilityThree = Core::AbilityType::NONE;
 
   template <class Self, class Visitor>
   static void VisitFields(Self& self, Visitor&& visit) {
@@ -63,4 +63,4 @@ struct ManagerCardsModel {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::Models
+}  // namespace Core

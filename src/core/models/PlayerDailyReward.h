@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Assets::QuorvaneStudioBoilerPlate::DailyReward::Models {
+namespace Core {
 
 // The daily-reward calendar position. NextCheckTime is a tick count (see
 // Platform::DateTime) taken from the backend's clock.
@@ -20,4 +20,4 @@ struct PlayerDailyReward {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::DailyReward::Models
+}  // namespace Core

@@ -4,7 +4,7 @@
 
 #include "core/enums/ResearchType.h"
 
-namespace Assets::Scripts::Models {
+namespace Core {
 
 // One research slot (a plain record despite its name).
 struct ResearchLineItemProgressPrefab {
@@ -12,7 +12,7 @@ struct ResearchLineItemProgressPrefab {
 
   float TimeRemaining = 0;
   float TotalResearchTime = 0;
-  Enums::ResearchType ResearchType = Enums::ResearchType::EMPTY;
+  Core::ResearchType ResearchType = Core::ResearchType::EMPTY;
   std::int32_t NotificationId = 0;
 
   template <class Self, class Visitor>
@@ -24,4 +24,4 @@ struct ResearchLineItemProgressPrefab {
   }
 };
 
-}  // namespace Assets::Scripts::Models
+}  // namespace Core

@@ -6,7 +6,7 @@
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "core/models/ResearchUpgradesModel.h"
 
-namespace Assets::Scripts::Models {
+namespace Core {
 
 // Research levels and the research slots, in slot order. A new record has one
 // empty slot; slots are only ever added.
@@ -37,4 +37,4 @@ struct ResearchModel {
   }
 };
 
-}  // namespace Assets::Scripts::Models
+}  // namespace Core

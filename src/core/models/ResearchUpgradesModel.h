@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Models {
+namespace Core {
 
 // The 15 research levels, in stored order.
 struct ResearchUpgradesModel {
@@ -42,4 +42,4 @@ struct ResearchUpgradesModel {
   }
 };
 
-}  // namespace Assets::Scripts::Models
+}  // namespace Core

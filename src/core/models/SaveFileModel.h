@@ -13,7 +13,7 @@
 #include "core/models/TutorialModel.h"
 #include "platform/DateTime.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers::Models {
+namespace Core {
 
 // The whole saved game: 29 fields in stored order. Sub-records are shared so that
 // a part of the game can hold one while the live record is replaced.
@@ -25,20 +25,19 @@ struct SaveFileModel {
   Platform::DateTime DateStarted = Platform::DateTime::MinValue();
   float TotalTimePlayed = 0;
   bool AskedToCreateAccount = false;
-  std::shared_ptr<Consent::Models::ConsentModel> Consent;  // null in a new record
+  std::shared_ptr<Core::ConsentModel> Consent;  // null in a new record
   float SoundVolume = 0;
   float MusicVolume = 0;
   bool KeepScreenAwake = false;
   bool HasLoggedIntoGooglePlay = false;
   bool HasLeftReview = false;
-  float PointsTillAskFroReview = 100;
+  float PointsTillAskForReview = 100;
   bool BatterySaver = false;
   bool HideParticles = false;
-  std::shared_ptr<Scripts::Tutorial::TutorialModel> TutorialModel =
-      std::make_shared<Scripts::Tutorial::TutorialModel>();
-  std::shared_ptr<Ads::Models::AdDataModel> AdDataModel = std::make_shared<Ads::Models::AdDataModel>();
-  std::shared_ptr<DailyReward::Models::PlayerDailyReward> PlayerDailyReward =
-      std::make_shared<DailyReward::Models::PlayerDailyReward>();
+  std::shared_ptr<Core::TutorialModel> TutorialModel = std::make_shared<Core::TutorialModel>();
+  std::shared_ptr<Core::AdDataModel> AdDataModel = std::make_shared<Core::AdDataModel>();
+  std::shared_ptr<Core::PlayerDailyReward> PlayerDailyReward =
+      std::make_shared<Core::PlayerDailyReward>();
   bool AutoPlay = false;
   float SpeedUpTime = 1;
   double Gems = 100;
@@ -48,13 +47,11 @@ struct SaveFileModel {
   double PlutoniumRods = 0;
   double HighestTier = 0;
   double CurrentTierSelected = 0;
-  std::map<double, std::shared_ptr<::Assets::Scripts::Models::StatsModel>> TierStats_Fixed;
-  std::shared_ptr<::Assets::Scripts::Models::CreditUpgradesModel> CreditUpgrades =
-      std::make_shared<::Assets::Scripts::Models::CreditUpgradesModel>();
-  std::shared_ptr<::Assets::Scripts::Models::ResearchModel> Research =
-      std::make_shared<::Assets::Scripts::Models::ResearchModel>();
-  std::shared_ptr<Managers::Scripts::Models::ManagerCardsModel> Manager =
-      std::make_shared<Managers::Scripts::Models::ManagerCardsModel>();
+  std::map<double, std::shared_ptr<Core::StatsModel>> TierStats_Fixed;
+  std::shared_ptr<Core::CreditUpgradesModel> CreditUpgrades =
+      std::make_shared<Core::CreditUpgradesModel>();
+  std::shared_ptr<Core::ResearchModel> Research = std::make_shared<Core::ResearchModel>();
+  std::shared_ptr<Core::ManagerCardsModel> Manager = std::make_shared<Core::ManagerCardsModel>();
 
   template <class Self, class Visitor>
   static void VisitFields(Self& self, Visitor&& visit) {
@@ -68,7 +65,7 @@ struct SaveFileModel {
     visit("KeepScreenAwake", self.KeepScreenAwake);
     visit("HasLoggedIntoGooglePlay", self.HasLoggedIntoGooglePlay);
     visit("HasLeftReview", self.HasLeftReview);
-    visit("PointsTillAskFroReview", self.PointsTillAskFroReview);
+    visit("PointsTillAskFroReview", self.PointsTillAskForReview);
     visit("BatterySaver", self.BatterySaver);
     visit("HideParticles", self.HideParticles);
     visit("TutorialModel", self.TutorialModel);
@@ -90,4 +87,4 @@ struct SaveFileModel {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers::Models
+}  // namespace Core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::Scripts::Models {
+namespace Core {
 
 // Play-time statistics of one tier.
 struct StatsModel {
@@ -22,18 +22,18 @@ struct StatsModel {
 struct GlobalStats {
   static constexpr const char* kTypeName = "Assets.Scripts.Models.GlobalStats";
 
-  float PersonellKilled = 0;
+  float PersonnelKilled = 0;
   float CreditsEarned = 0;
   float MoneyEarned = 0;
   float TimeResearching = 0;
 
   template <class Self, class Visitor>
   static void VisitFields(Self& self, Visitor&& visit) {
-    visit("PersonellKilled", self.PersonellKilled);
+    visit("PersonellKilled", self.PersonnelKilled);
     visit("CreditsEarned", self.CreditsEarned);
     visit("MoneyEarned", self.MoneyEarned);
     visit("TimeResearching", self.TimeResearching);
   }
 };
 
-}  // namespace Assets::Scripts::Models
+}  // namespace Core

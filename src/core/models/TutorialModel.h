@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Tutorial {
+namespace Core {
 
 struct TutorialModel {
   static constexpr const char* kTypeName =
@@ -16,4 +16,4 @@ struct TutorialModel {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Tutorial
+}  // namespace Core

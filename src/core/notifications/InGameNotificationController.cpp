@@ -9,7 +9,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts {
+namespace Core {
 namespace {
 
 const bool registered =
@@ -37,7 +37,7 @@ void InGameNotificationController::OnDestroy() {
 
 InGameNotificationPrefab* InGameNotificationController::ShowNotification(
     std::string_view notification) {
-  auto* shell = Controllers::GameController::Instance;
+  auto* shell = Core::GameController::Instance;
   if (!shell || !shell->safeArea) {
     Platform::Debug::LogWarning(
         "A toast was asked for while no main scene runs; it is not shown: " +
@@ -52,4 +52,4 @@ InGameNotificationPrefab* InGameNotificationController::ShowNotification(
 
 void InGameNotificationController::ResetStatics() { Instance = nullptr; }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts
+}  // namespace Core

@@ -9,7 +9,7 @@ namespace Platform {
 class GameObject;
 }
 
-namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts {
+namespace Core {
 
 class InGameNotificationPrefab;
 
@@ -37,4 +37,4 @@ class InGameNotificationController : public Platform::Behaviour {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts
+}  // namespace Core

@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts {
+namespace Core {
 
 Platform::Prefab InGameNotificationPrefab::MakePrefab() {
   return Platform::Prefab("InGameNotification", [](Platform::GameObject& root) {
@@ -61,4 +61,4 @@ void InGameNotificationPrefab::ClearText() {
   if (displayText) displayText->SetText("");
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts
+}  // namespace Core

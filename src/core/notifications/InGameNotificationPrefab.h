@@ -10,7 +10,7 @@ namespace Platform {
 class Label;
 }
 
-namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts {
+namespace Core {
 
 // A toast message: a short text over the game that returns itself to the object
 // pool after timeToLive seconds of scaled frame time (it stays while the time scale
@@ -45,4 +45,4 @@ class InGameNotificationPrefab : public Platform::Behaviour {
   Platform::TweenHandle pulseTween_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts
+}  // namespace Core

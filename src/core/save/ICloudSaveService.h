@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // How the deleted-save backup ended.
 struct CloudBackupResult {
@@ -42,4 +42,4 @@ class NotSignedInCloudSaveService final : public ICloudSaveService {
                              std::function<void(CloudBackupResult)> done) override;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

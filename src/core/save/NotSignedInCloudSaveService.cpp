@@ -1,7 +1,7 @@
 #include "core/save/ICloudSaveService.h"
 #include "platform/engine/Log.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 void NotSignedInCloudSaveService::SaveFileToCloudNoWait(const std::string&) {
   Platform::Debug::LogException(kNotConnected);
@@ -12,4 +12,4 @@ void NotSignedInCloudSaveService::SaveDeletedSaveBackup(
   if (done) done(CloudBackupResult{false, kNotConnected});
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

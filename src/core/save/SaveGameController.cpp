@@ -13,13 +13,11 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/EncryptedSaveStore.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 namespace {
 
 using Platform::Storage::EncryptedSaveStore;
 using Platform::Storage::SaveStoreSettings;
-using Scripts::GenericFunctions::JsonSerializationError;
-using Scripts::GenericFunctions::JsonSerializationFunctions;
 
 struct ControllerState {
   std::unique_ptr<EncryptedSaveStore> store;
@@ -249,4 +247,4 @@ void SaveGameController::ResetStatics() {
   ++state.generation;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -10,7 +10,7 @@
 #include "core/utilities/FiniteSum.h"
 #include "platform/storage/SaveStoreSettings.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // Owner of the one live save record, with typed accessors and wallet operations.
 // The accessors change one field and nothing else: no clamping, no events, no save.
@@ -26,7 +26,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
 // SetCloudSaveService; until it is set, the game behaves as not signed in.
 class SaveGameController {
  public:
-  using SaveFileModel = Models::SaveFileModel;
+  using SaveFileModel = Core::SaveFileModel;
 
   static inline const std::string saveFileName = "QuorvaneStandardSaveFile";
   static inline const std::string saveFilePath = "QuorvaneStandardSaveFile.qv";
@@ -89,9 +89,9 @@ class SaveGameController {
   static void AddToTotalTimePlayed(float timeToAdd) { savedGame->TotalTimePlayed += timeToAdd; }
   static float GetTotalTimePlayed() { return savedGame->TotalTimePlayed; }
   static Platform::DateTime GetLastTimePlayed() { return savedGame->LastTimePlayed; }
-  static float GetPointsTillAskFroReview() { return savedGame->PointsTillAskFroReview; }
+  static float GetPointsTillAskForReview() { return savedGame->PointsTillAskForReview; }
   static void AddPointsTillAskForReview(float amount) {
-    savedGame->PointsTillAskFroReview = amount;
+    savedGame->PointsTillAskForReview = amount;
   }
   static bool GetHasLeftReview() { return savedGame->HasLeftReview; }
   static void HasLeftReview(bool state) { savedGame->HasLeftReview = state; }
@@ -109,33 +109,24 @@ class SaveGameController {
   static void SetAutoPlay(bool state) { savedGame->AutoPlay = state; }
   static float GetSpeedUpTime() { return savedGame->SpeedUpTime; }
   static void SetSpeedUpTime(float value) { savedGame->SpeedUpTime = value < 0 ? 1.0f : value; }
-  static std::shared_ptr<QuorvaneStudioBoilerPlate::Scripts::Tutorial::TutorialModel>
-  GetTutorialModel();
-  static std::shared_ptr<Consent::Models::ConsentModel> GetConsentModel() {
-    return savedGame->Consent;
-  }
-  static void SaveConsent(std::shared_ptr<Consent::Models::ConsentModel> consentModel) {
+  static std::shared_ptr<Core::TutorialModel> GetTutorialModel();
+  static std::shared_ptr<Core::ConsentModel> GetConsentModel() { return savedGame->Consent; }
+  static void SaveConsent(std::shared_ptr<Core::ConsentModel> consentModel) {
     savedGame->Consent = std::move(consentModel);
   }
-  static std::shared_ptr<Ads::Models::AdDataModel> GetAdDataModel() {
-    return savedGame->AdDataModel;
-  }
-  static std::shared_ptr<DailyReward::Models::PlayerDailyReward> GetPlayerDailyReward() {
+  static std::shared_ptr<Core::AdDataModel> GetAdDataModel() { return savedGame->AdDataModel; }
+  static std::shared_ptr<Core::PlayerDailyReward> GetPlayerDailyReward() {
     return savedGame->PlayerDailyReward;
   }
-  static std::shared_ptr<Managers::Scripts::Models::ManagerCardsModel> GetManagerModel() {
-    return savedGame->Manager;
-  }
-  static std::shared_ptr<::Assets::Scripts::Models::CreditUpgradesModel> GetCreditUpgrades() {
+  static std::shared_ptr<Core::ManagerCardsModel> GetManagerModel() { return savedGame->Manager; }
+  static std::shared_ptr<Core::CreditUpgradesModel> GetCreditUpgrades() {
     return savedGame->CreditUpgrades;
   }
-  static std::shared_ptr<::Assets::Scripts::Models::ResearchModel> GetResearch() {
-    return savedGame->Research;
-  }
+  static std::shared_ptr<Core::ResearchModel> GetResearch() { return savedGame->Research; }
   // Statistics of the selected tier, or of the given one; a missing entry is
   // added all zero.
-  static std::shared_ptr<::Assets::Scripts::Models::StatsModel> GetStatsModel();
-  static std::shared_ptr<::Assets::Scripts::Models::StatsModel> GetStatsModel(double tier);
+  static std::shared_ptr<Core::StatsModel> GetStatsModel();
+  static std::shared_ptr<Core::StatsModel> GetStatsModel(double tier);
   static double GetHighestTier() { return savedGame->HighestTier; }
   static void AddToHighestTier(int tier) { savedGame->HighestTier += tier; }
   static double GetCurrentTierSelected() { return savedGame->CurrentTierSelected; }
@@ -146,38 +137,34 @@ class SaveGameController {
   // largest number rather than making the record one that cannot be written.
   static double GetGems() { return savedGame->Gems; }
   static bool CanAffordGems(double gems) { return gems <= savedGame->Gems; }
-  static void AddToGems(double gems) {
-    savedGame->Gems = Scripts::GenericFunctions::FiniteSum(savedGame->Gems, gems);
-  }
+  static void AddToGems(double gems) { savedGame->Gems = Core::FiniteSum(savedGame->Gems, gems); }
   static void SubtractFromGems(double gems) {
-    savedGame->Gems = Scripts::GenericFunctions::FiniteSum(savedGame->Gems, -gems);
+    savedGame->Gems = Core::FiniteSum(savedGame->Gems, -gems);
   }
   static double GetCredits() { return savedGame->Credits; }
   static void AddCredits(double amount) {
-    savedGame->Credits = Scripts::GenericFunctions::FiniteSum(savedGame->Credits, amount);
+    savedGame->Credits = Core::FiniteSum(savedGame->Credits, amount);
   }
   static void SpendCredits(double amount) {
-    savedGame->Credits = Scripts::GenericFunctions::FiniteSum(savedGame->Credits, -amount);
+    savedGame->Credits = Core::FiniteSum(savedGame->Credits, -amount);
   }
   static double GetElectricity() { return savedGame->Electricity; }
   static void AddElectricity(double amount) {
-    savedGame->Electricity = Scripts::GenericFunctions::FiniteSum(savedGame->Electricity, amount);
+    savedGame->Electricity = Core::FiniteSum(savedGame->Electricity, amount);
   }
   static void SpendElectricity(double amount) {
-    savedGame->Electricity = Scripts::GenericFunctions::FiniteSum(savedGame->Electricity, -amount);
+    savedGame->Electricity = Core::FiniteSum(savedGame->Electricity, -amount);
   }
   static double GetPendingElectricity() { return savedGame->PendingElectricity; }
   static void AddPendingElectricity(double amount) {
-    savedGame->PendingElectricity =
-        Scripts::GenericFunctions::FiniteSum(savedGame->PendingElectricity, amount);
+    savedGame->PendingElectricity = Core::FiniteSum(savedGame->PendingElectricity, amount);
   }
   static void ZeroPendingElectricity() { savedGame->PendingElectricity = 0; }
   static double GetRod() { return savedGame->PlutoniumRods; }
   static void AddToRods(double amount) {
-    savedGame->PlutoniumRods =
-        Scripts::GenericFunctions::FiniteSum(savedGame->PlutoniumRods, amount);
+    savedGame->PlutoniumRods = Core::FiniteSum(savedGame->PlutoniumRods, amount);
   }
   static void ZeroPlutoniumRods() { savedGame->PlutoniumRods = 0; }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -1,12 +1,10 @@
 #include "core/save/SaveGameController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
-using ::Assets::Scripts::Models::StatsModel;
-
-std::shared_ptr<Scripts::Tutorial::TutorialModel> SaveGameController::GetTutorialModel() {
+std::shared_ptr<Core::TutorialModel> SaveGameController::GetTutorialModel() {
   if (!savedGame->TutorialModel) {
-    savedGame->TutorialModel = std::make_shared<Scripts::Tutorial::TutorialModel>();
+    savedGame->TutorialModel = std::make_shared<Core::TutorialModel>();
   }
   return savedGame->TutorialModel;
 }
@@ -21,4 +19,4 @@ std::shared_ptr<StatsModel> SaveGameController::GetStatsModel(double tier) {
   return entry;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

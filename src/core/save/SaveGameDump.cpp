@@ -5,15 +5,14 @@
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 std::string SaveGameDump::WriteLiveRecord(const std::filesystem::path& file) {
   if (!SaveGameController::savedGame) return "there is no live save record";
   std::string text;
   try {
-    text = Scripts::GenericFunctions::JsonSerializationFunctions::Serialize(
-        *SaveGameController::savedGame);
-  } catch (const Scripts::GenericFunctions::JsonSerializationError& error) {
+    text = Core::JsonSerializationFunctions::Serialize(*SaveGameController::savedGame);
+  } catch (const Core::JsonSerializationError& error) {
     return error.what();
   }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -23,4 +22,4 @@ std::string SaveGameDump::WriteLiveRecord(const std::filesystem::path& file) {
   return {};
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

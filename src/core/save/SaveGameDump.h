@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // Writes the live save record to a file as the game's JSON text (the form of the
 // cloud copy), for the scenario command "dump-save FILE".
@@ -13,4 +13,4 @@ class SaveGameDump {
   static std::string WriteLiveRecord(const std::filesystem::path& file);
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

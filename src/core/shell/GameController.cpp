@@ -13,7 +13,7 @@
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 namespace {
 
 const bool registered = Platform::StaticRegistry::Register(&GameController::ResetStatics);
@@ -164,4 +164,4 @@ void GameController::ResetStatics() {
   loaded = false;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

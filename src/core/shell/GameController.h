@@ -12,15 +12,13 @@ class AudioMixer;
 class GameObject;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Ads::UI {
+namespace PlayerServices {
 class WatchGemReward;
 }
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
-namespace Models {
 struct SaveFileModel;
-}
 
 // The shell of the main scene, one per run of the scene, reached through Instance.
 // It holds the root of every pop-up panel and toast (safeArea), saves every
@@ -48,8 +46,8 @@ class GameController : public Platform::Behaviour {
   Platform::GameObject* safeArea = nullptr;
   float saveCooldown = kDefaultSaveCooldown;
   Platform::AudioMixer* soundAudioMixer = nullptr;
-  Ads::UI::WatchGemReward* watchInRoundGemReward = nullptr;
-  Ads::UI::WatchGemReward* watchmainMenuGemReward = nullptr;
+  PlayerServices::WatchGemReward* watchInRoundGemReward = nullptr;
+  PlayerServices::WatchGemReward* watchmainMenuGemReward = nullptr;
   Platform::Prefab setInitVolumePrefab;
   Platform::GameObject* setInitVolumeSpawnArea = nullptr;
   Platform::AudioSource gameMusic;
@@ -66,8 +64,8 @@ class GameController : public Platform::Behaviour {
   static float VolumeToDecibels(float volume);
 
   Platform::GameObject* GetSafeArea() const { return safeArea; }
-  Ads::UI::WatchGemReward* GetInRoundGemReward() const { return watchInRoundGemReward; }
-  Ads::UI::WatchGemReward* GetMainMenuGemReward() const { return watchmainMenuGemReward; }
+  PlayerServices::WatchGemReward* GetInRoundGemReward() const { return watchInRoundGemReward; }
+  PlayerServices::WatchGemReward* GetMainMenuGemReward() const { return watchmainMenuGemReward; }
   void SetHasSavedForExit(bool state) { hasSavedForExit = state; }
   bool HasSavedForExit() const { return hasSavedForExit; }
   float CurrentSaveCooldown() const { return currentSaveCooldown; }
@@ -109,7 +107,7 @@ class GameController : public Platform::Behaviour {
   // changed it or the live record was replaced.
   double playTime_ = 0;
   float playTimeWritten_ = 0;
-  const Models::SaveFileModel* playTimeRecord_ = nullptr;
+  const Core::SaveFileModel* playTimeRecord_ = nullptr;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // The store-review offer that the shell asks for at each start of the main scene.
 class IReviewPrompt {
@@ -20,4 +20,4 @@ class RecordingReviewPrompt final : public IReviewPrompt {
   int requests_ = 0;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 SaveProblemNotice* SaveProblemNotice::Build(Platform::GameObject* canvas) {
   using Platform::Widgets;
@@ -48,4 +48,4 @@ void SaveProblemNotice::Show(const std::string& problem) {
   if (panel) panel->SetActive(!problem.empty());
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

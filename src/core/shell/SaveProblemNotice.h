@@ -9,7 +9,7 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // A notice over the game for as long as its progress is not being saved: a dark red
 // strip under the header saying so and why (SaveGameController::SaveProblem). It
@@ -34,4 +34,4 @@ class SaveProblemNotice : public Platform::Behaviour {
   std::string shown_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

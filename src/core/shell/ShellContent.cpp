@@ -4,7 +4,7 @@
 
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 namespace {
 
 struct State {
@@ -46,4 +46,4 @@ void ShellContent::SetReviewPrompt(std::shared_ptr<IReviewPrompt> prompt) {
 
 void ShellContent::ResetStatics() { Content() = State{}; }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

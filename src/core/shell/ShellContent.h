@@ -5,7 +5,7 @@
 #include "core/shell/IReviewPrompt.h"
 #include "platform/engine/Prefab.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // What the main scene's shell takes from the player services: the first-start
 // volume panel and the store-review offer. Until those are set, the panel is an
@@ -23,4 +23,4 @@ class ShellContent {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

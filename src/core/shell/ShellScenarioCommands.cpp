@@ -5,11 +5,10 @@
 #include "platform/DateTime.h"
 #include "platform/engine/Application.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 namespace {
 
 using Arguments = std::vector<std::string>;
-using InGameNotification::Scripts::InGameNotificationController;
 
 // A command without arguments that sends one app event.
 ShellScenarioCommands::Handler AppEvent(const char* name, void (*send)()) {
@@ -51,4 +50,4 @@ void ShellScenarioCommands::Register(const RegisterCommand& registerCommand) {
   });
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

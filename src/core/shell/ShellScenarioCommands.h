@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // Scenario commands that act on the main-scene shell and the toasts:
 //   toast "TEXT"    show a toast with TEXT (needs a running main scene)
@@ -26,4 +26,4 @@ class ShellScenarioCommands {
   static void Register(const RegisterCommand& registerCommand);
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

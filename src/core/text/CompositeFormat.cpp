@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Core {
 
 void CompositeFormat::AppendFormat(std::string& out, std::string_view format,
                                    std::initializer_list<std::string_view> args) {
@@ -31,4 +31,4 @@ void CompositeFormat::AppendFormat(std::string& out, std::string_view format,
   out.append(format.substr(copied));
 }
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Core

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Core {
 
 // Fills a format whose placeholders are "{0}", "{1}", ... with argument texts and
 // appends the result to `out`. Each placeholder is replaced by the argument with
@@ -20,4 +20,4 @@ class CompositeFormat {
                            std::initializer_list<std::string_view> args);
 };
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Core

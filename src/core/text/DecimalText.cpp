@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 namespace {
 
 constexpr int kSignificantDigits = 15;
@@ -163,4 +163,4 @@ void DecimalText::AppendScientific(std::string& out, double x) {
   out.append(buffer.data(), result.ptr);
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

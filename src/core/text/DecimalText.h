@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // Locale-free decimal writers shared by the number texts. Every writer first takes
 // the number to 15 significant digits (correctly rounded) and then works on those
@@ -29,4 +29,4 @@ class DecimalText {
   static void AppendScientific(std::string& out, double x);
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -13,13 +13,8 @@
 #include "core/text/TextController.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Core {
 namespace {
-
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using QuorvaneStudioBoilerPlate::Controllers::TextController;
-using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::NumberCache;
-using QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::ScientificNotationNumberCache;
 
 constexpr std::size_t kBuilderCapacity = 100;
 
@@ -118,7 +113,7 @@ const std::string& GameTextController::GetHeaderIncreaseRate(double amount) {
   return Fill(stringBuilder2(), headerIncreaseRate, {Number(amount, 4)});
 }
 
-const std::string& GameTextController::GetResearchCompelte(std::string_view researchName) {
+const std::string& GameTextController::GetResearchComplete(std::string_view researchName) {
   return AppendSingleText(researchDone, researchName);
 }
 
@@ -138,7 +133,7 @@ const std::string& GameTextController::GetResearchEffect(float mult) {
   return AppendSingleNumber(researchMult, mult);
 }
 
-const std::string& GameTextController::GeRoundUpradeEffect(double amount) {
+const std::string& GameTextController::GetRoundUpgradeEffect(double amount) {
   return AppendSingleNumber(cashUpgrade, amount);
 }
 
@@ -322,4 +317,4 @@ void GameTextController::ResetStatics() {
   stringBuilder2().clear();
 }
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Core

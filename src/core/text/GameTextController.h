@@ -6,7 +6,7 @@
 
 #include "core/text/IGameTextReadouts.h"
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Core {
 
 // The game's English screen texts and the getters that fill them.
 //
@@ -97,13 +97,13 @@ class GameTextController {
   static const std::string& GetHeaderIncreaseRate(double amount);
 
   // Builder 1.
-  static const std::string& GetResearchCompelte(std::string_view researchName);
+  static const std::string& GetResearchComplete(std::string_view researchName);
   static const std::string& GetFormula(std::string_view formulaText);
   // A number of seconds, written as a number, not as a duration.
   static const std::string& GetAutoStartTime(float amount);
   static const std::string& GetBaseAmount(double amount);
   static const std::string& GetResearchEffect(float mult);
-  static const std::string& GeRoundUpradeEffect(double amount);
+  static const std::string& GetRoundUpgradeEffect(double amount);
   static const std::string& GetCreditUpgradeEffect(double amount);
   static const std::string& GetManagerUpgradEffect(double amount);
   static const std::string& GetTierGemReward(double gemsEarned);
@@ -180,4 +180,4 @@ class GameTextController {
   static void ResetStatics();
 };
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Core

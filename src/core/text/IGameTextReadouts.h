@@ -2,7 +2,7 @@
 
 #include "core/save/SaveGameController.h"
 
-namespace Assets::Scripts::Controllers::StaticControllers {
+namespace Core {
 
 // The live values that the header and readout texts show, read at each call: the
 // round's cash and growth rates, the reactor's heat and radiation, and the electricity
@@ -30,7 +30,7 @@ class NoRoundTextReadouts final : public IGameTextReadouts {
   double MoneyIncrease() const override { return 0; }
   double CreditsIncreaseRate() const override { return 0; }
   double PendingElectricity() const override {
-    return QuorvaneStudioBoilerPlate::Controllers::SaveGameController::GetPendingElectricity();
+    return Core::SaveGameController::GetPendingElectricity();
   }
   double ElectricityPerSecond() const override { return 0; }
   double Temperature() const override { return 0; }
@@ -40,4 +40,4 @@ class NoRoundTextReadouts final : public IGameTextReadouts {
   double RadiationIncrease() const override { return 0; }
 };
 
-}  // namespace Assets::Scripts::Controllers::StaticControllers
+}  // namespace Core

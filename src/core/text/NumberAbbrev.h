@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // One row of the number suffix table: the row's value and the suffix written after
 // the mantissa.
@@ -15,4 +15,4 @@ struct NumberAbbrev {
   std::string abbrev;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

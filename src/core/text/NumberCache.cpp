@@ -6,7 +6,7 @@
 #include "core/text/TextMemo.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 namespace {
 
 // Each row is written as an exact literal: multiplying by 1000 row after row
@@ -134,4 +134,4 @@ void NumberCache::ResetStatics() {
   Builder().clear();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -7,7 +7,7 @@
 
 #include "core/text/NumberAbbrev.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // Abbreviated number text: up to two (or four) decimals below 1000 in magnitude,
 // from 1000 up a mantissa with two decimals and a suffix ("1.23M").
@@ -50,4 +50,4 @@ class NumberCache {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -7,7 +7,7 @@
 #include "core/text/TextMemo.h"
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 namespace {
 
 TextMemo& Memo() {
@@ -93,4 +93,4 @@ void ScientificNotationNumberCache::ResetStatics() {
   Builder().clear();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // Scientific number text: below 1000 (every negative number included) at most two
 // decimals with the zero before the point kept ("0.5"); from 1000 up a mantissa with
@@ -37,4 +37,4 @@ class ScientificNotationNumberCache {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 namespace {
 
 // 2^62 ms: far beyond any duration the game shows, and safe to convert.
@@ -84,4 +84,4 @@ const std::string& TextController::GetTime(double seconds) {
   return builder;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Controllers {
+namespace Core {
 
 // Duration text: from the largest unit that is at least 1 (days, hours, minutes,
 // seconds) down to seconds, each unit letter in a 75 % size tag; below one second
@@ -26,4 +26,4 @@ class TextController {
   static const std::string& GetTime(double seconds);
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Controllers
+}  // namespace Core

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 TextMemo::TextMemo(std::size_t generationCapacity)
     : generationCapacity_(generationCapacity < 1 ? 1 : generationCapacity),
@@ -91,4 +91,4 @@ void TextMemo::Clear() {
   Empty(previous_);
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // Bounded memo from a finite number key to its finished text. It keeps two
 // generations: new texts go into the current one; when that is full it becomes the
@@ -65,4 +65,4 @@ class TextMemo {
   std::string tooLong_;  // the last text too long to remember
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

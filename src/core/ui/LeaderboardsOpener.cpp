@@ -4,7 +4,7 @@
 
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::Scripts::UI {
+namespace Core {
 namespace {
 
 LeaderboardsOpener::Opener& Registered() {
@@ -31,4 +31,4 @@ Platform::GameObject* LeaderboardsOpener::Open() {
 
 void LeaderboardsOpener::ResetStatics() { Registered() = nullptr; }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Core

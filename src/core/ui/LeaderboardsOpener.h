@@ -6,7 +6,7 @@ namespace Platform {
 class GameObject;
 }
 
-namespace Assets::Scripts::UI {
+namespace Core {
 
 // Opens the leaderboard chooser from anywhere (the main menu's header, the settings
 // panel). The main scene registers how it opens; until one is registered, Open does
@@ -24,4 +24,4 @@ class LeaderboardsOpener {
   static void ResetStatics();
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Core

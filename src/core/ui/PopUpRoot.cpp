@@ -4,9 +4,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Prefab.h"
 
-namespace Assets::Scripts::UI {
-
-using QuorvaneStudioBoilerPlate::Controllers::GameController;
+namespace Core {
 
 Platform::GameObject* PopUpRoot() {
   return GameController::Instance != nullptr ? GameController::Instance->safeArea : nullptr;
@@ -18,4 +16,4 @@ Platform::GameObject* SpawnPopUp(const Platform::Prefab& prefab) {
   return Platform::ObjectPool::Spawn(prefab, parent);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Core

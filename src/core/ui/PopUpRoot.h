@@ -5,7 +5,7 @@ class GameObject;
 class Prefab;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Core {
 
 // The parent of every pop-up panel: the shell's safe area. Null while no shell runs.
 Platform::GameObject* PopUpRoot();
@@ -13,4 +13,4 @@ Platform::GameObject* PopUpRoot();
 // when the template is empty or no shell runs.
 Platform::GameObject* SpawnPopUp(const Platform::Prefab& prefab);
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Core

@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::Scripts::UI::Layout {
+namespace Core {
 
 // Places an object's rectangle by its top-left corner inside its parent, in reference
 // units.
@@ -81,4 +81,4 @@ inline Platform::GameObject* ModalPanel(Platform::GameObject& root, float width,
   return panel->gameObject();
 }
 
-}  // namespace Assets::Scripts::UI::Layout
+}  // namespace Core

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 void AverageEarnings::SetupEarnings(int earningsTimeFrameInSeconds) {
   totalEntries = std::max(0, earningsTimeFrameInSeconds);
@@ -30,4 +30,4 @@ double AverageEarnings::GetAverage() {
   return currentTotal / filled;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // The average of the last few earnings, kept in a ring of slots (one per second of
 // the time frame); empty slots do not count.
@@ -23,4 +23,4 @@ class AverageEarnings {
   double GetAverage();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

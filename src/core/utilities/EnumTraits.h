@@ -8,7 +8,7 @@ template <class T>
 struct EnumTraits;
 
 template <>
-struct EnumTraits<Assets::QuorvaneStudioBoilerPlate::Managers::Enums::AbilityType> {
+struct EnumTraits<Core::AbilityType> {
   static constexpr int first = 0;
-  static constexpr int last = Assets::QuorvaneStudioBoilerPlate::Managers::Enums::kAbilityTypeLast;
+  static constexpr int last = Core::kAbilityTypeLast;
 };

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 // An amount plus a change, held to finite numbers so that the save record can
 // always be written: an overflow stops at the largest finite value of its sign, and
@@ -16,4 +16,4 @@ inline double FiniteSum(double amount, double change) {
   return sum > 0 ? DBL_MAX : -DBL_MAX;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics2d/Physics2D.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 std::array<Platform::Collider2D*, Target2DHits::kMaxHits> GetTargets2D::hits{};
 int GetTargets2D::getTargetInRangeHits = 0;
@@ -63,4 +63,4 @@ Target2DHits& GetTargets2D::GetTarget2DHitsSortedOrder(Target2DHits& target2DHit
   return target2DHits;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

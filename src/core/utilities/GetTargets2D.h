@@ -6,7 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Collider2D.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions {
+namespace Core {
 
 enum class TargetPriority : std::int32_t { Closest = 0, Farthest = 1 };
 
@@ -54,4 +54,4 @@ class GetTargets2D {
   static OrderByFarthest orderByFarthest;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions
+}  // namespace Core

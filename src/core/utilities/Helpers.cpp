@@ -9,7 +9,7 @@ using Platform::Transform;
 using Platform::Vector2;
 using Platform::Vector3;
 
-Platform::Color Helpers::Invisibile(Platform::Color color) {
+Platform::Color Helpers::Invisible(Platform::Color color) {
   color.a = 0;
   return color;
 }

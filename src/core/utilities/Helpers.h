@@ -9,7 +9,7 @@
 class Helpers {
  public:
   // The colour with alpha 0 / alpha 1 (full).
-  static Platform::Color Invisibile(Platform::Color color);
+  static Platform::Color Invisible(Platform::Color color);
   static Platform::Color Visible(Platform::Color color);
 
   // Moves `transform` towards the target by movementSpeed x the scaled frame time,

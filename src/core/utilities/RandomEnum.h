@@ -10,16 +10,16 @@
 #include "platform/engine/Random.h"
 
 // A uniformly random value of an enumeration, drawn from the engine's global random
-// source, never its first value and never one of `exlusions`.
+// source, never its first value and never one of `exclusions`.
 template <class T>
 class RandomEnum {
  public:
-  static T Get(std::span<const T> exlusions = {}) {
+  static T Get(std::span<const T> exclusions = {}) {
     std::vector<T> values;
     // Ascending order of numbers, without the first value.
     for (int v = EnumTraits<T>::first + 1; v <= EnumTraits<T>::last; ++v) {
       const T value = static_cast<T>(v);
-      if (std::find(exlusions.begin(), exlusions.end(), value) == exlusions.end()) {
+      if (std::find(exclusions.begin(), exclusions.end(), value) == exclusions.end()) {
         values.push_back(value);
       }
     }
@@ -29,7 +29,7 @@ class RandomEnum {
     return values[static_cast<std::size_t>(
         Platform::Random::Range(0, static_cast<int>(values.size())))];
   }
-  static T Get(std::initializer_list<T> exlusions) {
-    return Get(std::span<const T>(exlusions.begin(), exlusions.size()));
+  static T Get(std::initializer_list<T> exclusions) {
+    return Get(std::span<const T>(exclusions.begin(), exclusions.size()));
   }
 };

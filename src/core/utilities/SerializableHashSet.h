@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Models {
+namespace Core {
 
 // A hash set meant to be stored: empty, or a copy of a collection.
 template <class T>
@@ -14,4 +14,4 @@ class SerializableHashSet : public std::unordered_set<T> {
       : std::unordered_set<T>(items.begin(), items.end()) {}
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Models
+}  // namespace Core

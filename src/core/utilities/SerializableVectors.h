@@ -3,7 +3,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Models {
+namespace Core {
 
 // Storable copies of the engine's vectors.
 struct SerializableVector2 {
@@ -42,4 +42,4 @@ class Vector3Helper {
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Scripts::Models
+}  // namespace Core

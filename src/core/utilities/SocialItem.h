@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Assets::QuorvaneStudioBoilerPlate::MobileSocial::Models {
+namespace Core {
 
 // A store or social id per platform; this build uses the Android one.
 struct SocialItem {
@@ -12,4 +12,4 @@ struct SocialItem {
   const std::string& ID() const { return AndroidID; }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::MobileSocial::Models
+}  // namespace Core

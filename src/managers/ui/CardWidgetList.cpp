@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "managers/scripts/_ManagerEvents.h"
+#include "managers/scripts/ManagerEvents.h"
 #include "managers/ui/ManagerCardPrefab.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 void DespawnFrom(Platform::GameObject* area, Platform::GameObject* object) {
   if (object != nullptr && object->parent() == area) Platform::ObjectPool::Despawn(object);
@@ -22,12 +22,12 @@ void DespawnAll(Platform::GameObject* area, CardWidgetList& widgets) {
 
 void SubscribeToCardChanges(std::vector<Platform::Subscription>& subscriptions,
                             const std::function<void()>& handler) {
-  using E = _ManagerEvents;
-  auto withCard = [handler](const std::shared_ptr<Models::ManagerModel>&) { handler(); };
+  using E = ManagerEvents;
+  auto withCard = [handler](const std::shared_ptr<Core::ManagerModel>&) { handler(); };
   subscriptions.push_back(E::ManagerPurchased.Subscribe(withCard));
   subscriptions.push_back(E::ManagerEquipped.Subscribe(withCard));
   subscriptions.push_back(E::ManagerUnequipped.Subscribe(withCard));
   subscriptions.push_back(E::ManagerMerged.Subscribe(handler));
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

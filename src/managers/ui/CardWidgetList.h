@@ -10,7 +10,7 @@ namespace Platform {
 class GameObject;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 class ManagerCardPrefab;
 
@@ -28,4 +28,4 @@ void DespawnAll(Platform::GameObject* area, CardWidgetList& widgets);
 void SubscribeToCardChanges(std::vector<Platform::Subscription>& subscriptions,
                             const std::function<void()>& handler);
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -8,12 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 namespace {
 
-using ::Assets::Scripts::Controllers::GemController;
-using ::Assets::Scripts::Controllers::StaticControllers::GameTextController;
+using Core::GameTextController;
+using Core::GemController;
 
 void SetCost(Platform::Label* label, double price) {
   if (label != nullptr) label->SetText(GameTextController::GetGemCost(static_cast<float>(price)));
@@ -66,4 +66,4 @@ void GetNewManagerPrefab::BuyTierThreeManager() {
 
 void GetNewManagerPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -10,7 +10,7 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 // The draw pop-up: three tiers of card draw with their gem prices. A draw takes the
 // price, draws the card (which shows the reveal panel) and closes the pop-up; with
@@ -40,4 +40,4 @@ class GetNewManagerPrefab : public Platform::Behaviour {
   std::vector<Platform::Subscription> clicks_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "managers/ManagerExtensions.h"
-#include "managers/scripts/_ManagerEvents.h"
-#include "managers/scripts/_ManagerTextController.h"
+#include "managers/scripts/ManagerEvents.h"
+#include "managers/scripts/ManagerTextController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 namespace {
 
@@ -42,7 +42,7 @@ ManagerCardPrefab* ManagerCardPrefab::Setup(const Card& manager) {
   if (button != nullptr) {
     // The card is read at the tap: the raise hands the handlers their own copy, so a
     // handler that hides this widget does not pull the card from under the others.
-    tap_ = button->onClick.Subscribe([this] { _ManagerEvents::FireManagerSelected(managerModel); });
+    tap_ = button->onClick.Subscribe([this] { ManagerEvents::FireManagerSelected(managerModel); });
   }
   Fill();
   return this;
@@ -52,9 +52,9 @@ ManagerCardPrefab* ManagerCardPrefab::SetupSell(const Card& manager) {
   Adopt(manager);
   if (button != nullptr) {
     tap_ = button->onClick.Subscribe(
-        [this] { _ManagerEvents::FireManagerSelectedToSell(managerModel); });
+        [this] { ManagerEvents::FireManagerSelectedToSell(managerModel); });
   }
-  highlight_ = _ManagerEvents::ManagerSelectedToSell.Subscribe(
+  highlight_ = ManagerEvents::ManagerSelectedToSell.Subscribe(
       [this](const Card& model) { HighlightThisManager(model); });
   Fill();
   return this;
@@ -64,9 +64,9 @@ ManagerCardPrefab* ManagerCardPrefab::SetupMerge(const Card& manager) {
   Adopt(manager);
   if (button != nullptr) {
     tap_ = button->onClick.Subscribe(
-        [this] { _ManagerEvents::FireManagerMergeSelected(managerModel); });
+        [this] { ManagerEvents::FireManagerMergeSelected(managerModel); });
   }
-  highlight_ = _ManagerEvents::ManagerSelectedToMerge.Subscribe(
+  highlight_ = ManagerEvents::ManagerSelectedToMerge.Subscribe(
       [this](const Card& model) { HighlightThisManager(model); });
   Fill();
   return this;
@@ -75,8 +75,8 @@ ManagerCardPrefab* ManagerCardPrefab::SetupMerge(const Card& manager) {
 ManagerCardPrefab* ManagerCardPrefab::SetupNoButton(const Card& manager) {
   Adopt(manager);
   if (manager) {
-    Show(rareCardGlow, manager->Rarity == Enums::ManagerRarity::Rare);
-    Show(legendaryCardGlow, manager->Rarity == Enums::ManagerRarity::Legendary);
+    Show(rareCardGlow, manager->Rarity == Core::ManagerRarity::Rare);
+    Show(legendaryCardGlow, manager->Rarity == Core::ManagerRarity::Legendary);
   }
   Fill();
   return this;
@@ -90,7 +90,7 @@ ManagerCardPrefab* ManagerCardPrefab::SetupPreview(const Card& manager) {
 
 void ManagerCardPrefab::Fill() {
   if (!managerModel) return;
-  const Models::ManagerModel& card = *managerModel;
+  const Core::ManagerModel& card = *managerModel;
   if (managePortrait != nullptr) {
     const std::string* image = ManagerExtensions::ManagerImage(card);
     const Platform::Sprite* sprite = image ? Platform::Sprites::Find(*image) : nullptr;
@@ -99,14 +99,14 @@ void ManagerCardPrefab::Fill() {
     managePortrait->SetSprite(sprite ? *sprite : Platform::Sprite{});
     managePortrait->SetEnabled(sprite != nullptr);
   }
-  SetText(managerName, _ManagerTextController::GetManagerNameText(card));
-  SetText(rarity, _ManagerTextController::GetManagerRarityNameText(card.Rarity));
+  SetText(managerName, ManagerTextController::GetManagerNameText(card));
+  SetText(rarity, ManagerTextController::GetManagerRarityNameText(card.Rarity));
   Show(stars[0], true);
   for (std::size_t i = 1; i < stars.size(); ++i) {
     Show(stars[i], card.StarLevel > static_cast<std::int32_t>(i));
   }
   const struct {
-    Enums::AbilityType kind;
+    Core::AbilityType kind;
     float value;
     Platform::Label* label;
   } abilities[] = {
@@ -115,8 +115,8 @@ void ManagerCardPrefab::Fill() {
       {card.AbilityThree, ManagerExtensions::AbilityThreeMultiplier(card), skillThree},
   };
   for (const auto& ability : abilities) {
-    if (ability.kind == Enums::AbilityType::NONE) continue;
-    SetText(ability.label, _ManagerTextController::GetAbilityText(ability.kind, ability.value));
+    if (ability.kind == Core::AbilityType::NONE) continue;
+    SetText(ability.label, ManagerTextController::GetAbilityText(ability.kind, ability.value));
   }
 }
 
@@ -151,4 +151,4 @@ void ManagerCardPrefab::OnDisable() {
   highlight_.Reset();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

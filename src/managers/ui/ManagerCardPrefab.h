@@ -15,7 +15,7 @@ class Image;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 // One manager card, shown by every card screen: portrait, name, rarity, stars and the
 // texts of its abilities. A mode stores the card, wires what a tap on it raises and
@@ -34,7 +34,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
 // A widget of a list is named "Manager<Id>" while it shows a card, so tests find it.
 class ManagerCardPrefab : public Platform::Behaviour {
  public:
-  using Card = std::shared_ptr<Models::ManagerModel>;
+  using Card = std::shared_ptr<Core::ManagerModel>;
 
   // The name of a widget that shows no card.
   static constexpr const char* kIdleName = "ManagerCard";
@@ -80,4 +80,4 @@ class ManagerCardPrefab : public Platform::Behaviour {
   Platform::Subscription highlight_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

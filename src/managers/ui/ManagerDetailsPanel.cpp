@@ -2,18 +2,18 @@
 
 #include "core/save/SaveGameController.h"
 #include "core/ui/PopUpRoot.h"
-#include "managers/scripts/_ManagerEvents.h"
+#include "managers/scripts/ManagerEvents.h"
 #include "managers/ui/CardWidgetList.h"
 #include "managers/ui/ManagerCardPrefab.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 namespace {
 
-using Controllers::SaveGameController;
+using Core::SaveGameController;
 
 // Returns the first widget that shows the card with this Id to the pool and drops it
 // from the list.
@@ -31,7 +31,7 @@ void DespawnCardWidget(Platform::GameObject* area, CardWidgetList& widgets, std:
 }  // namespace
 
 void ManagerDetailsPanel::OnEnable() {
-  using E = _ManagerEvents;
+  using E = ManagerEvents;
   subscriptions_.push_back(
       E::ManagerEquipped.Subscribe([this](const Card& card) { AddManagerToEquipped(card); }));
   subscriptions_.push_back(
@@ -211,7 +211,7 @@ void ManagerDetailsPanel::OpenPopUp(const Platform::Prefab& prefab,
                                     Platform::ObjectRef<Platform::GameObject>& open) {
   // A second tap before the first pop-up has closed does not stack another one.
   if (Platform::ObjectPool::IsSpawned(open.get())) return;
-  open = ::Assets::Scripts::UI::SpawnPopUp(prefab);
+  open = Core::SpawnPopUp(prefab);
 }
 
 void ManagerDetailsPanel::OpenGetNewManagerPrefab() { OpenPopUp(getNewManagerPrefab, drawPopUp_); }
@@ -220,4 +220,4 @@ void ManagerDetailsPanel::OpenMergeManagerPrefab() { OpenPopUp(mergeManagerPrefa
 
 void ManagerDetailsPanel::OpenSellSellPrefab() { OpenPopUp(sellMamagerPrefab, sellPanel_); }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

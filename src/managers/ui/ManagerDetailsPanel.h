@@ -16,7 +16,7 @@ class Button;
 class GameObject;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 class ManagerCardPrefab;
 
@@ -34,7 +34,7 @@ class ManagerCardPrefab;
 // with exactly one widget and the equipped area always ends with its slot widget.
 class ManagerDetailsPanel : public Platform::Behaviour {
  public:
-  using Card = std::shared_ptr<Models::ManagerModel>;
+  using Card = std::shared_ptr<Core::ManagerModel>;
 
   Platform::GameObject* equippedManagerSpot = nullptr;
   Platform::GameObject* unassignedManagersSpot = nullptr;
@@ -49,7 +49,7 @@ class ManagerDetailsPanel : public Platform::Behaviour {
   Platform::Prefab sellMamagerPrefab;
 
   // The save's collection while shown; null while hidden.
-  std::shared_ptr<Models::ManagerCardsModel> managerCards;
+  std::shared_ptr<Core::ManagerCardsModel> managerCards;
   Platform::ObjectRef<Platform::GameObject> spawnedEmptySlot;
   Platform::ObjectRef<Platform::GameObject> spawnedUnlockSlot;
   CardWidgetList assignedManagers;
@@ -98,4 +98,4 @@ class ManagerDetailsPanel : public Platform::Behaviour {
   Platform::ObjectRef<Platform::GameObject> sellPanel_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -23,13 +23,12 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 namespace {
 
-namespace Layout = ::Assets::Scripts::UI::Layout;
 namespace Palette = Platform::Palette;
-using Layout::TopLeft;
+using Core::TopLeft;
 using Platform::Button;
 using Platform::Color;
 using Platform::GameObject;
@@ -101,9 +100,9 @@ void BuildCard(GameObject& root) {
   nameBox->AddComponent<Platform::RectMask>();
   Row(nameBox, 210, 22, 20, 62);
   card->managerName =
-      Layout::FittedText(nameBox, "Name", 42, Palette::Text, HorizontalAlignment::Left, true);
+      Core::FittedText(nameBox, "Name", 42, Palette::Text, HorizontalAlignment::Left, true);
   card->managerName->style.autoSizeMin = 24;
-  card->rarity = Layout::FittedText(&root, "Rarity", 34);
+  card->rarity = Core::FittedText(&root, "Rarity", 34);
   Row(card->rarity->gameObject(), 210, 86, 20, 44);
 
   GameObject* stars = Widgets::MakeNode(&root, "Stars");
@@ -119,7 +118,7 @@ void BuildCard(GameObject& root) {
 
   Label** skills[] = {&card->skillOne, &card->skillTwo, &card->skillThree};
   for (std::size_t i = 0; i < 3; ++i) {
-    *skills[i] = Layout::FittedText(&root, "Skill" + std::to_string(i + 1), 32, Palette::Cyan);
+    *skills[i] = Core::FittedText(&root, "Skill" + std::to_string(i + 1), 32, Palette::Cyan);
     (*skills[i])->style.autoSizeMin = 18;
     Row((*skills[i])->gameObject(), 26, 206 + 48 * static_cast<float>(i), 20, 44);
   }
@@ -143,8 +142,8 @@ void BuildEmptySlot(GameObject& root) {
   Widgets::RectOf(outline->gameObject())->Stretch();
   Image* icon = Decoration(&root, "Icon", "tab/managers", Palette::Outline, false);
   icon->preserveAspect = true;
-  Layout::CentredAt(icon->gameObject(), 80, 130, 130);
-  Label* text = Layout::Text(&root, "Text", "Free slot", 40, Palette::TextDim);
+  Core::CentredAt(icon->gameObject(), 80, 130, 130);
+  Label* text = Core::Text(&root, "Text", "Free slot", 40, Palette::TextDim);
   Row(text->gameObject(), 20, 230, 20, 70);
 }
 
@@ -160,9 +159,8 @@ void BuildUnlockSlot(GameObject& root) {
   slot->buyButton = buy;
   Image* lock = Decoration(&root, "Icon", "icon/lock", Palette::Teal, false);
   lock->preserveAspect = true;
-  Layout::CentredAt(lock->gameObject(), 40, 110, 110);
-  Label* cost =
-      Layout::Text(&root, "Cost", "", 46, Palette::Text, HorizontalAlignment::Center, true);
+  Core::CentredAt(lock->gameObject(), 40, 110, 110);
+  Label* cost = Core::Text(&root, "Cost", "", 46, Palette::Text, HorizontalAlignment::Center, true);
   Row(cost->gameObject(), 20, 165, 20, 160);
   slot->cost = cost;
 }
@@ -172,7 +170,7 @@ void BuildUnlockSlot(GameObject& root) {
 
 Label* Title(GameObject* panel, const char* text, float width) {
   Label* title =
-      Layout::Text(panel, "Title", text, 56, Palette::Cyan, HorizontalAlignment::Left, true);
+      Core::Text(panel, "Title", text, 56, Palette::Cyan, HorizontalAlignment::Left, true);
   title->style.wrap = false;
   TopLeft(title->gameObject(), 40, 30, width, 90);
   return title;
@@ -184,20 +182,20 @@ Button* TierButton(GameObject* panel, const char* name, const char* title, const
   TopLeft(button->gameObject(), 40, y, 840, 270);
   GameObject* row = button->gameObject();
   Label* heading =
-      Layout::Text(row, "Name", title, 50, Palette::Text, HorizontalAlignment::Left, true);
+      Core::Text(row, "Name", title, 50, Palette::Text, HorizontalAlignment::Left, true);
   TopLeft(heading->gameObject(), 40, 34, 470, 70);
-  Label* detail = Layout::Text(row, "Odds", odds, 34, Palette::TextDim, HorizontalAlignment::Left);
+  Label* detail = Core::Text(row, "Odds", odds, 34, Palette::TextDim, HorizontalAlignment::Left);
   TopLeft(detail->gameObject(), 40, 110, 470, 130);
   Image* pill = Decoration(row, "Price", "ui/pill", Palette::DarkViolet, true);
   TopLeft(pill->gameObject(), 540, 80, 260, 110);
-  cost = Layout::FittedText(pill->gameObject(), "Cost", 50, Palette::Text,
-                            HorizontalAlignment::Center, true);
+  cost = Core::FittedText(pill->gameObject(), "Cost", 50, Palette::Text,
+                          HorizontalAlignment::Center, true);
   Widgets::RectOf(cost->gameObject())->Stretch(16, 0, 16, 4);
   return button;
 }
 
 void BuildGetNewManager(GameObject& root) {
-  GameObject* panel = Layout::ModalPanel(root, 920, 1190, kDim, Palette::Violet);
+  GameObject* panel = Core::ModalPanel(root, 920, 1190, kDim, Palette::Violet);
   auto* popUp = root.AddComponent<GetNewManagerPrefab>();
   Title(panel, "Hire a manager", 740);
   popUp->closeButton = IconButton(panel, "Close", "icon/close", 800, 28);
@@ -208,17 +206,17 @@ void BuildGetNewManager(GameObject& root) {
                  popUp->tierTwoCost);
   popUp->tierThreeManagerButton = TierButton(
       panel, "TierThree", "Expert", "4 stars; 5 stars in\n3 % of draws", 760, popUp->tierThreeCost);
-  Label* rarity = Layout::Text(
-      panel, "Rarity", "Any draw may be Rare (9 %) or Legendary (3 %), with more abilities.", 32,
-      Palette::TextDim, HorizontalAlignment::Center);
+  Label* rarity = Core::Text(panel, "Rarity",
+                             "Any draw may be Rare (9 %) or Legendary (3 %), with more abilities.",
+                             32, Palette::TextDim, HorizontalAlignment::Center);
   TopLeft(rarity->gameObject(), 40, 1050, 840, 100);
 }
 
 void BuildNewManagerReveal(GameObject& root) {
-  GameObject* panel = Layout::ModalPanel(root, 900, 900, kDim, Palette::Amber);
+  GameObject* panel = Core::ModalPanel(root, 900, 900, kDim, Palette::Amber);
   auto* reveal = root.AddComponent<NewManagerRevealPrefab>();
   Image* glow = Decoration(panel, "Glow", "ui/circle", Palette::Amber.Faded(0.12f), false);
-  Layout::CentredAt(glow->gameObject(), 20, 760, 760);
+  Core::CentredAt(glow->gameObject(), 20, 760, 760);
   GameObject* card = Widgets::MakeNode(panel, "Manager");
   BuildCard(*card);
   Platform::RectTransform* rt = Widgets::RectOf(card);
@@ -237,10 +235,10 @@ void BuildNewManagerReveal(GameObject& root) {
 // the grid.
 GameObject* CardListPanel(GameObject& root, const char* title, const char* hint, Color outline,
                           Button*& closeButton) {
-  GameObject* panel = Layout::ModalPanel(root, 1040, 1660, kDim, outline);
+  GameObject* panel = Core::ModalPanel(root, 1040, 1660, kDim, outline);
   Title(panel, title, 860);
   closeButton = IconButton(panel, "Close", "icon/close", 920, 28);
-  Label* text = Layout::Text(panel, "Hint", hint, 34, Palette::TextDim, HorizontalAlignment::Left);
+  Label* text = Core::Text(panel, "Hint", hint, 34, Palette::TextDim, HorizontalAlignment::Left);
   TopLeft(text->gameObject(), 40, 124, 960, 100);
   Platform::ScrollList* list = Widgets::MakeScrollList(panel, "List");
   Widgets::RectOf(list->gameObject())->Stretch(0, 236, 0, 214);
@@ -280,7 +278,7 @@ void BuildManagerSell(GameObject& root) {
   sell->managerSellConfirmPrefab = ManagerSellConfirmTemplate();
   GameObject* panel = root.Find("Panel");
   sell->sellValue =
-      Layout::FittedText(panel, "Value", 56, Palette::Gold, HorizontalAlignment::Left, true);
+      Core::FittedText(panel, "Value", 56, Palette::Gold, HorizontalAlignment::Left, true);
   TopLeft(sell->sellValue->gameObject(), 60, 1490, 520, 140);
   Button* button = Widgets::MakeButton(panel, "Sell", "Sell", Palette::DarkGold, 56);
   TopLeft(button->gameObject(), 600, 1490, 400, 140);
@@ -288,11 +286,11 @@ void BuildManagerSell(GameObject& root) {
 }
 
 void BuildManagerSellConfirm(GameObject& root) {
-  GameObject* panel = Layout::ModalPanel(root, 880, 760, kDim, Palette::Red);
+  GameObject* panel = Core::ModalPanel(root, 880, 760, kDim, Palette::Red);
   auto* confirm = root.AddComponent<ManagerSellConfirmPrefab>();
   Title(panel, "Sell managers?", 680);
   confirm->close = IconButton(panel, "Close", "icon/close", 760, 28);
-  Label* text = Layout::Text(panel, "Text", "", 42, Palette::Text);
+  Label* text = Core::Text(panel, "Text", "", 42, Palette::Text);
   TopLeft(text->gameObject(), 60, 150, 760, 370);
   confirm->confirmText = text;
   Button* cancel = Widgets::MakeButton(panel, "Cancel", "Cancel", Palette::Slate, 54);
@@ -317,7 +315,7 @@ GameObject* CardGrid(GameObject* content, const char* name) {
 
 Label* Heading(GameObject* content, const char* name, const char* text) {
   Label* heading =
-      Layout::Text(content, name, text, 44, Palette::Cyan, HorizontalAlignment::Left, true);
+      Core::Text(content, name, text, 44, Palette::Cyan, HorizontalAlignment::Left, true);
   heading->style.wrap = false;
   Widgets::RectOf(heading->gameObject())->sizeDelta = {0, 80};
   return heading;
@@ -408,4 +406,4 @@ ManagerDetailsPanel* BuildManagerPage(GameObject* page) {
   return tab;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -5,7 +5,7 @@ class GameObject;
 class Prefab;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 class ManagerDetailsPanel;
 
@@ -44,4 +44,4 @@ const Platform::Prefab& ManagerSellConfirmTemplate();
 // owned cards under Owned.
 ManagerDetailsPanel* BuildManagerPage(Platform::GameObject* page);
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -7,25 +7,25 @@
 #include "core/text/GameTextController.h"
 #include "core/ui/PopUpRoot.h"
 #include "managers/ManagerController.h"
-#include "managers/scripts/_ManagerEvents.h"
-#include "managers/scripts/_ManagerTextController.h"
+#include "managers/scripts/ManagerEvents.h"
+#include "managers/scripts/ManagerTextController.h"
 #include "managers/ui/ManagerCardPrefab.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 namespace {
 
-using ::Assets::Scripts::Controllers::StaticControllers::GameTextController;
-using Controllers::SaveGameController;
+using Core::GameTextController;
+using Core::SaveGameController;
 
 }  // namespace
 
 void ManagerSellPrefab::OnEnable() {
-  using E = _ManagerEvents;
+  using E = ManagerEvents;
   // Before its card widgets: a tap toggles the selection first, then the highlight.
   subscriptions_.push_back(
       E::ManagerSelectedToSell.Subscribe([this](const Card& card) { ManagerSelected(card); }));
@@ -103,7 +103,7 @@ void ManagerSellPrefab::UpdateSellValue() {
 
 void ManagerSellPrefab::SellSelectedManagers() {
   if (selectedManagers->empty()) return;
-  Platform::GameObject* panel = ::Assets::Scripts::UI::SpawnPopUp(managerSellConfirmPrefab);
+  Platform::GameObject* panel = Core::SpawnPopUp(managerSellConfirmPrefab);
   if (auto* confirm = panel ? panel->GetComponent<ManagerSellConfirmPrefab>() : nullptr) {
     confirm->Setup(SelectionValue(), selectedManagers);
   }
@@ -132,7 +132,7 @@ void ManagerSellConfirmPrefab::OnDisable() {
 void ManagerSellConfirmPrefab::Setup(std::int32_t gemAmount,
                                      std::shared_ptr<ManagerSelection> managers) {
   if (confirmText != nullptr) {
-    confirmText->SetText(_ManagerTextController::GetSellManagersConfirmText(gemAmount));
+    confirmText->SetText(ManagerTextController::GetSellManagersConfirmText(gemAmount));
   }
   if (managers) managerModels = std::move(managers);
 }
@@ -147,4 +147,4 @@ void ManagerSellConfirmPrefab::ConfirmSell() {
 
 void ManagerSellConfirmPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -17,14 +17,14 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 class ManagerCardPrefab;
 
 // The cards a sale takes, in the order they were selected. The sell panel and its
 // confirmation share one list: the confirmation sells what it holds when the player
 // confirms, and the sale empties it.
-using ManagerSelection = std::vector<std::shared_ptr<Models::ManagerModel>>;
+using ManagerSelection = std::vector<std::shared_ptr<Core::ManagerModel>>;
 
 // The sell panel: every owned card; a tap selects or deselects one, and the value
 // label shows what selling the selection pays. The sell button asks for confirmation
@@ -35,7 +35,7 @@ using ManagerSelection = std::vector<std::shared_ptr<Models::ManagerModel>>;
 // merged elsewhere, it is listed again and the selection keeps only cards still owned.
 class ManagerSellPrefab : public Platform::Behaviour {
  public:
-  using Card = std::shared_ptr<Models::ManagerModel>;
+  using Card = std::shared_ptr<Core::ManagerModel>;
 
   Platform::Button* closeButton = nullptr;
   Platform::Button* sellButton = nullptr;
@@ -43,7 +43,7 @@ class ManagerSellPrefab : public Platform::Behaviour {
   Platform::Prefab managerCardPrefab;
   Platform::Label* sellValue = nullptr;
   Platform::Prefab managerSellConfirmPrefab;
-  std::shared_ptr<Models::ManagerCardsModel> managerCards;
+  std::shared_ptr<Core::ManagerCardsModel> managerCards;
   CardWidgetList spawnedManagerCards;
   const std::shared_ptr<ManagerSelection> selectedManagers = std::make_shared<ManagerSelection>();
 
@@ -86,4 +86,4 @@ class ManagerSellConfirmPrefab : public Platform::Behaviour {
   std::vector<Platform::Subscription> clicks_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -3,25 +3,25 @@
 #include "core/save/SaveGameController.h"
 #include "managers/ManagerController.h"
 #include "managers/ManagerExtensions.h"
-#include "managers/scripts/_ManagerEvents.h"
+#include "managers/scripts/ManagerEvents.h"
 #include "managers/ui/ManagerCardPrefab.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 namespace {
 
-using Controllers::SaveGameController;
+using Core::SaveGameController;
 
 // The star count a card must stay below to be merged.
 std::int32_t MostStars() {
   return ManagerController::Instance != nullptr ? ManagerController::Instance->GetMaxStarLevel()
-                                                : DataAssets::ManagerBaseDataSO::kMostStars;
+                                                : Managers::ManagerBaseDataSO::kMostStars;
 }
 
-bool Owned(const std::shared_ptr<Models::ManagerModel>& card) {
+bool Owned(const std::shared_ptr<Core::ManagerModel>& card) {
   return card && ManagerController::Instance != nullptr &&
          ManagerController::Instance->IsUnequipped(card);
 }
@@ -29,7 +29,7 @@ bool Owned(const std::shared_ptr<Models::ManagerModel>& card) {
 }  // namespace
 
 void MergeManagerPrefab::OnEnable() {
-  using E = _ManagerEvents;
+  using E = ManagerEvents;
   subscriptions_.push_back(
       E::ManagerMergeSelected.Subscribe([this](const Card& card) { ManagerSelected(card); }));
   const auto& save = SaveGameController::savedGame;
@@ -101,23 +101,23 @@ void MergeManagerPrefab::ManagerSelected(const Card& manager) {
     pendingHighlight_ = StartCoroutine(HighLightSelectedManager(manager));
   } else if (manager == selectedManagerOne) {
     StopPendingHighlight();
-    _ManagerEvents::FireManagerSelectedToMerge(selectedManagerOne);
-    _ManagerEvents::FireManagerSelectedToMerge(selectedManagerTwo);
-    _ManagerEvents::FireManagerSelectedToMerge(selectedManagerThree);
+    ManagerEvents::FireManagerSelectedToMerge(selectedManagerOne);
+    ManagerEvents::FireManagerSelectedToMerge(selectedManagerTwo);
+    ManagerEvents::FireManagerSelectedToMerge(selectedManagerThree);
     ClearPicks();
     SpawnAllCards();
   } else if (manager == selectedManagerTwo) {
-    _ManagerEvents::FireManagerSelectedToMerge(manager);
+    ManagerEvents::FireManagerSelectedToMerge(manager);
     selectedManagerTwo.reset();
   } else if (manager == selectedManagerThree) {
-    _ManagerEvents::FireManagerSelectedToMerge(manager);
+    ManagerEvents::FireManagerSelectedToMerge(manager);
     selectedManagerThree.reset();
   } else if (!selectedManagerTwo) {
     selectedManagerTwo = manager;
-    _ManagerEvents::FireManagerSelectedToMerge(manager);
+    ManagerEvents::FireManagerSelectedToMerge(manager);
   } else if (!selectedManagerThree) {
     selectedManagerThree = manager;
-    _ManagerEvents::FireManagerSelectedToMerge(manager);
+    ManagerEvents::FireManagerSelectedToMerge(manager);
   }
 }
 
@@ -126,7 +126,7 @@ Platform::Routine MergeManagerPrefab::HighLightSelectedManager(Card manager) {
   co_await Platform::WaitForEndOfFrame{};
   co_await Platform::WaitForEndOfFrame{};
   pendingHighlight_ = {};
-  _ManagerEvents::FireManagerSelectedToMerge(manager);
+  ManagerEvents::FireManagerSelectedToMerge(manager);
 }
 
 void MergeManagerPrefab::ShowCardsAgain() {
@@ -169,4 +169,4 @@ void MergeManagerPrefab::Close() {
   Platform::ObjectPool::Despawn(gameObject());
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -16,7 +16,7 @@ class Button;
 class GameObject;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 class ManagerCardPrefab;
 
@@ -39,7 +39,7 @@ class ManagerCardPrefab;
 // longer owned (a lost first pick clears them all).
 class MergeManagerPrefab : public Platform::Behaviour {
  public:
-  using Card = std::shared_ptr<Models::ManagerModel>;
+  using Card = std::shared_ptr<Core::ManagerModel>;
 
   Platform::Button* closeButton = nullptr;
   Platform::Button* mergeButton = nullptr;
@@ -49,7 +49,7 @@ class MergeManagerPrefab : public Platform::Behaviour {
   Card selectedManagerOne;
   Card selectedManagerTwo;
   Card selectedManagerThree;
-  std::shared_ptr<Models::ManagerCardsModel> managerCards;
+  std::shared_ptr<Core::ManagerCardsModel> managerCards;
 
   // Every owned card below the most stars.
   void SpawnAllCards();
@@ -75,4 +75,4 @@ class MergeManagerPrefab : public Platform::Behaviour {
   bool merging_ = false;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -7,7 +7,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 void NewManagerRevealPrefab::OnEnable() {
   if (closeButton != nullptr) closeClick_ = closeButton->onClick.Subscribe([this] { Close(); });
@@ -15,17 +15,17 @@ void NewManagerRevealPrefab::OnEnable() {
 
 void NewManagerRevealPrefab::OnDisable() { closeClick_.Reset(); }
 
-void NewManagerRevealPrefab::Setup(const std::shared_ptr<Models::ManagerModel>& manager) {
+void NewManagerRevealPrefab::Setup(const std::shared_ptr<Core::ManagerModel>& manager) {
   if (newManager != nullptr) newManager->SetupNoButton(manager);
 }
 
 void NewManagerRevealPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
-void ManagerRevealScreen::ShowNewManager(const std::shared_ptr<Models::ManagerModel>& manager) {
-  Platform::GameObject* panel = ::Assets::Scripts::UI::SpawnPopUp(NewManagerRevealTemplate());
+void ManagerRevealScreen::ShowNewManager(const std::shared_ptr<Core::ManagerModel>& manager) {
+  Platform::GameObject* panel = Core::SpawnPopUp(NewManagerRevealTemplate());
   auto* reveal = panel ? panel->GetComponent<NewManagerRevealPrefab>() : nullptr;
   if (reveal != nullptr && reveal->newManager != nullptr)
     reveal->newManager->SetupNoButton(manager);
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -11,7 +11,7 @@ namespace Platform {
 class Button;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 class ManagerCardPrefab;
 
@@ -23,7 +23,7 @@ class NewManagerRevealPrefab : public Platform::Behaviour {
   Platform::Button* closeButton = nullptr;
 
   // Shows the card without a button.
-  void Setup(const std::shared_ptr<Models::ManagerModel>& manager);
+  void Setup(const std::shared_ptr<Core::ManagerModel>& manager);
   void Close();
 
   void OnEnable() override;
@@ -37,7 +37,7 @@ class NewManagerRevealPrefab : public Platform::Behaviour {
 // while no shell runs).
 class ManagerRevealScreen : public IManagerRevealScreen {
  public:
-  void ShowNewManager(const std::shared_ptr<Models::ManagerModel>& manager) override;
+  void ShowNewManager(const std::shared_ptr<Core::ManagerModel>& manager) override;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

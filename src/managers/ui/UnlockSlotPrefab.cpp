@@ -1,14 +1,14 @@
 #include "managers/ui/UnlockSlotPrefab.h"
 
 #include "managers/ManagerController.h"
-#include "managers/scripts/_ManagerTextController.h"
+#include "managers/scripts/ManagerTextController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 void UnlockSlotPrefab::OnEnable() {
-  if (cost != nullptr) cost->SetText(_ManagerTextController::GetCardSlotUnlockCost());
+  if (cost != nullptr) cost->SetText(ManagerTextController::GetCardSlotUnlockCost());
   if (buyButton != nullptr) buyClick_ = buyButton->onClick.Subscribe([this] { BuyNewSlot(); });
 }
 
@@ -21,4 +21,4 @@ void UnlockSlotPrefab::BuyNewSlot() {
   if (ManagerController::Instance != nullptr) ManagerController::Instance->BuyNewManagerSlot();
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -8,7 +8,7 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI {
+namespace Managers {
 
 // The last widget of the equipped area: the price of the next card slot and the
 // button that buys it. A bought slot makes the managers page rebuild its equipped
@@ -28,4 +28,4 @@ class UnlockSlotPrefab : public Platform::Behaviour {
   Platform::Subscription buyClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::UI
+}  // namespace Managers

@@ -9,14 +9,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widgets.h"
-#include "player_services/ads/_AdController.h"
+#include "player_services/ads/AdController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Ads::UI {
+namespace PlayerServices {
 namespace {
 
-namespace Layout = Assets::Scripts::UI::Layout;
-using Assets::Scripts::Controllers::GemController;
-using Assets::Scripts::Controllers::StaticControllers::GameTextController;
+using Core::GameTextController;
+using Core::GemController;
 using Platform::Widgets;
 namespace Palette = Platform::Palette;
 
@@ -47,14 +46,14 @@ Platform::GameObject* RewardOfferWidget::Build(Platform::GameObject* parent, con
   Platform::GameObject* root = back->gameObject();
   Platform::Image* frame = Widgets::MakePanel(root, "Frame", "ui/frame", Palette::Violet);
   frame->raycastTarget = false;
-  Platform::Label* caption = Layout::Text(root, "Title", title, 36, Palette::Text,
-                                          Platform::HorizontalAlignment::Center, true);
+  Platform::Label* caption = Core::Text(root, "Title", title, 36, Palette::Text,
+                                        Platform::HorizontalAlignment::Center, true);
   caption->style.autoSize = true;
   caption->style.autoSizeMin = 20;
   caption->style.autoSizeMax = 36;
-  Layout::TopLeft(caption->gameObject(), 12, 10, 196, 90);
+  Core::TopLeft(caption->gameObject(), 12, 10, 196, 90);
   Platform::Button* button = Widgets::MakeButton(root, "Button", "", Palette::Violet, 44);
-  Layout::TopLeft(button->gameObject(), 14, 110, 192, 106);
+  Core::TopLeft(button->gameObject(), 14, 110, 192, 106);
   return root;
 }
 
@@ -74,15 +73,15 @@ void RewardOfferWidget::WatchAd() {
 }
 
 bool WatchGemReward::Take() {
-  return _AdController::Instance != nullptr && _AdController::Instance->WatchGemRewardAd();
+  return AdController::Instance != nullptr && AdController::Instance->WatchGemRewardAd();
 }
 
-double WatchGemReward::Gems() const { return _AdController::kGemReward; }
+double WatchGemReward::Gems() const { return AdController::kGemReward; }
 
 bool DailyGemReward::Take() {
-  return _AdController::Instance != nullptr && _AdController::Instance->WatchDailyGemAd();
+  return AdController::Instance != nullptr && AdController::Instance->WatchDailyGemAd();
 }
 
 double DailyGemReward::Gems() const { return GemController::DailyGemReward; }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Ads::UI
+}  // namespace PlayerServices

@@ -9,7 +9,7 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Ads::UI {
+namespace PlayerServices {
 
 // A widget that offers a gem reward: a button with the gems it grants. Taking the
 // offer grants it at once and hides the widget.
@@ -60,4 +60,4 @@ class DailyGemReward : public RewardOfferWidget {
   double Gems() const override;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Ads::UI
+}  // namespace PlayerServices

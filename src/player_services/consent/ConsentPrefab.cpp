@@ -14,15 +14,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widgets.h"
-#include "player_services/consent/_ConsentController.h"
-#include "player_services/consent/_ConsentTextController.h"
+#include "player_services/consent/ConsentController.h"
+#include "player_services/consent/ConsentTextController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Consent::Scripts {
+namespace PlayerServices {
 namespace {
 
-namespace Layout = Assets::Scripts::UI::Layout;
-using Controllers::SaveGameController;
-using Layout::TopLeft;
+using Core::SaveGameController;
+using Core::TopLeft;
 using Platform::GameObject;
 using Platform::HorizontalAlignment;
 using Platform::Label;
@@ -36,7 +35,7 @@ constexpr float kTextWidth = 690;
 
 // A wrapping text that shrinks to fit the rectangle placed afterwards.
 Label* Paragraph(GameObject* parent, const char* name, float fontSize, Platform::Color color) {
-  Label* label = Layout::Text(parent, name, "", fontSize, color, HorizontalAlignment::Left);
+  Label* label = Core::Text(parent, name, "", fontSize, color, HorizontalAlignment::Left);
   label->style.autoSize = true;
   label->style.autoSizeMin = 22;
   label->style.autoSizeMax = fontSize;
@@ -44,16 +43,16 @@ Label* Paragraph(GameObject* parent, const char* name, float fontSize, Platform:
 }
 
 void BuildPanel(GameObject& root) {
-  GameObject* panel = Layout::ModalPanel(root, kPanelWidth, kPanelHeight,
-                                         Platform::Color{0, 0, 0, 170}, Palette::Teal.Faded(0.6f));
+  GameObject* panel = Core::ModalPanel(root, kPanelWidth, kPanelHeight,
+                                       Platform::Color{0, 0, 0, 170}, Palette::Teal.Faded(0.6f));
   auto* prefab = root.AddComponent<ConsentPrefab>();
 
-  Label* title = Layout::Text(panel, "Title", _ConsentTextController::kTitle, 64, Palette::Text,
-                              HorizontalAlignment::Center, true);
+  Label* title = Core::Text(panel, "Title", ConsentTextController::kTitle, 64, Palette::Text,
+                            HorizontalAlignment::Center, true);
   TopLeft(title->gameObject(), 40, 40, 880, 100);
 
   Label* description = Paragraph(panel, "Description", 40, Palette::TextDim);
-  description->SetText(_ConsentTextController::kDescription);
+  description->SetText(ConsentTextController::kDescription);
   TopLeft(description->gameObject(), 40, 160, 880, 230);
   prefab->description = description;
 
@@ -74,13 +73,13 @@ void BuildPanel(GameObject& root) {
   TopLeft(analyticsToggle->gameObject(), 40, 858, 160, 84);
   prefab->firebaseToggle = analyticsToggle;
   Label* analyticsText = Paragraph(panel, "AnalyticsToggleText", 38, Palette::Text);
-  analyticsText->SetText(_ConsentTextController::kAnalyticsToggle);
+  analyticsText->SetText(ConsentTextController::kAnalyticsToggle);
   TopLeft(analyticsText->gameObject(), kTextX, 830, kTextWidth, 140);
   prefab->firebaseToggleText = analyticsText;
 
   Label* footer = Paragraph(panel, "Footer", 34, Palette::TextDim);
   footer->style.horizontal = HorizontalAlignment::Center;
-  footer->SetText(_ConsentTextController::kFooter);
+  footer->SetText(ConsentTextController::kFooter);
   TopLeft(footer->gameObject(), 40, 1010, 880, 120);
   prefab->footer = footer;
 
@@ -142,7 +141,7 @@ void ConsentPrefab::Setup(std::shared_ptr<ConsentModel> model) {
 
 void ConsentPrefab::ToggleAdmob(bool state) {
   SetText(admobToggleText,
-          state ? _ConsentTextController::admobYes() : _ConsentTextController::admobNo());
+          state ? ConsentTextController::admobYes() : ConsentTextController::admobNo());
   if (!consentModel) return;
   consentModel->AdmobConsent = state;
   consentModel->AdMobConsentDescription = TextOf(admobToggleText);
@@ -162,7 +161,7 @@ void ConsentPrefab::FinishConsent() {
   model->ConsentDescription = TextOf(description);
   model->ConsentFooter = TextOf(footer);
   if (SaveGameController::savedGame) SaveGameController::savedGame->Consent = model;
-  _ConsentController::ApplyConsent(model);
+  ConsentController::ApplyConsent(model);
   Platform::ObjectPool::Despawn(gameObject());
 }
 
@@ -173,4 +172,4 @@ void RichTextLinkOpener::OnPointerClick(const Platform::PointerEventData& data) 
   if (link) Platform::Links::Open(*link, Platform::LinkSchemes::Web);
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Consent::Scripts
+}  // namespace PlayerServices

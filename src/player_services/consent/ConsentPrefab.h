@@ -13,11 +13,11 @@ class Label;
 class Toggle;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Consent::Models {
+namespace Core {
 struct ConsentModel;
 }
 
-namespace Assets::QuorvaneStudioBoilerPlate::Consent::Scripts {
+namespace PlayerServices {
 
 // The consent panel: a description, a switch for personalised ads with its text
 // (which links to the ad provider's policies), a switch for analytics, a footer, and
@@ -29,7 +29,7 @@ namespace Assets::QuorvaneStudioBoilerPlate::Consent::Scripts {
 //                       AnalyticsToggleText, Footer, Accept, Close}
 class ConsentPrefab : public Platform::Behaviour {
  public:
-  using ConsentModel = Models::ConsentModel;
+  using ConsentModel = Core::ConsentModel;
 
   Platform::Label* description = nullptr;
   Platform::Label* footer = nullptr;
@@ -67,4 +67,4 @@ class RichTextLinkOpener : public Platform::Behaviour, public Platform::PointerH
   void OnPointerClick(const Platform::PointerEventData& data) override;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Consent::Scripts
+}  // namespace PlayerServices

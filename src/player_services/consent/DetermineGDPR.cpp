@@ -11,7 +11,7 @@
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/services/LocalTimeZone.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Consent {
+namespace PlayerServices {
 namespace {
 
 struct State {
@@ -109,4 +109,4 @@ void DetermineGDPR::ResetStatics() {
   Shared().timeZone = nullptr;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Consent
+}  // namespace PlayerServices

@@ -14,7 +14,7 @@ namespace Platform {
 struct HttpResponse;
 }
 
-namespace Assets::QuorvaneStudioBoilerPlate::Consent {
+namespace PlayerServices {
 
 // The region endpoint's answer.
 struct GoogleConsent {
@@ -59,4 +59,4 @@ class DetermineGDPR {
   static void ResetStatics();
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Consent
+}  // namespace PlayerServices

@@ -3,34 +3,30 @@
 #include <array>
 #include <cstdint>
 
-namespace Assets::QuorvaneStudioBoilerPlate::DailyReward {
+namespace PlayerServices {
 
-namespace Enums {
 enum class RewardType : std::int32_t { GemReward = 0, ManagerCardReward = 1 };
-}
-
-namespace Models {
 
 // One day of the calendar: gems, or a manager card of some stars.
 struct DailyRewardModel {
-  Enums::RewardType RewardType = Enums::RewardType::GemReward;
+  PlayerServices::RewardType RewardType = PlayerServices::RewardType::GemReward;
   std::int32_t Day = 0;
   std::int32_t GemRewardAmount = 0;
   std::int32_t ManagerStarLevel = 0;
 
   // The amount is the gems of a gem day and the stars of a card day.
-  constexpr DailyRewardModel(Enums::RewardType type, std::int32_t amount, std::int32_t day)
+  constexpr DailyRewardModel(PlayerServices::RewardType type, std::int32_t amount, std::int32_t day)
       : RewardType(type),
         Day(day),
-        GemRewardAmount(type == Enums::RewardType::GemReward ? amount : 0),
-        ManagerStarLevel(type == Enums::RewardType::GemReward ? 0 : amount) {}
+        GemRewardAmount(type == PlayerServices::RewardType::GemReward ? amount : 0),
+        ManagerStarLevel(type == PlayerServices::RewardType::GemReward ? 0 : amount) {}
 
   friend constexpr bool operator==(const DailyRewardModel&, const DailyRewardModel&) = default;
 };
 
 // The ten days of the calendar.
 struct TenDayRewards {
-  using Type = Enums::RewardType;
+  using Type = PlayerServices::RewardType;
   static constexpr DailyRewardModel DayOne{Type::GemReward, 25, 1};
   static constexpr DailyRewardModel DayTwo{Type::GemReward, 30, 2};
   static constexpr DailyRewardModel DayThree{Type::ManagerCardReward, 1, 3};
@@ -45,5 +41,4 @@ struct TenDayRewards {
       DayOne, DayTwo, DayThree, DayFour, DayFive, DaySix, DaySeven, DayEight, DayNine, DayTen};
 };
 
-}  // namespace Models
-}  // namespace Assets::QuorvaneStudioBoilerPlate::DailyReward
+}  // namespace PlayerServices

@@ -10,14 +10,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widgets.h"
-#include "player_services/daily_reward/_DailyRewardController.h"
-#include "player_services/daily_reward/_DailyRewardTextController.h"
+#include "player_services/daily_reward/DailyRewardController.h"
+#include "player_services/daily_reward/DailyRewardTextController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::DailyReward::UI {
+namespace PlayerServices {
 namespace {
 
-namespace Layout = Assets::Scripts::UI::Layout;
-using Layout::TopLeft;
+using Core::TopLeft;
 using Platform::GameObject;
 using Platform::HorizontalAlignment;
 using Platform::Label;
@@ -42,7 +41,7 @@ SingleDailyRewardPrefab* BuildTile(GameObject* parent, int day, float x, float y
   prefab->managerRewardImage = Platform::Sprites::Get("icon/star");
 
   Label* dayLabel =
-      Layout::FittedText(tile, "Day", 40, Palette::Cyan, HorizontalAlignment::Left, true);
+      Core::FittedText(tile, "Day", 40, Palette::Cyan, HorizontalAlignment::Left, true);
   TopLeft(dayLabel->gameObject(), 20, 12, 300, 60);
   prefab->dayText = dayLabel;
   Platform::Image* image = Widgets::MakeImage(tile, "Image", Platform::Sprite{});
@@ -50,7 +49,7 @@ SingleDailyRewardPrefab* BuildTile(GameObject* parent, int day, float x, float y
   image->raycastTarget = false;
   TopLeft(image->gameObject(), 20, 78, 96, 96);
   prefab->rewardImage = image;
-  Label* reward = Layout::FittedText(tile, "Reward", 40, Palette::Text, HorizontalAlignment::Left);
+  Label* reward = Core::FittedText(tile, "Reward", 40, Palette::Text, HorizontalAlignment::Left);
   TopLeft(reward->gameObject(), 130, 84, 285, 86);
   prefab->rewardText = reward;
   Platform::Image* tick =
@@ -62,11 +61,11 @@ SingleDailyRewardPrefab* BuildTile(GameObject* parent, int day, float x, float y
 }
 
 void BuildPanel(GameObject& root) {
-  GameObject* panel = Layout::ModalPanel(root, kPanelWidth, kPanelHeight,
-                                         Platform::Color{0, 0, 0, 170}, Palette::Gold.Faded(0.6f));
+  GameObject* panel = Core::ModalPanel(root, kPanelWidth, kPanelHeight,
+                                       Platform::Color{0, 0, 0, 170}, Palette::Gold.Faded(0.6f));
   auto* prefab = root.AddComponent<DailyRewardPrefab>();
-  Label* title = Layout::Text(panel, "Title", "Daily reward", 64, Palette::Gold,
-                              HorizontalAlignment::Center, true);
+  Label* title = Core::Text(panel, "Title", "Daily reward", 64, Palette::Gold,
+                            HorizontalAlignment::Center, true);
   TopLeft(title->gameObject(), 40, 30, 880, 100);
   GameObject* days = Widgets::MakeNode(panel, "Days");
   TopLeft(days, 40, 150, 880, 5 * kTileHeight + 4 * kGap);
@@ -84,15 +83,15 @@ void BuildPanel(GameObject& root) {
 
 void SingleDailyRewardPrefab::OnEnable() {
   if (redeemedCheckbox != nullptr) redeemedCheckbox->SetActive(false);
-  const Models::DailyRewardModel& model = _DailyRewardController::GetDay(day);
+  const PlayerServices::DailyRewardModel& model = DailyRewardController::GetDay(day);
   dailyRewardModel = model;
-  if (dayText != nullptr) dayText->SetText(_DailyRewardTextController::GetDayText(model.Day));
+  if (dayText != nullptr) dayText->SetText(DailyRewardTextController::GetDayText(model.Day));
   // The reward the claim pays.
-  const bool gems = model.RewardType == Enums::RewardType::GemReward;
+  const bool gems = model.RewardType == PlayerServices::RewardType::GemReward;
   if (rewardText != nullptr) {
-    rewardText->SetText(_DailyRewardTextController::ForTile(
-        gems ? _DailyRewardTextController::GetGemReward(model.GemRewardAmount)
-             : _DailyRewardTextController::GetMangerReward(model.ManagerStarLevel)));
+    rewardText->SetText(DailyRewardTextController::ForTile(
+        gems ? DailyRewardTextController::GetGemReward(model.GemRewardAmount)
+             : DailyRewardTextController::GetManagerReward(model.ManagerStarLevel)));
   }
   if (rewardImage != nullptr) {
     rewardImage->SetSprite(gems ? gemRewardImage : managerRewardImage);
@@ -126,7 +125,7 @@ void DailyRewardPrefab::OnDisable() {
   currentDay.reset();
 }
 
-void DailyRewardPrefab::Setup(const Models::DailyRewardModel& offered) {
+void DailyRewardPrefab::Setup(const PlayerServices::DailyRewardModel& offered) {
   currentDay = offered;
   for (SingleDailyRewardPrefab* tile : rewardDays) {
     if (tile != nullptr && tile->dailyRewardModel && tile->dailyRewardModel->Day < offered.Day) {
@@ -137,11 +136,11 @@ void DailyRewardPrefab::Setup(const Models::DailyRewardModel& offered) {
 
 void DailyRewardPrefab::ClaimDailyReward() {
   if (!currentDay) return;
-  const Models::DailyRewardModel offered = *currentDay;
-  if (_DailyRewardController::Instance != nullptr) {
-    _DailyRewardController::Instance->RedeemDailyReward(offered);
+  const PlayerServices::DailyRewardModel offered = *currentDay;
+  if (DailyRewardController::Instance != nullptr) {
+    DailyRewardController::Instance->RedeemDailyReward(offered);
   }
   Platform::ObjectPool::Despawn(gameObject());
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::DailyReward::UI
+}  // namespace PlayerServices

@@ -17,7 +17,7 @@ class Image;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::DailyReward::UI {
+namespace PlayerServices {
 
 // One day of the calendar: its day number, its reward (a picture and a text) and a
 // tick once the day was claimed.
@@ -30,10 +30,10 @@ class SingleDailyRewardPrefab : public Platform::Behaviour {
   Platform::Sprite managerRewardImage;
   Platform::GameObject* redeemedCheckbox = nullptr;
   std::int32_t day = 1;
-  std::optional<Models::DailyRewardModel> dailyRewardModel;
+  std::optional<PlayerServices::DailyRewardModel> dailyRewardModel;
 
   void SetRedeemed();
-  const std::optional<Models::DailyRewardModel>& GetDailyRewardModel() const {
+  const std::optional<PlayerServices::DailyRewardModel>& GetDailyRewardModel() const {
     return dailyRewardModel;
   }
 
@@ -50,11 +50,11 @@ class DailyRewardPrefab : public Platform::Behaviour {
  public:
   Platform::Button* claimButton = nullptr;
   std::array<SingleDailyRewardPrefab*, 10> rewardDays{};
-  std::optional<Models::DailyRewardModel> currentDay;
+  std::optional<PlayerServices::DailyRewardModel> currentDay;
 
   static const Platform::Prefab& Template();
 
-  void Setup(const Models::DailyRewardModel& offered);
+  void Setup(const PlayerServices::DailyRewardModel& offered);
   // Claims the offered day and closes the panel.
   void ClaimDailyReward();
 
@@ -65,4 +65,4 @@ class DailyRewardPrefab : public Platform::Behaviour {
   Platform::Subscription onClaim_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::DailyReward::UI
+}  // namespace PlayerServices

@@ -6,15 +6,14 @@
 #include "platform/ui/Label.h"
 #include "player_services/settings/SettingsLayout.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 namespace {
 
-using Controllers::SaveGameController;
+using Core::SaveGameController;
 using Platform::GameObject;
 namespace Palette = Platform::Palette;
 
 void BuildFullReset(GameObject& root) {
-  using namespace Layout;
   GameObject* panel = Window(root, "Full reset", 900);
   auto* prefab = root.AddComponent<FullResetPrefab>();
   Platform::Label* message = Line(panel, "Message", 150, 200, 42, Palette::Text);
@@ -83,4 +82,4 @@ void FullResetPrefab::Update() {
 
 void FullResetPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

@@ -9,7 +9,7 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 
 // The confirmation of a full reset. Reset first backs the save up online; once the
 // backup is made the game starts afresh (which returns this panel to the pool with
@@ -46,4 +46,4 @@ class FullResetPrefab : public Platform::Behaviour {
   Platform::Subscription closeClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

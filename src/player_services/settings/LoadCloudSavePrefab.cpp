@@ -1,6 +1,6 @@
 #include "player_services/settings/LoadCloudSavePrefab.h"
 
-#include "backend/PlayfabCloudSave.h"
+#include "backend/PlayFabCloudSave.h"
 #include "core/save/SaveGameController.h"
 #include "core/text/TextController.h"
 #include "core/ui/PopUpRoot.h"
@@ -10,12 +10,12 @@
 #include "platform/ui/Label.h"
 #include "player_services/settings/SettingsLayout.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 namespace {
 
-using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayfabCloudSave;
-using Controllers::SaveGameController;
-using Controllers::TextController;
+using Backend::PlayFabCloudSave;
+using Core::SaveGameController;
+using Core::TextController;
 using Platform::GameObject;
 namespace Palette = Platform::Palette;
 
@@ -29,18 +29,17 @@ constexpr const char* kHeldChoice =
 LoadCloudSavePrefab* shown = nullptr;
 
 void BuildLoadCloudSave(GameObject& root) {
-  using namespace Layout;
   GameObject* panel = Window(root, "Cloud save", 1040);
   auto* prefab = root.AddComponent<LoadCloudSavePrefab>();
   auto caption = [panel](const char* name, const char* text, float x) {
-    Platform::Label* label = ScreenLayout::Text(panel, name, text, 38, Palette::TextDim);
+    Platform::Label* label = Core::Text(panel, name, text, 38, Palette::TextDim);
     label->style.wrap = false;
-    ScreenLayout::TopLeft(label->gameObject(), x, 160, 390, 60);
+    Core::TopLeft(label->gameObject(), x, 160, 390, 60);
   };
   auto time = [panel](const char* name, float x) {
-    Platform::Label* label = ScreenLayout::FittedText(panel, name, 60, Palette::Text,
-                                                      Platform::HorizontalAlignment::Center, true);
-    ScreenLayout::TopLeft(label->gameObject(), x, 225, 390, 100);
+    Platform::Label* label = Core::FittedText(panel, name, 60, Palette::Text,
+                                              Platform::HorizontalAlignment::Center, true);
+    Core::TopLeft(label->gameObject(), x, 225, 390, 100);
     return label;
   };
   caption("LocalCaption", "This device", kInnerLeft);
@@ -68,7 +67,7 @@ const Platform::Prefab& LoadCloudSavePrefab::Template() {
 
 LoadCloudSavePrefab* LoadCloudSavePrefab::OpenOnce() {
   if (shown != nullptr) return shown;
-  GameObject* spawned = Assets::Scripts::UI::SpawnPopUp(Template());
+  GameObject* spawned = Core::SpawnPopUp(Template());
   return spawned != nullptr ? spawned->GetComponent<LoadCloudSavePrefab>() : nullptr;
 }
 
@@ -100,9 +99,8 @@ void LoadCloudSavePrefab::LoadData() {
   }
   SetText(status, kFetching);
   const Platform::ShowingToken::Ticket ticket = showing_.Take();
-  PlayfabCloudSave::GetCloudSave().Then(
-      [this, ticket](
-          const Platform::Pending<std::shared_ptr<Controllers::Models::SaveFileModel>>& fetched) {
+  PlayFabCloudSave::GetCloudSave().Then(
+      [this, ticket](const Platform::Pending<std::shared_ptr<Core::SaveFileModel>>& fetched) {
         if (!ticket.Current()) return;  // hidden meanwhile: the answer is for no one
         if (fetched.failed()) {
           Platform::Debug::LogException(fetched.failure());
@@ -115,7 +113,7 @@ void LoadCloudSavePrefab::LoadData() {
         }
         cloudSave = fetched.value();
         SetText(cloudTime, TextController::GetTime(cloudSave->TotalTimePlayed));
-        SetText(status, PlayfabCloudSave::IsUploadHeldForChoice() ? kHeldChoice : kChoose);
+        SetText(status, PlayFabCloudSave::IsUploadHeldForChoice() ? kHeldChoice : kChoose);
         if (loadCloudSave != nullptr) {
           loadCloudSave->SetInteractable(true);
           cloudClick_ = loadCloudSave->onClick.Subscribe([this] { LoadCloud(); });
@@ -126,19 +124,19 @@ void LoadCloudSavePrefab::LoadData() {
 void LoadCloudSavePrefab::LoadCloud() {
   if (!cloudSave) return;
   const auto record = cloudSave;
-  const bool held = PlayfabCloudSave::IsUploadHeldForChoice();
+  const bool held = PlayFabCloudSave::IsUploadHeldForChoice();
   // Loading despawns every panel (this one too) and reloads the main scene.
   SaveGameController::LoadCloudGame(record);
-  if (held) PlayfabCloudSave::ChooseCloudOrLocal(PlayfabCloudSave::CloudOrLocal::Cloud);
+  if (held) PlayFabCloudSave::ChooseCloudOrLocal(PlayFabCloudSave::CloudOrLocal::Cloud);
 }
 
 void LoadCloudSavePrefab::KeepLocal() {
-  if (PlayfabCloudSave::IsUploadHeldForChoice()) {
-    PlayfabCloudSave::ChooseCloudOrLocal(PlayfabCloudSave::CloudOrLocal::Local);
+  if (PlayFabCloudSave::IsUploadHeldForChoice()) {
+    PlayFabCloudSave::ChooseCloudOrLocal(PlayFabCloudSave::CloudOrLocal::Local);
   }
   Close();
 }
 
 void LoadCloudSavePrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

@@ -13,7 +13,7 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 
 // The choice between the cloud copy and this device's save, with the play time of
 // each. It fetches the cloud copy when shown; loading it becomes possible only once
@@ -38,7 +38,7 @@ class LoadCloudSavePrefab : public Platform::Behaviour {
   Platform::Button* loadCloudSave = nullptr;
   Platform::Button* loadLocalSave = nullptr;
   Platform::Button* close = nullptr;
-  std::shared_ptr<Controllers::Models::SaveFileModel> cloudSave;
+  std::shared_ptr<Core::SaveFileModel> cloudSave;
 
   static const Platform::Prefab& Template();
   // Spawns the panel under the pop-up root unless one is shown already.
@@ -62,4 +62,4 @@ class LoadCloudSavePrefab : public Platform::Behaviour {
   Platform::Subscription cloudClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

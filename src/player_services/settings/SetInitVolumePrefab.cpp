@@ -6,13 +6,13 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Label.h"
 #include "player_services/settings/SettingsLayout.h"
-#include "player_services/settings/_SettingsTextController.h"
+#include "player_services/settings/SettingsTextController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 namespace {
 
-using Controllers::GameController;
-using Controllers::SaveGameController;
+using Core::GameController;
+using Core::SaveGameController;
 using Platform::GameObject;
 namespace Palette = Platform::Palette;
 
@@ -20,7 +20,6 @@ namespace Palette = Platform::Palette;
 constexpr float kStartVolume = 1.0f;
 
 void BuildSetInitVolume(GameObject& root) {
-  using namespace Layout;
   GameObject* panel = Window(root, "Welcome!", 820);
   auto* prefab = root.AddComponent<SetInitVolumePrefab>();
   Platform::Label* message = Line(panel, "Message", 140, 80, 40, Palette::TextDim);
@@ -56,7 +55,7 @@ void SetInitVolumePrefab::OnEnable() {
   }
   if (soundSlider != nullptr) soundSlider->SetValueWithoutNotify(sound);
   if (musicSlider != nullptr) musicSlider->SetValueWithoutNotify(music);
-  if (version != nullptr) version->SetText(_SettingsTextController::GetVersion());
+  if (version != nullptr) version->SetText(SettingsTextController::GetVersion());
   if (closeButton != nullptr) closeClick_ = closeButton->onClick.Subscribe([this] { Close(); });
 }
 
@@ -84,4 +83,4 @@ void SetInitVolumePrefab::Close() {
   Platform::ObjectPool::Despawn(gameObject());
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

@@ -10,7 +10,7 @@ class Label;
 class Slider;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 
 // The volume panel a new save shows once, placed by the shell. Every slider change is
 // applied to the mixer and kept in the save at once.
@@ -45,4 +45,4 @@ class SetInitVolumePrefab : public Platform::Behaviour {
   Platform::Subscription closeClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

@@ -8,9 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Layout {
-
-namespace ScreenLayout = ::Assets::Scripts::UI::Layout;
+namespace PlayerServices {
 
 inline constexpr float kPanelWidth = 920;
 inline constexpr float kInnerLeft = 60;
@@ -21,22 +19,22 @@ inline constexpr float kInnerWidth = 800;
 inline Platform::GameObject* Window(Platform::GameObject& root, std::string_view title,
                                     float height) {
   Platform::GameObject* panel =
-      ScreenLayout::ModalPanel(root, kPanelWidth, height, Platform::Color{0, 0, 0, 150},
-                               Platform::Palette::Teal.Faded(0.6f));
-  Platform::Label* caption = ScreenLayout::FittedText(panel, "Title", 64, Platform::Palette::Text,
-                                                      Platform::HorizontalAlignment::Center, true);
+      Core::ModalPanel(root, kPanelWidth, height, Platform::Color{0, 0, 0, 150},
+                       Platform::Palette::Teal.Faded(0.6f));
+  Platform::Label* caption = Core::FittedText(panel, "Title", 64, Platform::Palette::Text,
+                                              Platform::HorizontalAlignment::Center, true);
   caption->SetText(title);
-  ScreenLayout::TopLeft(caption->gameObject(), kInnerLeft, 30, kInnerWidth, 100);
+  Core::TopLeft(caption->gameObject(), kInnerLeft, 30, kInnerWidth, 100);
   return panel;
 }
 
 inline Platform::Label* Line(Platform::GameObject* panel, std::string name, float y, float height,
                              float fontSize, Platform::Color color = Platform::Palette::TextDim) {
-  Platform::Label* label = ScreenLayout::Text(panel, std::move(name), "", fontSize, color);
+  Platform::Label* label = Core::Text(panel, std::move(name), "", fontSize, color);
   label->style.autoSize = true;
   label->style.autoSizeMin = 20;
   label->style.autoSizeMax = fontSize;
-  ScreenLayout::TopLeft(label->gameObject(), kInnerLeft, y, kInnerWidth, height);
+  Core::TopLeft(label->gameObject(), kInnerLeft, y, kInnerWidth, height);
   return label;
 }
 
@@ -45,7 +43,7 @@ inline Platform::Button* Action(Platform::GameObject* parent, std::string name,
                                 float w, float h = 120, float fontSize = 44) {
   Platform::Button* button =
       Platform::Widgets::MakeButton(parent, std::move(name), caption, color, fontSize);
-  ScreenLayout::TopLeft(button->gameObject(), x, y, w, h);
+  Core::TopLeft(button->gameObject(), x, y, w, h);
   return button;
 }
 
@@ -54,13 +52,13 @@ inline Platform::Button* Action(Platform::GameObject* parent, std::string name,
 inline Platform::Slider* VolumeRow(Platform::GameObject* panel, std::string name,
                                    std::string_view caption, float y) {
   Platform::GameObject* row = Platform::Widgets::MakeNode(panel, std::move(name));
-  ScreenLayout::TopLeft(row, kInnerLeft, y, kInnerWidth, 100);
-  Platform::Label* label = ScreenLayout::Text(row, "Caption", caption, 44, Platform::Palette::Text,
-                                              Platform::HorizontalAlignment::Left);
+  Core::TopLeft(row, kInnerLeft, y, kInnerWidth, 100);
+  Platform::Label* label = Core::Text(row, "Caption", caption, 44, Platform::Palette::Text,
+                                      Platform::HorizontalAlignment::Left);
   label->style.wrap = false;
-  ScreenLayout::TopLeft(label->gameObject(), 0, 0, 220, 100);
+  Core::TopLeft(label->gameObject(), 0, 0, 220, 100);
   Platform::Slider* slider = Platform::Widgets::MakeSlider(row, "Slider");
-  ScreenLayout::TopLeft(slider->gameObject(), 240, 15, 560, 70);
+  Core::TopLeft(slider->gameObject(), 240, 15, 560, 70);
   return slider;
 }
 
@@ -69,14 +67,14 @@ inline Platform::TextInput* Field(Platform::GameObject* panel, std::string name,
                                   std::string_view caption, std::string_view placeholder, float y,
                                   bool password = false) {
   Platform::Label* label =
-      ScreenLayout::Text(panel, name + "Caption", caption, 36, Platform::Palette::TextDim,
-                         Platform::HorizontalAlignment::Left);
+      Core::Text(panel, name + "Caption", caption, 36, Platform::Palette::TextDim,
+                 Platform::HorizontalAlignment::Left);
   label->style.wrap = false;
-  ScreenLayout::TopLeft(label->gameObject(), kInnerLeft, y, kInnerWidth, 56);
+  Core::TopLeft(label->gameObject(), kInnerLeft, y, kInnerWidth, 56);
   Platform::TextInput* input =
       Platform::Widgets::MakeTextInput(panel, std::move(name), placeholder, password);
-  ScreenLayout::TopLeft(input->gameObject(), kInnerLeft, y + 60, kInnerWidth, 110);
+  Core::TopLeft(input->gameObject(), kInnerLeft, y + 60, kInnerWidth, 110);
   return input;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Layout
+}  // namespace PlayerServices

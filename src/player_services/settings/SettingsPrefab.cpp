@@ -19,22 +19,22 @@
 #include "platform/ui/LayoutGroup.h"
 #include "player_services/settings/FullResetPrefab.h"
 #include "player_services/settings/LoadCloudSavePrefab.h"
+#include "player_services/settings/SettingsEvents.h"
 #include "player_services/settings/SettingsLayout.h"
-#include "player_services/settings/_SettingsEvents.h"
-#include "player_services/settings/_SettingsTextController.h"
+#include "player_services/settings/SettingsTextController.h"
 #include "player_services/settings/account/LoginToAccountPrefab.h"
 #include "progression/menu/ConsentPanelOpener.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 namespace {
 
-using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::UI::ConsentPanelOpener;
-using Assets::Scripts::UI::LeaderboardsOpener;
-using Controllers::GameController;
+using Backend::PlayFabLogin;
+using Core::GameController;
+using Core::LeaderboardsOpener;
 using Platform::GameObject;
+using Progression::ConsentPanelOpener;
+using Round::RoundController;
 namespace Palette = Platform::Palette;
 
 constexpr const char* kSubject = "Ovrelux! Email";
@@ -53,7 +53,6 @@ void SetShown(Platform::Button* button, bool shown) {
 }
 
 void BuildSettings(GameObject& root) {
-  using namespace Layout;
   GameObject* panel = Window(root, "Settings", kPanelHeight);
   auto* settings = root.AddComponent<SettingsPrefab>();
   settings->soundSlider = VolumeRow(panel, "Sound", "Sound", 150);
@@ -66,7 +65,7 @@ void BuildSettings(GameObject& root) {
 
   // Two columns of buttons; a hidden one leaves no gap.
   GameObject* buttons = Platform::Widgets::MakeNode(panel, "Buttons");
-  ScreenLayout::TopLeft(buttons, kInnerLeft, kGridTop, kInnerWidth, 4 * kRowHeight + 3 * kRowGap);
+  Core::TopLeft(buttons, kInnerLeft, kGridTop, kInnerWidth, 4 * kRowHeight + 3 * kRowGap);
   auto* grid = buttons->AddComponent<Platform::LayoutGroup>();
   grid->direction = Platform::LayoutGroup::Direction::Grid;
   grid->columns = 2;
@@ -90,12 +89,12 @@ void BuildSettings(GameObject& root) {
   settings->closeButton = Action(panel, "Close", "Close", Palette::Teal, 260, 1290, 400, 130, 54);
 
   settings->loadCloudSavePrefab = LoadCloudSavePrefab::Template();
-  settings->loginToAccountPrefab = Account::LoginToAccountPrefab::Template();
+  settings->loginToAccountPrefab = PlayerServices::LoginToAccountPrefab::Template();
   settings->fullResetPrefab = FullResetPrefab::Template();
 }
 
 // Spawns a panel template under the pop-up root.
-void Spawn(const Platform::Prefab& prefab) { Assets::Scripts::UI::SpawnPopUp(prefab); }
+void Spawn(const Platform::Prefab& prefab) { Core::SpawnPopUp(prefab); }
 
 }  // namespace
 
@@ -105,7 +104,7 @@ const Platform::Prefab& SettingsPrefab::Template() {
 }
 
 SettingsPrefab* SettingsPrefab::Open(const Platform::Prefab& panelTemplate, bool inRound) {
-  GameObject* spawned = Assets::Scripts::UI::SpawnPopUp(panelTemplate ? panelTemplate : Template());
+  GameObject* spawned = Core::SpawnPopUp(panelTemplate ? panelTemplate : Template());
   auto* panel = spawned != nullptr ? spawned->GetComponent<SettingsPrefab>() : nullptr;
   if (panel == nullptr) {
     if (spawned != nullptr) Platform::ObjectPool::Despawn(spawned);
@@ -120,14 +119,14 @@ SettingsPrefab* SettingsPrefab::Open(const Platform::Prefab& panelTemplate, bool
 }
 
 void SettingsPrefab::Awake() {
-  if (versionText != nullptr) versionText->SetText(_SettingsTextController::GetVersion());
+  if (versionText != nullptr) versionText->SetText(SettingsTextController::GetVersion());
 }
 
 void SettingsPrefab::OnEnable() {
-  if (auto* round = _RoundController::Instance) round->PauseRound();
+  if (auto* round = RoundController::Instance) round->PauseRound();
   // An account created or found by the account panels: the flag of the sign-in may
   // follow only once its write is answered, so the button goes at once.
-  accountCreated_ = _SettingsEvents::AccountCreated.Subscribe([this] {
+  accountCreated_ = SettingsEvents::AccountCreated.Subscribe([this] {
     SetShown(loginButton, false);
     Relayout();
   });
@@ -158,12 +157,12 @@ void SettingsPrefab::OnEnable() {
   if (musicSlider != nullptr) {
     musicChange_ = musicSlider->onValueChanged.Subscribe([this](float v) { ChangeMusicVolume(v); });
   }
-  if (Controllers::SaveGameController::savedGame) {
+  if (Core::SaveGameController::savedGame) {
     if (soundSlider != nullptr) {
-      soundSlider->SetValueWithoutNotify(Controllers::SaveGameController::GetSoundVolume());
+      soundSlider->SetValueWithoutNotify(Core::SaveGameController::GetSoundVolume());
     }
     if (musicSlider != nullptr) {
-      musicSlider->SetValueWithoutNotify(Controllers::SaveGameController::GetMusicVolume());
+      musicSlider->SetValueWithoutNotify(Core::SaveGameController::GetMusicVolume());
     }
   }
   if (leaderBoardButton != nullptr) {
@@ -195,7 +194,7 @@ void SettingsPrefab::OnDisable() {
   leaderBoardClick_.Reset();
   consentClick_.Reset();
   quitRoundClick_.Reset();
-  if (auto* round = _RoundController::Instance) round->UnpauseRound();
+  if (auto* round = RoundController::Instance) round->UnpauseRound();
 }
 
 void SettingsPrefab::SetupInRound() {
@@ -235,7 +234,7 @@ void SettingsPrefab::Relayout() {
 }
 
 void SettingsPrefab::QuitRound() {
-  if (auto* round = _RoundController::Instance) round->EndRound();
+  if (auto* round = RoundController::Instance) round->EndRound();
   Close();
 }
 
@@ -258,7 +257,7 @@ void SettingsPrefab::OpenDiscordInvite() {
 void SettingsPrefab::CopyPlayfabID(const std::string&) {
   const std::string id = PlayFabLogin::playfabId.value_or("");
   if (id.empty() || !Platform::Clipboard::SetText(id)) return;
-  if (auto* toasts = InGameNotification::Scripts::InGameNotificationController::Instance) {
+  if (auto* toasts = Core::InGameNotificationController::Instance) {
     toasts->ShowNotification("Player ID copied");
   }
 }
@@ -304,7 +303,7 @@ std::string SettingsPrefab::EscapeUrl(std::string_view text) {
 
 std::string SettingsPrefab::SupportEmailLink(const SupportMail& mail) {
   std::string body;
-  Assets::Scripts::Controllers::StaticControllers::CompositeFormat::AppendFormat(
+  Core::CompositeFormat::AppendFormat(
       body, kBodyFormat,
       {mail.appVersion, mail.playfabId ? std::string_view(*mail.playfabId) : kNotLoggedIn,
        mail.utcTime, mail.deviceModel, mail.operatingSystem});
@@ -328,4 +327,4 @@ std::string SettingsPrefab::CommunityInviteLink() {
   return Platform::Settings::GetString("communityInviteLink", "");
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

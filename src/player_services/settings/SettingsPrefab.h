@@ -16,7 +16,7 @@ class Slider;
 class TextInput;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts {
+namespace PlayerServices {
 
 // The settings panel, the game's pause menu, opened from the main menu's header and
 // from the round's header (and by the back key). While it is shown the round
@@ -129,4 +129,4 @@ class SettingsPrefab : public Platform::Behaviour {
   Platform::Subscription quitRoundClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts
+}  // namespace PlayerServices

@@ -4,7 +4,7 @@
 
 #include "platform/engine/StaticRegistry.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
 ConsentPanelOpener::Opener& Registered() {
@@ -31,4 +31,4 @@ bool ConsentPanelOpener::Open() {
 
 void ConsentPanelOpener::ResetStatics() { Registered() = nullptr; }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

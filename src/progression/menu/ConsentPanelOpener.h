@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 // Opens the consent panel from the settings panel. The main scene registers how the
 // panel opens; while none is registered, the settings panel hides its consent button.
@@ -20,4 +20,4 @@ class ConsentPanelOpener {
   static void ResetStatics();
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

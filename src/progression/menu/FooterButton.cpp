@@ -7,9 +7,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-namespace Assets::Scripts::UI::MainMenu {
+namespace Progression {
 
-using Controllers::StaticControllers::EventsController;
+using Core::EventsController;
 
 namespace {
 
@@ -25,9 +25,9 @@ void FooterButton::OnClick() { EventsController::FireFooterButtonClicked(buttonT
 
 void FooterButton::OnEnable() {
   onTab_ = EventsController::FooterButtonClicked.Subscribe(
-      [this](Enums::FooterButtonEnum tab) { OnFooterButtonClicked(tab); });
+      [this](Core::FooterButtonEnum tab) { OnFooterButtonClicked(tab); });
   if (button != nullptr) onClick_ = button->onClick.Subscribe([this] { OnClick(); });
-  if (buttonType == Enums::FooterButtonEnum::Landing) SetSelected(true);
+  if (buttonType == Core::FooterButtonEnum::Landing) SetSelected(true);
 }
 
 void FooterButton::OnDisable() {
@@ -36,7 +36,7 @@ void FooterButton::OnDisable() {
   SetSelected(false);
 }
 
-void FooterButton::OnFooterButtonClicked(Enums::FooterButtonEnum tab) {
+void FooterButton::OnFooterButtonClicked(Core::FooterButtonEnum tab) {
   SetSelected(tab == buttonType);
 }
 
@@ -53,4 +53,4 @@ void FooterButton::SetSelected(bool selected) {
                             true);
 }
 
-}  // namespace Assets::Scripts::UI::MainMenu
+}  // namespace Progression

@@ -12,7 +12,7 @@ class Image;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI::MainMenu {
+namespace Progression {
 
 // One tab of the main menu's footer. A tap raises FooterButtonClicked with the tab;
 // every tab then takes the selected look if the tab is its own, else the unselected
@@ -30,7 +30,7 @@ class FooterButton : public Platform::Behaviour {
   static constexpr float kScaleDuration = 0.05f;
 
   // Screen content, wired by the builder.
-  Enums::FooterButtonEnum buttonType = Enums::FooterButtonEnum::Landing;
+  Core::FooterButtonEnum buttonType = Core::FooterButtonEnum::Landing;
   Platform::Button* button = nullptr;
   Platform::Image* buttonImage = nullptr;  // background
   ImageLook buttonSelected;
@@ -49,7 +49,7 @@ class FooterButton : public Platform::Behaviour {
   void OnDisable() override;
 
  private:
-  void OnFooterButtonClicked(Enums::FooterButtonEnum tab);
+  void OnFooterButtonClicked(Core::FooterButtonEnum tab);
   void SetSelected(bool selected);
 
   bool selected_ = false;
@@ -57,4 +57,4 @@ class FooterButton : public Platform::Behaviour {
   Platform::Subscription onClick_;
 };
 
-}  // namespace Assets::Scripts::UI::MainMenu
+}  // namespace Progression

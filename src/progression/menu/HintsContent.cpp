@@ -4,7 +4,7 @@
 
 #include "platform/Settings.h"
 
-namespace Assets::Scripts::UI::MainMenu {
+namespace Progression {
 
 std::filesystem::path HintsContent::FilePath() {
   return Platform::Settings::ContentFolder() / "hints.json";
@@ -31,4 +31,4 @@ std::vector<std::string> HintsContent::Parse(std::string_view text, std::string_
   return hints;
 }
 
-}  // namespace Assets::Scripts::UI::MainMenu
+}  // namespace Progression

@@ -7,7 +7,7 @@
 
 #include "platform/content/ContentReader.h"
 
-namespace Assets::Scripts::UI::MainMenu {
+namespace Progression {
 
 // The hints file is missing, not JSON, or has a bad entry; the message names the
 // file and the entry ("hints.json: hints[3]: ...").
@@ -29,4 +29,4 @@ class HintsContent {
                                         std::string_view origin = "hints.json");
 };
 
-}  // namespace Assets::Scripts::UI::MainMenu
+}  // namespace Progression

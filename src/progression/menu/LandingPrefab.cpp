@@ -9,18 +9,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "round/CreditsController.h"
+#include "round/RoundController.h"
 #include "round/TierController.h"
-#include "round/_RoundController.h"
 
-namespace Assets::Scripts::UI::MainMenu {
+namespace Progression {
 
-using Controllers::RoundControllers::_RoundController;
-using Controllers::RoundControllers::CreditsController;
-using Controllers::RoundControllers::TierController;
-using Controllers::StaticControllers::EventsController;
-using Controllers::StaticControllers::GameTextController;
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using QuorvaneStudioBoilerPlate::Controllers::TextController;
+using Core::EventsController;
+using Core::GameTextController;
+using Core::SaveGameController;
+using Core::TextController;
+using Round::CreditsController;
+using Round::RoundController;
+using Round::TierController;
 
 namespace {
 
@@ -97,10 +97,10 @@ void LandingPrefab::PreviousTier() {
 }
 
 void LandingPrefab::StartRound() {
-  if (auto* round = _RoundController::Instance) round->StartRound();
+  if (auto* round = RoundController::Instance) round->StartRound();
 }
 
-void LandingPrefab::OpenTutorial() { SpawnPopUp(tempBetaTutorialPrefab); }
+void LandingPrefab::OpenTutorial() { Core::SpawnPopUp(tempBetaTutorialPrefab); }
 
 void LandingPrefab::AddCredits() { CreditsController::AddCredits(kDeveloperAmount); }
 
@@ -109,4 +109,4 @@ void LandingPrefab::AddGems() {
   EventsController::FireGemsChanged();
 }
 
-}  // namespace Assets::Scripts::UI::MainMenu
+}  // namespace Progression

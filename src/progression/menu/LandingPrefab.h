@@ -12,7 +12,7 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI::MainMenu {
+namespace Progression {
 
 // The main menu's landing page: the round start, the tier choice with the selected
 // tier's play-time statistics, a hint that stays for the life of the scene, the
@@ -60,4 +60,4 @@ class LandingPrefab : public Platform::Behaviour {
   Platform::Subscription onNextTier_;
 };
 
-}  // namespace Assets::Scripts::UI::MainMenu
+}  // namespace Progression

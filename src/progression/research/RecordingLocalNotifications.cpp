@@ -2,7 +2,7 @@
 
 #include "progression/research/ILocalNotifications.h"
 
-namespace Assets::Scripts::Controllers {
+namespace Progression {
 
 void RecordingLocalNotifications::Setup() {
   ++setups;
@@ -21,4 +21,4 @@ void RecordingLocalNotifications::CancelNotification(std::int32_t id) {
   std::erase_if(scheduled, [id](const Scheduled& s) { return s.id == id; });
 }
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Progression

@@ -11,16 +11,15 @@
 #include "platform/engine/Time.h"
 #include "platform/render/RichText.h"
 #include "progression/research/ILocalNotifications.h"
-#include "progression/research/_ResearchDataController.h"
+#include "progression/research/ResearchDataController.h"
 
-namespace Assets::Scripts::Controllers {
+namespace Progression {
 namespace {
 
-using Enums::ResearchType;
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using RoundControllers::Calculators::Research::ResearchResearchSpeedCalculator;
-using StaticControllers::_ResearchDataController;
-using StaticControllers::EventsController;
+using Calculators::ResearchResearchSpeedCalculator;
+using Core::EventsController;
+using Core::ResearchType;
+using Core::SaveGameController;
 
 constexpr float kNotificationDelaySeconds = 15.0f;
 
@@ -88,28 +87,28 @@ ILocalNotifications& ResearchController::Notifications() {
 
 float ResearchController::GetGemsForInstantBuy(float timeLeft) {
   return std::ceil(timeLeft /
-                   static_cast<float>(_ResearchDataController::ResearchSecondsRemovedPerGem));
+                   static_cast<float>(ResearchDataController::ResearchSecondsRemovedPerGem));
 }
 
 void ResearchController::BuyInstantFinish(const Slot& slot) {
   if (!slot || slot->ResearchType == ResearchType::EMPTY) return;
-  if (!GemController::TakeFromGems(GetGemsForInstantBuy(slot->TimeRemaining))) return;
+  if (!Core::GemController::TakeFromGems(GetGemsForInstantBuy(slot->TimeRemaining))) return;
   slot->TimeRemaining = -1.0f;
 }
 
-float ResearchController::GetGemsForNewReserach() const {
+float ResearchController::GetGemsForNewResearch() const {
   const std::int32_t owned = researchModel ? researchModel->UnlockedResearchLineItems() : 0;
-  return static_cast<float>(owned * owned * _ResearchDataController::ResearchCostPerNewResearch);
+  return static_cast<float>(owned * owned * ResearchDataController::ResearchCostPerNewResearch);
 }
 
 void ResearchController::UnlockNewResearch() {
   if (!researchModel ||
-      researchModel->UnlockedResearchLineItems() >= _ResearchDataController::MaxUpgrades) {
+      researchModel->UnlockedResearchLineItems() >= ResearchDataController::MaxUpgrades) {
     return;
   }
-  if (!GemController::TakeFromGems(GetGemsForNewReserach())) return;
+  if (!Core::GemController::TakeFromGems(GetGemsForNewResearch())) return;
   researchModel->ResearchLineItemProgress.push_back(
-      std::make_shared<Models::ResearchLineItemProgressPrefab>());
+      std::make_shared<Core::ResearchLineItemProgressPrefab>());
   EventsController::FireNewResearchUnlocked();
 }
 
@@ -152,7 +151,7 @@ void ResearchController::Advance(std::size_t index, const Slot& slot, float seco
 
 void ResearchController::Finish(const Slot& slot) {
   Notifications().CancelNotification(slot->NotificationId);
-  _ResearchDataController::FinishResearch(slot->ResearchType);
+  ResearchDataController::FinishResearch(slot->ResearchType);
   slot->TimeRemaining = 0;
   slot->TotalResearchTime = 0;
   slot->ResearchType = ResearchType::EMPTY;
@@ -173,7 +172,7 @@ void ResearchController::ApplyTimeAway() {
 void ResearchController::OnSetupNotification(const Slot& slot) {
   if (!slot) return;
   const std::string name =
-      DeviceNotificationText(_ResearchDataController::GetResearchName(slot->ResearchType));
+      DeviceNotificationText(ResearchDataController::GetResearchName(slot->ResearchType));
   slot->NotificationId =
       Notifications().ScheduleNotification(name, slot->TimeRemaining + kNotificationDelaySeconds);
 }
@@ -214,4 +213,4 @@ void ResearchController::ResetStatics() {
   NotificationService() = nullptr;
 }
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Progression

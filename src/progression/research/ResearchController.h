@@ -14,7 +14,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 
-namespace Assets::Scripts::Controllers {
+namespace Progression {
 
 class ILocalNotifications;
 
@@ -38,13 +38,13 @@ class ILocalNotifications;
 // nothing.
 class ResearchController : public Platform::Behaviour {
  public:
-  using Slot = std::shared_ptr<Models::ResearchLineItemProgressPrefab>;
+  using Slot = std::shared_ptr<Core::ResearchLineItemProgressPrefab>;
 
   // The active controller: set when it is enabled, cleared when it is destroyed.
   static inline ResearchController* Instance = nullptr;
 
   // The live save's research, taken when the scene starts.
-  std::shared_ptr<Models::ResearchModel> researchModel;
+  std::shared_ptr<Core::ResearchModel> researchModel;
 
   // Where device notifications go; until set, a RecordingLocalNotifications.
   static void SetNotifications(std::shared_ptr<ILocalNotifications> notifications);
@@ -56,12 +56,12 @@ class ResearchController : public Platform::Behaviour {
   // With too few gems, or for a free slot, nothing changes.
   void BuyInstantFinish(const Slot& slot);
   // The price of one more slot: owned × owned × 50 gems.
-  float GetGemsForNewReserach() const;
+  float GetGemsForNewResearch() const;
   // Pays the slot price and appends a free slot, then raises NewResearchUnlocked.
   // With too few gems, or at the most slots a player can own, nothing changes.
   void UnlockNewResearch();
   // True when any slot runs a research of `type`.
-  bool IsResearchInProgress(Enums::ResearchType type) const;
+  bool IsResearchInProgress(Core::ResearchType type) const;
   const std::vector<Slot>& GetActiveResearch() const;
 
   // Advances every slot, in list order, by `seconds` of real time.
@@ -80,7 +80,7 @@ class ResearchController : public Platform::Behaviour {
  private:
   // The double count of one slot and the float it last wrote.
   struct Countdown {
-    const Models::ResearchLineItemProgressPrefab* slot = nullptr;
+    const Core::ResearchLineItemProgressPrefab* slot = nullptr;
     double remaining = 0;
     float written = 0;
   };
@@ -99,4 +99,4 @@ class ResearchController : public Platform::Behaviour {
 // ("Reduce <sprite=3> Cost" is "Reduce Rod Cost"), other tags removed.
 std::string DeviceNotificationText(std::string_view richText);
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Progression

@@ -23,12 +23,11 @@
 #include "progression/research/SelectResearchLineItem.h"
 #include "progression/research/SelectResearchPrefab.h"
 
-namespace Assets::Scripts::UI::Research {
+namespace Progression {
 namespace {
 
-namespace Calc = Controllers::RoundControllers::Calculators::Research;
-using Enums::ResearchType;
-using Layout::TopLeft;
+using Core::ResearchType;
+using Core::TopLeft;
 using Platform::Button;
 using Platform::Color;
 using Platform::GameObject;
@@ -39,7 +38,7 @@ using Platform::Widgets;
 namespace Palette = Platform::Palette;
 
 constexpr auto kResearchTypeNames =
-    Calc::ResearchLines::Map([]<class Entry>() { return Entry::name; });
+    Calculators::ResearchLines::Map([]<class Entry>() { return Entry::name; });
 
 // A button whose caption is a fitted label "Cost" (the price it shows).
 Button* PriceButton(GameObject* parent, const char* name, Color color, Label** cost) {
@@ -47,8 +46,8 @@ Button* PriceButton(GameObject* parent, const char* name, Color color, Label** c
   Button* button = look->gameObject()->AddComponent<Button>();
   button->targetGraphic = look;
   button->disabledColor = Color{110, 110, 110, 255};
-  *cost = Layout::FittedText(look->gameObject(), "Cost", 40, Palette::Text,
-                             HorizontalAlignment::Center, true);
+  *cost = Core::FittedText(look->gameObject(), "Cost", 40, Palette::Text,
+                           HorizontalAlignment::Center, true);
   return button;
 }
 
@@ -73,11 +72,11 @@ void BuildSlotRow(GameObject& root) {
   plus->preserveAspect = true;
   plus->raycastTarget = false;
   TopLeft(plus->gameObject(), 40, 63, 100, 100);
-  Label* title = Layout::FittedText(selectLook->gameObject(), "Title", 50, Palette::Text,
-                                    HorizontalAlignment::Left, true);
+  Label* title = Core::FittedText(selectLook->gameObject(), "Title", 50, Palette::Text,
+                                  HorizontalAlignment::Left, true);
   title->SetText("Free research slot");
   TopLeft(title->gameObject(), 180, 36, 740, 80);
-  Label* hint = Layout::FittedText(selectLook->gameObject(), "Hint", 38, Palette::TextDim);
+  Label* hint = Core::FittedText(selectLook->gameObject(), "Hint", 38, Palette::TextDim);
   hint->SetText("Tap to choose a research");
   TopLeft(hint->gameObject(), 180, 120, 740, 64);
   prefab->selectResearchPanel = free;
@@ -86,11 +85,11 @@ void BuildSlotRow(GameObject& root) {
   // Running: what is researched, its time left and the rush.
   GameObject* running = Widgets::MakeNode(&root, "Running");
   prefab->activeName =
-      Layout::FittedText(running, "Name", 48, Palette::Text, HorizontalAlignment::Left, true);
+      Core::FittedText(running, "Name", 48, Palette::Text, HorizontalAlignment::Left, true);
   TopLeft(prefab->activeName->gameObject(), 32, 20, 640, 66);
-  prefab->activeEffect = Layout::FittedText(running, "Effect", 40, Palette::Cyan);
+  prefab->activeEffect = Core::FittedText(running, "Effect", 40, Palette::Cyan);
   TopLeft(prefab->activeEffect->gameObject(), 32, 88, 640, 56);
-  prefab->activeTimeLeft = Layout::FittedText(running, "TimeLeft", 38, Palette::Amber);
+  prefab->activeTimeLeft = Core::FittedText(running, "TimeLeft", 38, Palette::Amber);
   TopLeft(prefab->activeTimeLeft->gameObject(), 32, 146, 640, 50);
   Platform::Slider* bar = Widgets::MakeSlider(running, "Progress");
   TopLeft(bar->gameObject(), 32, 198, 640, 40);
@@ -106,12 +105,12 @@ void BuildSlotRow(GameObject& root) {
   TopLeft(rushLook->gameObject(), 700, 40, 270, 170);
   Button* rush = rushLook->gameObject()->AddComponent<Button>();
   rush->targetGraphic = rushLook;
-  Label* caption = Layout::FittedText(rushLook->gameObject(), "Caption", 40, Palette::Text,
-                                      HorizontalAlignment::Center, true);
+  Label* caption = Core::FittedText(rushLook->gameObject(), "Caption", 40, Palette::Text,
+                                    HorizontalAlignment::Center, true);
   caption->SetText("Rush");
   TopLeft(caption->gameObject(), 10, 18, 250, 60);
-  prefab->activeRushGemCost = Layout::FittedText(rushLook->gameObject(), "Cost", 44, Palette::Text,
-                                                 HorizontalAlignment::Center, true);
+  prefab->activeRushGemCost = Core::FittedText(rushLook->gameObject(), "Cost", 44, Palette::Text,
+                                               HorizontalAlignment::Center, true);
   TopLeft(prefab->activeRushGemCost->gameObject(), 10, 82, 250, 64);
   prefab->activeRushButton = rush;
   prefab->activeResearchPanel = running;
@@ -125,7 +124,7 @@ void BuildBuySlotRow(GameObject& root) {
   row->raycastTarget = false;
   Widgets::RectOf(&root)->Place({0.5f, 0}, {0, 0}, {1000, 180});
   Label* caption =
-      Layout::FittedText(&root, "Caption", 44, Palette::Text, HorizontalAlignment::Left, true);
+      Core::FittedText(&root, "Caption", 44, Palette::Text, HorizontalAlignment::Left, true);
   caption->SetText("New research slot");
   TopLeft(caption->gameObject(), 36, 0, 560, 180);
   auto* prefab = root.AddComponent<ActiveResearchLineItemUnlockPrefab>();
@@ -145,11 +144,11 @@ void BuildChoice(GameObject* content, ResearchType type) {
   auto* choice = o->AddComponent<SelectResearchLineItem>();
   choice->researchType = type;
   choice->researchName =
-      Layout::FittedText(o, "Name", 44, Palette::Text, HorizontalAlignment::Left, true);
+      Core::FittedText(o, "Name", 44, Palette::Text, HorizontalAlignment::Left, true);
   TopLeft(choice->researchName->gameObject(), 28, 18, 540, 64);
-  choice->effect = Layout::FittedText(o, "Effect", 38, Palette::Cyan);
+  choice->effect = Core::FittedText(o, "Effect", 38, Palette::Cyan);
   TopLeft(choice->effect->gameObject(), 28, 92, 300, 56);
-  choice->time = Layout::FittedText(o, "Time", 38, Palette::Amber);
+  choice->time = Core::FittedText(o, "Time", 38, Palette::Amber);
   TopLeft(choice->time->gameObject(), 340, 92, 240, 56);
   choice->selectResearch = PriceButton(o, "Start", Palette::Teal, &choice->cost);
   TopLeft(choice->selectResearch->gameObject(), 600, 35, 256, 120);
@@ -157,8 +156,8 @@ void BuildChoice(GameObject* content, ResearchType type) {
 
   // Over the whole row, taking its taps, while the line runs in a slot.
   Image* blocker = Widgets::MakePanel(o, "InProgress", "ui/panel", Color{10, 14, 20, 200});
-  Label* running = Layout::Text(blocker->gameObject(), "Text", "In progress", 46, Palette::Amber,
-                                HorizontalAlignment::Center, true);
+  Label* running = Core::Text(blocker->gameObject(), "Text", "In progress", 46, Palette::Amber,
+                              HorizontalAlignment::Center, true);
   running->style.wrap = false;
   choice->inProgressBlocker = blocker->gameObject();
   blocker->gameObject()->SetActive(false);
@@ -180,8 +179,8 @@ void BuildSelectResearch(GameObject& root) {
   GameObject* p = panel->gameObject();
   Image* frame = Widgets::MakePanel(p, "Frame", "ui/frame", Palette::Teal);
   frame->raycastTarget = false;
-  Label* title = Layout::Text(p, "Title", "Choose a research", 58, Palette::Cyan,
-                              HorizontalAlignment::Left, true);
+  Label* title = Core::Text(p, "Title", "Choose a research", 58, Palette::Cyan,
+                            HorizontalAlignment::Left, true);
   title->style.wrap = false;
   TopLeft(title->gameObject(), 50, 36, 700, 100);
   Button* close = Widgets::MakeIconButton(p, "Close", "icon/close", Palette::Slate);
@@ -200,7 +199,8 @@ void BuildSelectResearch(GameObject& root) {
   }
   // The research lines in their order; the names of one size.
   content->AddComponent<Platform::TextSizeGroup>()->memberName = "Name";
-  Calc::ResearchLines::ForEach([content]<class Entry>() { BuildChoice(content, Entry::type); });
+  Calculators::ResearchLines::ForEach(
+      [content]<class Entry>() { BuildChoice(content, Entry::type); });
 }
 
 }  // namespace
@@ -243,4 +243,4 @@ ActiveResearchPrefab* BuildResearchPage(GameObject* page) {
   return prefab;
 }
 
-}  // namespace Assets::Scripts::UI::Research
+}  // namespace Progression

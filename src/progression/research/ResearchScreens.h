@@ -9,13 +9,13 @@ namespace Platform {
 class GameObject;
 }
 
-namespace Assets::Scripts::UI::Research {
+namespace Progression {
 
 class ActiveResearchPrefab;
 
 // The enumerators' names ("RunSpeed", "TimeSpeed"): the names of the research choices.
 // Empty for EMPTY and outside the enumeration.
-std::string_view ResearchTypeName(Enums::ResearchType type);
+std::string_view ResearchTypeName(Core::ResearchType type);
 
 // A slot row (1000 × 250 units):
 //   Free/Select/{Title, Hint}                      the free look, a button
@@ -33,4 +33,4 @@ const Platform::Prefab& SelectResearchTemplate();
 // "ResearchList" whose content holds the rows.
 ActiveResearchPrefab* BuildResearchPage(Platform::GameObject* page);
 
-}  // namespace Assets::Scripts::UI::Research
+}  // namespace Progression

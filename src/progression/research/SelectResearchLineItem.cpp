@@ -7,17 +7,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progression/research/ResearchController.h"
-#include "progression/research/_ResearchDataController.h"
+#include "progression/research/ResearchDataController.h"
 
-namespace Assets::Scripts::UI::Research {
+namespace Progression {
 
-using Controllers::ResearchController;
-using Controllers::StaticControllers::_ResearchDataController;
-using Controllers::StaticControllers::EventsController;
+using Core::EventsController;
 
 void SelectResearchLineItem::OnEnable() {
-  _ResearchDataController::SetupSelectResearchLineItem(researchType, researchName, effect, cost,
-                                                       time);
+  ResearchDataController::SetupSelectResearchLineItem(researchType, researchName, effect, cost,
+                                                      time);
   onClicked_ =
       EventsController::ActiveResearchClicked.Subscribe([this](Slot slot) { Setup(slot); });
   CheckInProgress();
@@ -44,7 +42,7 @@ bool SelectResearchLineItem::CheckInProgress() {
   }
   if (selectResearch) {
     startClick_ = selectResearch->onClick.Subscribe([this] { StartResearch(); });
-    selectResearch->SetInteractable(_ResearchDataController::CanBuyNextLevel(researchType));
+    selectResearch->SetInteractable(ResearchDataController::CanBuyNextLevel(researchType));
   }
   return false;
 }
@@ -52,9 +50,9 @@ bool SelectResearchLineItem::CheckInProgress() {
 void SelectResearchLineItem::StartResearch() {
   // On success ResearchStarted rebuilds the page and closes the pop-up, this choice
   // with it, before the check below runs.
-  if (_ResearchDataController::BuyNextLevel(researchType, researchLineItemProgress)) {
+  if (ResearchDataController::BuyNextLevel(researchType, researchLineItemProgress)) {
     CheckInProgress();
   }
 }
 
-}  // namespace Assets::Scripts::UI::Research
+}  // namespace Progression

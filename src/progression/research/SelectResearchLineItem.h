@@ -13,16 +13,16 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI::Research {
+namespace Progression {
 
 // One research line in the choice pop-up: its name, next-level effect, price and time,
 // and the button that starts it in the slot the pop-up was opened for. A line that
 // already runs in some slot is covered by its in-progress overlay.
 class SelectResearchLineItem : public Platform::Behaviour {
  public:
-  using Slot = std::shared_ptr<Models::ResearchLineItemProgressPrefab>;
+  using Slot = std::shared_ptr<Core::ResearchLineItemProgressPrefab>;
 
-  Enums::ResearchType researchType = Enums::ResearchType::EMPTY;
+  Core::ResearchType researchType = Core::ResearchType::EMPTY;
   Platform::Button* selectResearch = nullptr;
   Platform::Label* researchName = nullptr;
   Platform::Label* effect = nullptr;
@@ -47,4 +47,4 @@ class SelectResearchLineItem : public Platform::Behaviour {
   Platform::Subscription startClick_;
 };
 
-}  // namespace Assets::Scripts::UI::Research
+}  // namespace Progression

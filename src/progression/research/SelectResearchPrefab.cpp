@@ -5,9 +5,9 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 
-namespace Assets::Scripts::UI::Research {
+namespace Progression {
 
-using Controllers::StaticControllers::EventsController;
+using Core::EventsController;
 
 void SelectResearchPrefab::OnEnable() {
   onStarted_ = EventsController::ResearchStarted.Subscribe([this] { Close(); });
@@ -23,4 +23,4 @@ void SelectResearchPrefab::OnDisable() {
 
 void SelectResearchPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
-}  // namespace Assets::Scripts::UI::Research
+}  // namespace Progression

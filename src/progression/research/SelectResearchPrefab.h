@@ -7,7 +7,7 @@ namespace Platform {
 class Button;
 }
 
-namespace Assets::Scripts::UI::Research {
+namespace Progression {
 
 // The research choice pop-up: one SelectResearchLineItem per research line. It closes
 // when a research starts, or by its close button or the dimmed area around it.
@@ -28,4 +28,4 @@ class SelectResearchPrefab : public Platform::Behaviour {
   Platform::Subscription closeClick_;
 };
 
-}  // namespace Assets::Scripts::UI::Research
+}  // namespace Progression

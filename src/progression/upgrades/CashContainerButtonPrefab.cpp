@@ -11,7 +11,7 @@
 #include "progression/upgrades/CashUpgradePrefab.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
 using Platform::Widgets;
@@ -95,7 +95,7 @@ const Platform::Prefab& CashContainerButtonPrefab::Template() {
   return prefab;
 }
 
-void CashContainerButtonPrefab::Setup(Enums::UpgradeType upgradeType) {
+void CashContainerButtonPrefab::Setup(Calculators::UpgradeType upgradeType) {
   _upgradeType = upgradeType;
   if (cashUpgradePrefab) cashUpgradePrefab->Setup(upgradeType);
 }
@@ -112,4 +112,4 @@ void CashContainerButtonPrefab::OpenExplanation() {
   UpgradeExplanationOpener::Open(upgradeDetailsPrefab, _upgradeType, true);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -9,7 +9,7 @@ namespace Platform {
 class Button;
 }
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 class CashUpgradePrefab;
 
@@ -27,13 +27,13 @@ class CashContainerButtonPrefab : public Platform::Behaviour {
   Platform::Button* explanationButton = nullptr;
   // Template of the explanation window.
   Platform::Prefab upgradeDetailsPrefab;
-  Enums::UpgradeType _upgradeType = Enums::UpgradeType::PersonnelCount;
+  Calculators::UpgradeType _upgradeType = Calculators::UpgradeType::PersonnelCount;
 
   // The pooled template of a container, sized for the in-round list.
   static const Platform::Prefab& Template();
 
   // Stores the line and sets up the contained button.
-  void Setup(Enums::UpgradeType upgradeType);
+  void Setup(Calculators::UpgradeType upgradeType);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -43,4 +43,4 @@ class CashContainerButtonPrefab : public Platform::Behaviour {
   Platform::Subscription explanationClick_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -7,27 +7,25 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/upgrades/ImageController.h"
+#include "progression/upgrades/UpgradeDataController.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
-#include "progression/upgrades/_UpgradeDataController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
-using Controllers::ImageController;
-using Controllers::StaticControllers::_UpgradeDataController;
-using Controllers::StaticControllers::EventsController;
+using Core::EventsController;
 
 }  // namespace
 
-void CashUpgradePrefab::Setup(Enums::UpgradeType upgradeType) {
+void CashUpgradePrefab::Setup(Calculators::UpgradeType upgradeType) {
   UpgradeType = upgradeType;
-  if (upgradeName) upgradeName->SetText(_UpgradeDataController::GetNameImage(UpgradeType));
+  if (upgradeName) upgradeName->SetText(UpgradeDataController::GetNameImage(UpgradeType));
   if (upgradeImage && ImageController::Instance) {
     upgradeImage->SetSprite(ImageController::Instance->GetUpgradeIcon(UpgradeType));
   }
-  _UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
-  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) {
+  UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  if (UpgradeDataController::IsMaxLevel(UpgradeType)) {
     ShowFinishedWhenAtCap();
   } else {
     CheckCanBuy();
@@ -79,7 +77,7 @@ void CashUpgradePrefab::OnEnable() {
 void CashUpgradePrefab::Update() {
   const float dt = Platform::Time::unscaledDeltaTime();
   timeLeft -= dt;
-  if (timeLeft <= 0.0f && !_UpgradeDataController::IsMaxLevel(UpgradeType)) CheckCanBuy();
+  if (timeLeft <= 0.0f && !UpgradeDataController::IsMaxLevel(UpgradeType)) CheckCanBuy();
   if (isLongPress) {
     pressNotStepped_ = false;
     longPressCooldownLeft -= dt;
@@ -103,30 +101,30 @@ void CashUpgradePrefab::OnDisable() {
 
 void CashUpgradePrefab::CheckCanBuy() {
   timeLeft = checkTime;
-  const bool canBuy = _UpgradeDataController::CanBuyNextLevel(UpgradeType);
+  const bool canBuy = UpgradeDataController::CanBuyNextLevel(UpgradeType);
   if (buyButton) buyButton->SetInteractable(canBuy);
   if (canBuyAlert) canBuyAlert->SetActive(canBuy);
 }
 
 void CashUpgradePrefab::BuyOnce() {
   // Nothing is bought once the round is over (a finger still held when it ended).
-  if (!Controllers::RoundControllers::_RoundController::roundInProgress) return;
-  if (_UpgradeDataController::BuyNextLevel(UpgradeType)) {
-    _UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  if (!Round::RoundController::roundInProgress) return;
+  if (UpgradeDataController::BuyNextLevel(UpgradeType)) {
+    UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
     CheckCanBuy();
   }
-  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinishedWhenAtCap();
+  if (UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinishedWhenAtCap();
 }
 
 void CashUpgradePrefab::ShowFinishedWhenAtCap() {
-  _UpgradeDataController::ShowFinished(buyButton, canBuyAlert, costForNextLevel);
+  UpgradeDataController::ShowFinished(buyButton, canBuyAlert, costForNextLevel);
 }
 
 void CashUpgradePrefab::RefreshTexts() {
-  _UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  UpgradeDataController::SetupCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
   // A line at its cap keeps showing that it is finished rather than a price that
   // would be refused.
-  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinishedWhenAtCap();
+  if (UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinishedWhenAtCap();
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -15,7 +15,7 @@ class Image;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 // The in-round upgrade button: buys cash levels of one line while the finger is held
 // on it, one at once and then one every longPressCooldown seconds, on unscaled time so
@@ -35,7 +35,7 @@ class CashUpgradePrefab : public Platform::Behaviour, public Platform::PointerHa
   // Template of the explanation window.
   Platform::Prefab upgradeDetailsPrefab;
   // The line this button buys.
-  Enums::UpgradeType UpgradeType = Enums::UpgradeType::PersonnelCount;
+  Calculators::UpgradeType UpgradeType = Calculators::UpgradeType::PersonnelCount;
   // Seconds between affordability checks.
   float checkTime = 0.1f;
   float timeLeft = 0.0f;
@@ -45,7 +45,7 @@ class CashUpgradePrefab : public Platform::Behaviour, public Platform::PointerHa
   float longPressCooldownLeft = 0.0f;
 
   // Binds the button to a line and draws it.
-  void Setup(Enums::UpgradeType upgradeType);
+  void Setup(Calculators::UpgradeType upgradeType);
   void OpenExplainWindow();
   void StartLongPress();
   void EndLongPress();
@@ -71,4 +71,4 @@ class CashUpgradePrefab : public Platform::Behaviour, public Platform::PointerHa
   std::vector<Platform::Subscription> subscriptions_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -16,17 +16,15 @@
 #include "platform/ui/TextSizeGroup.h"
 #include "platform/ui/Widgets.h"
 #include "progression/upgrades/ImageController.h"
+#include "progression/upgrades/UpgradeDataController.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "progression/upgrades/UpgradeTypeNames.h"
-#include "progression/upgrades/_UpgradeDataController.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
-using Controllers::ImageController;
-using Controllers::StaticControllers::_UpgradeDataController;
-using Controllers::StaticControllers::EventsController;
-using UpgradeKind = Enums::UpgradeType;
+using Core::EventsController;
+using UpgradeKind = Calculators::UpgradeType;
 using Platform::Widgets;
 
 }  // namespace
@@ -72,10 +70,10 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
   icon->raycastTarget = false;
   Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {24, 25}, {174, 175});
 
-  Platform::Label* name = Layout::FittedText(o, "Name", 46, Platform::Palette::Text);
+  Platform::Label* name = Core::FittedText(o, "Name", 46, Platform::Palette::Text);
   name->style.bold = true;
   Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {196, 30}, {-400, 100});
-  Platform::Label* effect = Layout::FittedText(o, "Effect", 40, Platform::Palette::Cyan);
+  Platform::Label* effect = Core::FittedText(o, "Effect", 40, Platform::Palette::Cyan);
   Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {196, 104}, {-400, 170});
 
   Platform::Button* info =
@@ -89,7 +87,7 @@ CreditUpgradePrefab* CreditUpgradePrefab::Build(Platform::GameObject* parent,
   // Not affordable: a dark, clearly switched-off look.
   buy->disabledColor = Platform::Color{110, 110, 110, 255};
   Platform::Label* cost =
-      Layout::FittedText(buyLook->gameObject(), "Cost", 40, Platform::Palette::Text);
+      Core::FittedText(buyLook->gameObject(), "Cost", 40, Platform::Palette::Text);
   cost->style.bold = true;
   cost->style.horizontal = Platform::HorizontalAlignment::Center;
   Widgets::RectOf(cost->gameObject())->Stretch(12, 4, 12, 10);
@@ -135,17 +133,17 @@ void CreditUpgradePrefab::OnEnable() {
   subscriptions_.push_back(
       EventsController::ResearchFinishedUpdateCreditUpgrades.Subscribe([this] { RefreshTexts(); }));
 
-  if (upgradeName) upgradeName->SetText(_UpgradeDataController::GetNameImage(UpgradeType));
+  if (upgradeName) upgradeName->SetText(UpgradeDataController::GetNameImage(UpgradeType));
   if (upgradeImage && ImageController::Instance) {
     upgradeImage->SetSprite(ImageController::Instance->GetUpgradeIcon(UpgradeType));
   }
-  _UpgradeDataController::SetupCreditCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  UpgradeDataController::SetupCreditCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
   // A finished line still explains its value.
   if (explanationButton) {
     explanationClick_ = explanationButton->onClick.Subscribe([this] { OpenExplanation(); });
   }
 
-  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) {
+  if (UpgradeDataController::IsMaxLevel(UpgradeType)) {
     // The buy button is not wired for a line finished when the page opens.
     ShowFinished();
     return;
@@ -166,32 +164,32 @@ void CreditUpgradePrefab::OnDisable() {
 }
 
 void CreditUpgradePrefab::RefreshTexts() {
-  _UpgradeDataController::SetupCreditCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  UpgradeDataController::SetupCreditCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
   // A finished line keeps saying so rather than showing a price that would be refused.
-  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinished();
+  if (UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinished();
 }
 
 void CreditUpgradePrefab::CheckCanBuy() {
-  const bool canBuy = _UpgradeDataController::CanBuyCreditNextLevel(UpgradeType) &&
-                      !_UpgradeDataController::IsMaxLevel(UpgradeType);
+  const bool canBuy = UpgradeDataController::CanBuyCreditNextLevel(UpgradeType) &&
+                      !UpgradeDataController::IsMaxLevel(UpgradeType);
   if (buyButton) buyButton->SetInteractable(canBuy);
   if (canBuyAlert) canBuyAlert->SetActive(canBuy);
 }
 
 void CreditUpgradePrefab::Buy() {
-  if (_UpgradeDataController::BuyCreditNextLevel(UpgradeType)) {
-    _UpgradeDataController::SetupCreditCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
+  if (UpgradeDataController::BuyCreditNextLevel(UpgradeType)) {
+    UpgradeDataController::SetupCreditCostAndEffect(UpgradeType, costForNextLevel, currentEffect);
     CheckCanBuy();
   }
-  if (_UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinished();
+  if (UpgradeDataController::IsMaxLevel(UpgradeType)) ShowFinished();
 }
 
 void CreditUpgradePrefab::ShowFinished() {
-  _UpgradeDataController::ShowFinished(buyButton, canBuyAlert, costForNextLevel);
+  UpgradeDataController::ShowFinished(buyButton, canBuyAlert, costForNextLevel);
 }
 
 void CreditUpgradePrefab::OpenExplanation() {
   UpgradeExplanationOpener::Open(upgradeDetailsPrefab, UpgradeType, false);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

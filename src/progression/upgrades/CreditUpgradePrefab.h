@@ -14,7 +14,7 @@ class Image;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 // The main-menu upgrade button: one credit level of its line per tap, and the button
 // that opens the line's explanation window.
@@ -25,7 +25,7 @@ namespace Assets::Scripts::UI {
 class CreditUpgradePrefab : public Platform::Behaviour {
  public:
   // The line, set before the button is shown.
-  Enums::UpgradeType UpgradeType = Enums::UpgradeType::PersonnelCount;
+  Calculators::UpgradeType UpgradeType = Calculators::UpgradeType::PersonnelCount;
   Platform::Label* upgradeName = nullptr;
   Platform::Label* currentEffect = nullptr;
   Platform::Label* costForNextLevel = nullptr;
@@ -37,11 +37,12 @@ class CreditUpgradePrefab : public Platform::Behaviour {
   Platform::Prefab upgradeDetailsPrefab;
 
   // The lines of the upgrades page, in display order.
-  static const std::vector<Enums::UpgradeType>& PageOrder();
+  static const std::vector<Calculators::UpgradeType>& PageOrder();
 
   // One button for the line under `parent` (a row 1000 × 200 units), shown with its
   // parent.
-  static CreditUpgradePrefab* Build(Platform::GameObject* parent, Enums::UpgradeType upgradeType);
+  static CreditUpgradePrefab* Build(Platform::GameObject* parent,
+                                    Calculators::UpgradeType upgradeType);
   // A scrolling list "UpgradeList" filling `parent` with one button per line in
   // PageOrder (under UpgradeList/Content).
   static std::vector<CreditUpgradePrefab*> BuildPage(Platform::GameObject* parent);
@@ -61,4 +62,4 @@ class CreditUpgradePrefab : public Platform::Behaviour {
   Platform::Subscription explanationClick_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -9,18 +9,18 @@
 #include "platform/render/Sprites.h"
 #include "progression/upgrades/UpgradeTypeNames.h"
 
-namespace Assets::Scripts::Controllers {
+namespace Progression {
 namespace {
 
-using Enums::RoundUpgradeType;
-using Enums::UpgradeType;
+using Calculators::UpgradeType;
+using Round::RoundUpgradeType;
 
 const bool registered = Platform::StaticRegistry::Register(&ImageController::ResetStatics);
 
 using Field = Platform::Sprite ImageController::*;
 
 // The field of each line, indexed by UpgradeType.
-constexpr std::array<Field, Enums::kUpgradeTypeCount> kUpgradeIcons = {{
+constexpr std::array<Field, Calculators::kUpgradeTypeCount> kUpgradeIcons = {{
     &ImageController::PersonnelCount,
     &ImageController::RunSpeed,
     &ImageController::CoolingAmount,
@@ -80,8 +80,8 @@ void ImageController::LoadSprites() {
   // The power-up sprites are named as the fields, in RoundUpgradeType order.
   static constexpr std::array<std::string_view, 4> kBonusNames = {
       "ExtraRegenBonus", "ExtraCoolingBonus", "DecreaseReactorHeatBonus", "ReviveBonus"};
-  for (int i = 0; i < Enums::kUpgradeTypeCount; ++i) {
-    const std::string name(UI::UpgradeTypeName(static_cast<UpgradeType>(i)));
+  for (int i = 0; i < Calculators::kUpgradeTypeCount; ++i) {
+    const std::string name(Progression::UpgradeTypeName(static_cast<UpgradeType>(i)));
     this->*kUpgradeIcons[static_cast<std::size_t>(i)] = FromRegistry("upgrade/" + name);
   }
   for (std::size_t i = 0; i < kBonusIcons.size(); ++i) {
@@ -121,4 +121,4 @@ void ImageController::OnDestroy() {
 
 void ImageController::ResetStatics() { Instance = nullptr; }
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Progression

@@ -9,7 +9,7 @@ namespace Platform {
 class GameObject;
 }
 
-namespace Assets::Scripts::Controllers {
+namespace Progression {
 
 // The registry of upgrade icons and gem power-up icons. The first controller enabled
 // registers itself as Instance and is kept across scene loads; any later one removes
@@ -53,9 +53,9 @@ class ImageController : public Platform::Behaviour {
   void LoadSprites();
 
   // The line's icon; FallBack when unset or outside the enumeration.
-  const Platform::Sprite& GetUpgradeIcon(Enums::UpgradeType upgradeType) const;
+  const Platform::Sprite& GetUpgradeIcon(Calculators::UpgradeType upgradeType) const;
   // The power-up's icon; FallBack when unset or outside the enumeration.
-  const Platform::Sprite& GetInRoundBonusIcon(Enums::RoundUpgradeType roundUpgradeType) const;
+  const Platform::Sprite& GetInRoundBonusIcon(Round::RoundUpgradeType roundUpgradeType) const;
   // The sprite, or FallBack when it is unset.
   const Platform::Sprite& GetIcon(const Platform::Sprite& sprite) const;
 
@@ -65,4 +65,4 @@ class ImageController : public Platform::Behaviour {
   static void ResetStatics();
 };
 
-}  // namespace Assets::Scripts::Controllers
+}  // namespace Progression

@@ -18,11 +18,10 @@
 #include "progression/upgrades/UpgradeExplanation.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
-using Controllers::ImageController;
-using Layout::TopLeft;
+using Core::TopLeft;
 using Platform::GameObject;
 using Platform::HorizontalAlignment;
 using Platform::Image;
@@ -37,7 +36,7 @@ constexpr float kInnerWidth = 840;
 // A line of the body's column: `height` high, across the column.
 Label* BodyLine(GameObject* body, const char* name, float height, float fontSize,
                 Platform::Color color) {
-  Label* label = Layout::FittedText(body, name, fontSize, color, HorizontalAlignment::Center);
+  Label* label = Core::FittedText(body, name, fontSize, color, HorizontalAlignment::Center);
   Widgets::RectOf(label->gameObject())->sizeDelta = {kInnerWidth, height};
   return label;
 }
@@ -47,8 +46,8 @@ void SetText(Label* label, std::string_view text) {
 }
 
 void BuildWindow(GameObject& root) {
-  GameObject* panel = Layout::ModalPanel(root, kPanelWidth, kPanelHeight,
-                                         Platform::Color{0, 0, 0, 150}, Palette::Cyan.Faded(0.6f));
+  GameObject* panel = Core::ModalPanel(root, kPanelWidth, kPanelHeight,
+                                       Platform::Color{0, 0, 0, 150}, Palette::Cyan.Faded(0.6f));
   auto* window = root.AddComponent<UpgradeDetailsPrefab>();
 
   Image* icon = Widgets::MakeImage(panel, "Icon", Platform::Sprites::Get("FallBack"));
@@ -58,11 +57,11 @@ void BuildWindow(GameObject& root) {
   window->upgradeImage = icon;
 
   Label* name =
-      Layout::FittedText(panel, "Name", 68, Palette::Text, HorizontalAlignment::Center, true);
+      Core::FittedText(panel, "Name", 68, Palette::Text, HorizontalAlignment::Center, true);
   TopLeft(name->gameObject(), 40, 230, kInnerWidth, 100);
   window->upgradeName = name;
 
-  Label* explain = Layout::Text(panel, "Explain", "", 40, Palette::TextDim);
+  Label* explain = Core::Text(panel, "Explain", "", 40, Palette::TextDim);
   explain->style.autoSize = true;
   explain->style.autoSizeMin = 26;
   explain->style.autoSizeMax = 40;
@@ -85,7 +84,7 @@ void BuildWindow(GameObject& root) {
   Image* formulaBox = Widgets::MakePanel(body, "FormulaBox", "ui/panel_dark", Palette::Background);
   formulaBox->raycastTarget = false;
   Widgets::RectOf(formulaBox->gameObject())->sizeDelta = {kInnerWidth, 230};
-  Label* formula = Layout::Text(formulaBox->gameObject(), "Formula", "", 40, Palette::Cyan);
+  Label* formula = Core::Text(formulaBox->gameObject(), "Formula", "", 40, Palette::Cyan);
   formula->style.autoSize = true;
   formula->style.autoSizeMin = 24;
   formula->style.autoSizeMax = 40;
@@ -105,8 +104,8 @@ const Platform::Prefab& UpgradeDetailsPrefab::Template() {
 }
 
 bool UpgradeDetailsPrefab::Open(const Platform::Prefab& windowTemplate,
-                                Enums::UpgradeType upgradeType, bool isInRound) {
-  GameObject* spawned = SpawnPopUp(windowTemplate ? windowTemplate : Template());
+                                Calculators::UpgradeType upgradeType, bool isInRound) {
+  GameObject* spawned = Core::SpawnPopUp(windowTemplate ? windowTemplate : Template());
   auto* window = spawned != nullptr ? spawned->GetComponent<UpgradeDetailsPrefab>() : nullptr;
   if (window == nullptr) {
     if (spawned != nullptr) Platform::ObjectPool::Despawn(spawned);
@@ -136,7 +135,8 @@ void UpgradeDetailsPrefab::Setup() {
   ShowFilledTerms();
 }
 
-UpgradeDetailsPrefab* UpgradeDetailsPrefab::Setup(Enums::UpgradeType upgradeType, bool round) {
+UpgradeDetailsPrefab* UpgradeDetailsPrefab::Setup(Calculators::UpgradeType upgradeType,
+                                                  bool round) {
   _upgradeType = upgradeType;
   isInRound = round;
   Setup();
@@ -168,4 +168,4 @@ void UpgradeDetailsPrefab::ShowFilledTerms() {
   }
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

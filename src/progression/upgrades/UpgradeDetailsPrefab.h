@@ -11,7 +11,7 @@ class Image;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 // The modal window that explains how one upgrade line's value is made up
 // (UpgradeExplanation). The upgrade buttons open it: from a round, which then runs at
@@ -37,7 +37,7 @@ class UpgradeDetailsPrefab : public Platform::Behaviour {
   Platform::Button* closeButton = nullptr;
   // The line's icon above its name.
   Platform::Image* upgradeImage = nullptr;
-  Enums::UpgradeType _upgradeType = Enums::UpgradeType::PersonnelCount;
+  Calculators::UpgradeType _upgradeType = Calculators::UpgradeType::PersonnelCount;
   // Set while the window was opened from a round.
   bool isInRound = false;
 
@@ -46,13 +46,13 @@ class UpgradeDetailsPrefab : public Platform::Behaviour {
   // The explanation opener of the upgrade buttons: spawns the window (from
   // `windowTemplate` when it is set, else Template()) under the pop-up root, sets its
   // line and where it was opened from, and fills it. False when no pop-up root exists.
-  static bool Open(const Platform::Prefab& windowTemplate, Enums::UpgradeType upgradeType,
+  static bool Open(const Platform::Prefab& windowTemplate, Calculators::UpgradeType upgradeType,
                    bool isInRound);
 
   // Fills the window for _upgradeType; a value outside UpgradeType fills nothing.
   void Setup();
   // Sets both fields, fills the window and, from a round, slows it; returns the window.
-  UpgradeDetailsPrefab* Setup(Enums::UpgradeType upgradeType, bool round);
+  UpgradeDetailsPrefab* Setup(Calculators::UpgradeType upgradeType, bool round);
   // Returns the window to the pool.
   void Close();
 
@@ -67,4 +67,4 @@ class UpgradeDetailsPrefab : public Platform::Behaviour {
   Platform::Subscription closeClick_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -11,17 +11,15 @@
 #include "managers/GameWideManagerEffects.h"
 #include "round/RoundUpgrades.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
-namespace Calc = Controllers::RoundControllers::Calculators;
-namespace Research = Calc::Research;
-using Calc::UpgradeLineOf;
-using Controllers::RoundControllers::RoundUpgrades;
-using Controllers::StaticControllers::GameTextController;
-using Effects = QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using T = Enums::UpgradeType;
+using Calculators::UpgradeLineOf;
+using Core::GameTextController;
+using Round::RoundUpgrades;
+using Effects = Managers::GameWideManagerEffects;
+using Core::SaveGameController;
+using T = Calculators::UpgradeType;
 
 // How one line's value is made up.
 struct Terms {
@@ -66,7 +64,7 @@ constexpr Terms LineTerms<T::RunSpeed>() {
   return {.base = L::DefaultSpeed,
           .cash = &L::CashSpeed,
           .credit = &L::CreditSpeed,
-          .research = &Research::ResearchRunSpeedCalculator::CurrentResearchMultiplier,
+          .research = &Calculators::ResearchRunSpeedCalculator::CurrentResearchMultiplier,
           .roundFactor = &SaveGameController::GetSpeedUpTime,
           .roundFactorText = &GameTextController::formulaGameSpeedFactor};
 }
@@ -76,7 +74,7 @@ constexpr Terms LineTerms<T::CoolingAmount>() {
   return {.base = L::DefaultCooling,
           .cash = &L::CashCooling,
           .credit = &L::CreditCooling,
-          .research = &Research::ResearchCoolingAmountCalculator::CurrentResearchMultiplier,
+          .research = &Calculators::ResearchCoolingAmountCalculator::CurrentResearchMultiplier,
           .managerFactor = &Effects::CoolingPercent,
           .roundFactor = &RoundUpgrades::CoolingEffect,
           .roundFactorText = &GameTextController::formulaPowerUpFactor};
@@ -87,7 +85,7 @@ constexpr Terms LineTerms<T::Health>() {
   return {.base = L::DefaultHealth,
           .cash = &L::CashHealth,
           .credit = &L::CreditHealth,
-          .research = &Research::ResearchHealthCalculator::CurrentResearchMultiplier,
+          .research = &Calculators::ResearchHealthCalculator::CurrentResearchMultiplier,
           .managerFactor = &Effects::HealthPercent};
 }
 template <>
@@ -96,7 +94,7 @@ constexpr Terms LineTerms<T::HealthRegen>() {
   return {.base = L::DefaultRegen,
           .cash = &L::CashRegen,
           .credit = &L::CreditRegen,
-          .research = &Research::ResearchHealthRegenCalculator::CurrentResearchMultiplier,
+          .research = &Calculators::ResearchHealthRegenCalculator::CurrentResearchMultiplier,
           .managerFactor = &Effects::HealthRegenPercent,
           .roundFactor = &RoundUpgrades::RegenEffect,
           .roundFactorText = &GameTextController::formulaPowerUpFactor};
@@ -107,7 +105,7 @@ constexpr Terms LineTerms<T::Defense>() {
   return {.base = L::DefaultArmor,
           .cash = &L::CashArmor,
           .credit = &L::CreditArmor,
-          .research = &Research::ResearchDefenseCalculator::CurrentResearchMultiplier,
+          .research = &Calculators::ResearchDefenseCalculator::CurrentResearchMultiplier,
           .managerFactor = &Effects::ArmorPercent};
 }
 template <>
@@ -169,7 +167,7 @@ constexpr Terms LineTerms<T::CriticalDamage>() {
   return {.base = L::DefaultCriticalAmount,
           .cash = &L::CashCriticalCoolingAmount,
           .credit = &L::CreditCriticalCoolingAmount,
-          .research = &Research::ResearchCriticalDamageCalculator::CurrentResearchMultiplier,
+          .research = &Calculators::ResearchCriticalDamageCalculator::CurrentResearchMultiplier,
           .managerFactor = &Effects::CriticalCoolingAmount};
 }
 template <>
@@ -188,28 +186,30 @@ constexpr Terms LineTerms<T::IncreaseMaxReactorHeat>() {
   return {.base = L::DefaultMaxHeat,
           .cash = &L::CashAmount,
           .credit = &L::CreditAmount,
-          .research = &Research::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier,
+          .research = &Calculators::ResearchMaxReactorHeatCalculator::CurrentResearchMultiplier,
           .managerFactor = &Effects::MaxHeatPercent};
 }
 template <>
 constexpr Terms LineTerms<T::IncreaseMoneyGrowthRate>() {
   using L = UpgradeLineOf<T::IncreaseMoneyGrowthRate>;
-  return {.base = L::DefaultMoneyGrowth,
-          .cash = &L::CashAmount,
-          .credit = &L::CreditAmount,
-          .research = &Research::ResearchIncreaseMoneyGrowthCalculator::CurrentResearchMultiplier,
-          .managerFactor = &Effects::MoneyGrowthPercent,
-          .fixedFactor = L::GrowthFactor};
+  return {
+      .base = L::DefaultMoneyGrowth,
+      .cash = &L::CashAmount,
+      .credit = &L::CreditAmount,
+      .research = &Calculators::ResearchIncreaseMoneyGrowthCalculator::CurrentResearchMultiplier,
+      .managerFactor = &Effects::MoneyGrowthPercent,
+      .fixedFactor = L::GrowthFactor};
 }
 template <>
 constexpr Terms LineTerms<T::IncreaseCreditGrowthRate>() {
   using L = UpgradeLineOf<T::IncreaseCreditGrowthRate>;
-  return {.base = L::DefaultCreditGrowth,
-          .cash = &L::CashAmount,
-          .credit = &L::CreditAmount,
-          .research = &Research::ResearchIncreaseCreditGrowthCalculator::CurrentResearchMultiplier,
-          .managerFactor = &Effects::CreditGrowthPercent,
-          .fixedFactor = L::GrowthFactor};
+  return {
+      .base = L::DefaultCreditGrowth,
+      .cash = &L::CashAmount,
+      .credit = &L::CreditAmount,
+      .research = &Calculators::ResearchIncreaseCreditGrowthCalculator::CurrentResearchMultiplier,
+      .managerFactor = &Effects::CreditGrowthPercent,
+      .fixedFactor = L::GrowthFactor};
 }
 
 // The extra levels count like bought ones: this many times the effect per level.
@@ -229,7 +229,8 @@ constexpr Terms TermsOf() {
 }
 
 // Indexed by UpgradeType (the list is in its order).
-constexpr auto kTerms = Calc::UpgradeLines::Map([]<class Entry>() { return TermsOf<Entry>(); });
+constexpr auto kTerms =
+    Calculators::UpgradeLines::Map([]<class Entry>() { return TermsOf<Entry>(); });
 
 std::string Formula(const Terms& terms, double base, double cash, double credit, float research,
                     float managerAmount) {
@@ -265,7 +266,7 @@ UpgradeExplanation Explain(const Terms& terms) {
   const double cash = terms.cash();
   const double credit = terms.credit();
   if (terms.showsBase) texts.baseAmount = Texts::GetBaseAmount(base);
-  texts.cashUpgrade = Texts::GeRoundUpradeEffect(cash);
+  texts.cashUpgrade = Texts::GetRoundUpgradeEffect(cash);
   texts.creditUpgrade = Texts::GetCreditUpgradeEffect(credit);
   const float research = terms.research ? terms.research() : 1.0f;
   if (terms.research) texts.researchEffect = Texts::GetResearchEffect(research);
@@ -284,10 +285,10 @@ UpgradeExplanation Explain(const Terms& terms) {
 
 }  // namespace
 
-std::optional<UpgradeExplanation> UpgradeExplanation::For(Enums::UpgradeType upgradeType) {
+std::optional<UpgradeExplanation> UpgradeExplanation::For(Calculators::UpgradeType upgradeType) {
   const auto index = static_cast<std::int64_t>(upgradeType);
   if (index < 0 || index >= static_cast<std::int64_t>(kTerms.size())) return std::nullopt;
   return Explain(kTerms[static_cast<std::size_t>(index)]);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

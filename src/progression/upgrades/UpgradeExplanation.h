@@ -5,7 +5,7 @@
 
 #include "calculators/enums/UpgradeType.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 // What the explanation window says about one upgrade line: how its value is made up
 // of the line's base, the parts its cash and credit levels add, the research factor
@@ -31,7 +31,7 @@ struct UpgradeExplanation {
   std::string formula;
 
   // The texts for the line; nothing for a value outside UpgradeType.
-  static std::optional<UpgradeExplanation> For(Enums::UpgradeType upgradeType);
+  static std::optional<UpgradeExplanation> For(Calculators::UpgradeType upgradeType);
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

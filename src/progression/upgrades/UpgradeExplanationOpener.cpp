@@ -6,7 +6,7 @@
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
 UpgradeExplanationOpener::Opener& Registered() {
@@ -26,7 +26,7 @@ void UpgradeExplanationOpener::SetOpener(Opener opener) {
 bool UpgradeExplanationOpener::HasOpener() { return static_cast<bool>(Registered()); }
 
 bool UpgradeExplanationOpener::Open(const Platform::Prefab& windowTemplate,
-                                    Enums::UpgradeType upgradeType, bool isInRound) {
+                                    Calculators::UpgradeType upgradeType, bool isInRound) {
   // A copy, so an opener that replaces itself while it runs stays alive.
   Opener opener = Registered();
   if (!opener || !opener(windowTemplate, upgradeType, isInRound)) return false;
@@ -36,4 +36,4 @@ bool UpgradeExplanationOpener::Open(const Platform::Prefab& windowTemplate,
 
 void UpgradeExplanationOpener::ResetStatics() { Registered() = nullptr; }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -8,7 +8,7 @@ namespace Platform {
 class Prefab;
 }
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 // Opens the upgrade explanation window from the upgrade buttons. The main scene
 // registers how the window opens; until one is registered, the buttons' explanation
@@ -22,17 +22,17 @@ class UpgradeExplanationOpener {
   // Spawns the window (from `windowTemplate` when it is set) under the pop-up root and
   // fills it for the line; returns whether a window was opened.
   using Opener = std::function<bool(const Platform::Prefab& windowTemplate,
-                                    Enums::UpgradeType upgradeType, bool isInRound)>;
+                                    Calculators::UpgradeType upgradeType, bool isInRound)>;
 
   static void SetOpener(Opener opener);
   static bool HasOpener();
 
   // Opens the window for the line. Opened from a round, the round then runs at
   // kInRoundTimeScale. Returns whether a window was opened.
-  static bool Open(const Platform::Prefab& windowTemplate, Enums::UpgradeType upgradeType,
+  static bool Open(const Platform::Prefab& windowTemplate, Calculators::UpgradeType upgradeType,
                    bool isInRound);
 
   static void ResetStatics();
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

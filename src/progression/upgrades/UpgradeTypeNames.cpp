@@ -5,12 +5,12 @@
 
 #include "calculators/UpgradeLines.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 namespace {
 
 // Indexed by UpgradeType (the list is in its order).
-constexpr auto kUpgradeTypeNames = Controllers::RoundControllers::Calculators::UpgradeLines::Map(
-    []<class Entry>() { return Entry::name; });
+constexpr auto kUpgradeTypeNames =
+    Calculators::UpgradeLines::Map([]<class Entry>() { return Entry::name; });
 
 constexpr std::array<std::string_view, 4> kRoundUpgradeTypeNames = {
     "RegenUpgrade", "CoolingUpgrade", "HeatUpgrade", "Revive"};
@@ -24,12 +24,12 @@ std::string_view NameIn(const std::array<std::string_view, N>& names, Enum value
 
 }  // namespace
 
-std::string_view UpgradeTypeName(Enums::UpgradeType upgradeType) {
+std::string_view UpgradeTypeName(Calculators::UpgradeType upgradeType) {
   return NameIn(kUpgradeTypeNames, upgradeType);
 }
 
-std::string_view RoundUpgradeTypeName(Enums::RoundUpgradeType roundUpgradeType) {
+std::string_view RoundUpgradeTypeName(Round::RoundUpgradeType roundUpgradeType) {
   return NameIn(kRoundUpgradeTypeNames, roundUpgradeType);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

@@ -5,11 +5,11 @@
 #include "calculators/enums/UpgradeType.h"
 #include "round/enums/RoundUpgradeType.h"
 
-namespace Assets::Scripts::UI {
+namespace Progression {
 
 // The enumerators' names ("Health", "CoolingUpgrade"): the names of the upgrade
 // widgets and of their icons. Empty outside the enumeration.
-std::string_view UpgradeTypeName(Enums::UpgradeType upgradeType);
-std::string_view RoundUpgradeTypeName(Enums::RoundUpgradeType roundUpgradeType);
+std::string_view UpgradeTypeName(Calculators::UpgradeType upgradeType);
+std::string_view RoundUpgradeTypeName(Round::RoundUpgradeType roundUpgradeType);
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Progression

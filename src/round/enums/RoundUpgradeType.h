@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Assets::Scripts::Enums {
+namespace Round {
 
 // The four gem power-ups of a round; set on each power-up button.
 enum class RoundUpgradeType : std::int32_t {
@@ -12,4 +12,4 @@ enum class RoundUpgradeType : std::int32_t {
   Revive = 3,
 };
 
-}  // namespace Assets::Scripts::Enums
+}  // namespace Round

@@ -14,22 +14,20 @@
 #include "progression/PlutoniumRodsController.h"
 #include "progression/menu/UIController.h"
 #include "round/CreditsController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
-using Controllers::UIController;
-using Controllers::PlutoniumRods::PlutoniumRodsController;
-using Controllers::RoundControllers::_RoundController;
-using Controllers::RoundControllers::CreditsController;
-using Controllers::StaticControllers::GameTextController;
-using QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::GameTextController;
+using Core::SaveGameController;
+using Progression::PlutoniumRodsController;
+using Progression::UIController;
 
 namespace {
 
 const bool registered = Platform::StaticRegistry::Register(&RoundOverPrefab::ResetStatics);
 
-_RoundController* Round() { return _RoundController::Instance; }
+RoundController* Round() { return RoundController::Instance; }
 
 void SetText(Platform::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
@@ -43,7 +41,7 @@ void RoundOverPrefab::GiveRoundOverCreditBonus() {
 
 void RoundOverPrefab::OnEnable() {
   const bool quit =
-      Round() != nullptr && Round()->lastRoundEnding == _RoundController::RoundEnding::Quit;
+      Round() != nullptr && Round()->lastRoundEnding == RoundController::RoundEnding::Quit;
   SetText(title, quit ? kQuitTitle : kMeltdownTitle);
   if (reactorImage != nullptr) {
     reactorImage->SetSprite(Platform::Sprites::Get(quit ? "reactor/state1" : "reactor/dead"));
@@ -126,4 +124,4 @@ void RoundOverPrefab::OnDisable() {
   onRetry_.Reset();
 }
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

@@ -12,7 +12,7 @@ class Label;
 class Toggle;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
 // The panel shown at every round's end: the time survived, the credits earned with
 // the round-over bonus, retry, home and the auto-play switch. While auto-play is on
@@ -65,4 +65,4 @@ class RoundOverPrefab : public Platform::Behaviour {
   Platform::Subscription onRetry_;
 };
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

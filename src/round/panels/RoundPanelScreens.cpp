@@ -4,14 +4,14 @@
 #include "progression/menu/UIController.h"
 #include "round/panels/RoundPanels.h"
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
 void RoundPanelScreens::ShowRoundView() {
-  if (auto* ui = Controllers::UIController::Instance) ui->StartRound();
+  if (auto* ui = Progression::UIController::Instance) ui->StartRound();
 }
 
-void RoundPanelScreens::ShowRoundOver() { SpawnPopUp(RoundOverTemplate()); }
+void RoundPanelScreens::ShowRoundOver() { Core::SpawnPopUp(RoundOverTemplate()); }
 
-void RoundPanelScreens::ShowTierPromotion() { SpawnPopUp(TierPromotionTemplate()); }
+void RoundPanelScreens::ShowTierPromotion() { Core::SpawnPopUp(TierPromotionTemplate()); }
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

@@ -2,7 +2,7 @@
 
 #include "round/IRoundScreens.h"
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
 // The screens the round controller opens in the game: the round view through the
 // menu's UIController, and the round-over and tier-promotion panels from the pool
@@ -14,4 +14,4 @@ class RoundPanelScreens : public Round::IRoundScreens {
   void ShowTierPromotion() override;
 };
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

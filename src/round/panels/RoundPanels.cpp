@@ -12,12 +12,12 @@
 #include "round/panels/RoundOverPrefab.h"
 #include "round/panels/TierPromotionPrefab.h"
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
 namespace {
 
-using Layout::ModalPanel;
-using Layout::TopLeft;
+using Core::ModalPanel;
+using Core::TopLeft;
 using Platform::Button;
 using Platform::GameObject;
 using Platform::HorizontalAlignment;
@@ -29,7 +29,7 @@ namespace Palette = Platform::Palette;
 
 Label* Line(GameObject* panel, const char* name, float y, float height, float fontSize,
             Platform::Color color, bool bold = false) {
-  Label* label = Layout::Text(panel, name, "", fontSize, color, HorizontalAlignment::Center, bold);
+  Label* label = Core::Text(panel, name, "", fontSize, color, HorizontalAlignment::Center, bold);
   label->style.wrap = false;
   TopLeft(label->gameObject(), 40, y, 840, height);
   return label;
@@ -71,9 +71,8 @@ void BuildRoundOver(GameObject& root) {
 
   Image* autoRow = Widgets::MakePanel(panel, "AutoPlay", "ui/panel_dark", Palette::Background);
   TopLeft(autoRow->gameObject(), 60, 1040, 800, 120);
-  Label* caption =
-      Layout::Text(autoRow->gameObject(), "Caption", "Auto-play: 1 <sprite=16> a round", 38,
-                   Palette::Text, HorizontalAlignment::Left);
+  Label* caption = Core::Text(autoRow->gameObject(), "Caption", "Auto-play: 1 <sprite=16> a round",
+                              38, Palette::Text, HorizontalAlignment::Left);
   caption->style.wrap = false;
   TopLeft(caption->gameObject(), 30, 0, 560, 120);
   Platform::Toggle* toggle = Widgets::MakeToggle(autoRow->gameObject(), "Toggle");
@@ -118,4 +117,4 @@ const Platform::Prefab& TierPromotionTemplate() {
   return prefab;
 }
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

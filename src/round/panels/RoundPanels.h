@@ -2,7 +2,7 @@
 
 #include "platform/engine/Prefab.h"
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
 // The round-over panel "RoundOver": a modal dim over the screen and
 //   RoundOver/Panel/{Title, TimeSurvived, CreditsEarned, CreditBonus, Retry, Home,
@@ -11,4 +11,4 @@ const Platform::Prefab& RoundOverTemplate();
 // The tier-promotion panel "TierPromotion": TierPromotion/Panel/{Title, Tier, Reward, Collect}
 const Platform::Prefab& TierPromotionTemplate();
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

@@ -6,10 +6,9 @@
 #include "platform/ui/Label.h"
 #include "round/TierController.h"
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
-using Controllers::RoundControllers::TierController;
-using Controllers::StaticControllers::GameTextController;
+using Core::GameTextController;
 
 void TierPromotionPrefab::OnEnable() {
   if (tierPromotionText != nullptr) {
@@ -31,4 +30,4 @@ void TierPromotionPrefab::OnDisable() {
 
 void TierPromotionPrefab::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

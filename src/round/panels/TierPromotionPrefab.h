@@ -8,7 +8,7 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI::RoundOver {
+namespace Round {
 
 // The panel shown above the round-over panel when a round unlocked the next tier:
 // the tier and the gems it paid (already added). Collecting closes it.
@@ -26,4 +26,4 @@ class TierPromotionPrefab : public Platform::Behaviour {
   Platform::Subscription onCollect_;
 };
 
-}  // namespace Assets::Scripts::UI::RoundOver
+}  // namespace Round

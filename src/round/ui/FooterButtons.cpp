@@ -19,11 +19,11 @@
 #include "progression/upgrades/UpgradeTypeNames.h"
 #include "round/ui/InRoundFooterButton.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
-using Enums::InRoundFooterButtonEnum;
-using Enums::UpgradeType;
+using Calculators::UpgradeType;
+using Core::InRoundFooterButtonEnum;
 using Platform::Widgets;
 
 constexpr float kTabsTop = 20;
@@ -137,7 +137,7 @@ FooterButtons* FooterButtons::Build(Platform::GameObject* parent) {
   buttons->abilitiesButton = abilities;
   buttons->reactorButton = reactor;
   buttons->generalButton = general;
-  buttons->cashUpgradePrefab = CashContainerButtonPrefab::Template();
+  buttons->cashUpgradePrefab = Progression::CashContainerButtonPrefab::Template();
   buttons->blankButton = BlankTemplate();
   buttons->buttonSpawnArea = list;
   footer->SetActive(true);
@@ -162,10 +162,10 @@ void FooterButtons::OnDisable() { tabPresses_.clear(); }
 void FooterButtons::Setup(const std::vector<UpgradeType>& upgradeTypes) {
   PoolExtensions::DespawnList(spawnedButtons);
   for (UpgradeType type : upgradeTypes) {
-    auto* container =
-        PoolExtensions::SpawnHere<CashContainerButtonPrefab>(cashUpgradePrefab, buttonSpawnArea);
+    auto* container = PoolExtensions::SpawnHere<Progression::CashContainerButtonPrefab>(
+        cashUpgradePrefab, buttonSpawnArea);
     if (!container) continue;
-    container->gameObject()->name = std::string(UpgradeTypeName(type));
+    container->gameObject()->name = std::string(Progression::UpgradeTypeName(type));
     container->_upgradeType = type;
     if (container->cashUpgradePrefab) container->cashUpgradePrefab->Setup(type);
     spawnedButtons.push_back(container->gameObject());
@@ -177,4 +177,4 @@ void FooterButtons::Setup(const std::vector<UpgradeType>& upgradeTypes) {
   }
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -12,7 +12,7 @@ class Button;
 class GameObject;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 // The in-round upgrade footer: four tabs, and a list of 9 places showing the cash
 // upgrade buttons of the chosen tab followed by empty places.
@@ -36,10 +36,10 @@ class FooterButtons : public Platform::Behaviour {
   Platform::GameObject* buttonSpawnArea = nullptr;
   // What the list shows, in order.
   std::vector<Platform::GameObject*> spawnedButtons;
-  std::vector<Enums::UpgradeType> personnelUpgrades;
-  std::vector<Enums::UpgradeType> abilities;
-  std::vector<Enums::UpgradeType> reactor;
-  std::vector<Enums::UpgradeType> general;
+  std::vector<Calculators::UpgradeType> personnelUpgrades;
+  std::vector<Calculators::UpgradeType> abilities;
+  std::vector<Calculators::UpgradeType> reactor;
+  std::vector<Calculators::UpgradeType> general;
 
   FooterButtons();
 
@@ -49,7 +49,7 @@ class FooterButtons : public Platform::Behaviour {
   static const Platform::Prefab& BlankTemplate();
 
   // Shows a tab's lines.
-  void Setup(const std::vector<Enums::UpgradeType>& upgradeTypes);
+  void Setup(const std::vector<Calculators::UpgradeType>& upgradeTypes);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -58,4 +58,4 @@ class FooterButtons : public Platform::Behaviour {
   std::vector<Platform::Subscription> tabPresses_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

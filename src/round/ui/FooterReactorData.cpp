@@ -9,10 +9,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
-using Controllers::StaticControllers::GameTextController;
+using Core::GameTextController;
 using Platform::Widgets;
 
 Platform::Label* MakeValue(
@@ -80,4 +80,4 @@ void FooterReactorData::Update() {
   if (tempIncreaseRateText) tempIncreaseRateText->SetText(GameTextController::GetTempIncrease());
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -7,7 +7,7 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 // The reactor readout, rewritten every frame: radiation and heat with their growth per
 // second, and the maximum heat.
@@ -29,4 +29,4 @@ class FooterReactorData : public Platform::Behaviour {
   void Update() override;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -14,11 +14,10 @@
 #include "platform/ui/Widgets.h"
 #include "round/GemPickupPrefab.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
 using Platform::Widgets;
-using Prefabs::GemPickupPrefab;
 
 constexpr float kButtonSize = 120;
 
@@ -102,4 +101,4 @@ void GemPickupButtons::OnDisable() {
   }
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

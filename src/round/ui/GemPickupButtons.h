@@ -11,11 +11,11 @@ class Button;
 class GameObject;
 }  // namespace Platform
 
-namespace Assets::Scripts::Prefabs {
+namespace Round {
 class GemPickupPrefab;
 }
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 // The tappable side of the gem pickups on the map: one button "Gem<n>" over each
 // pickup under `pickupParent`, drawn with the pickup's picture; a tap collects the
@@ -38,11 +38,11 @@ class GemPickupButtons : public Platform::Behaviour {
  private:
   struct Slot {
     Platform::Button* selectButton = nullptr;
-    Platform::ObjectRef<Prefabs::GemPickupPrefab> pickup;
+    Platform::ObjectRef<Round::GemPickupPrefab> pickup;
     Platform::Subscription tap;
   };
   Slot& SlotAt(std::size_t index);
   std::vector<Slot> slots_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

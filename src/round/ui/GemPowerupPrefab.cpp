@@ -16,15 +16,13 @@
 #include "progression/upgrades/UpgradeTypeNames.h"
 #include "round/RoundUpgrades.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
-using Controllers::ImageController;
-using Controllers::RoundControllers::RoundUpgrades;
-using Controllers::StaticControllers::EventsController;
-using Controllers::StaticControllers::GameTextController;
-using Enums::RoundUpgradeType;
+using Core::EventsController;
+using Core::GameTextController;
 using Platform::Widgets;
+using Progression::ImageController;
 
 constexpr float kCardHeight = 190;
 constexpr float kCardGap = 12;
@@ -49,8 +47,9 @@ std::vector<GemPowerupPrefab*> GemPowerupPrefab::BuildColumn(Platform::GameObjec
   std::vector<GemPowerupPrefab*> powerups;
   for (int i = 0; i < 4; ++i) {
     const auto type = static_cast<RoundUpgradeType>(i);
-    Platform::Image* card = Widgets::MakePanel(column, std::string(RoundUpgradeTypeName(type)),
-                                               "ui/button", Platform::Palette::PanelLight);
+    Platform::Image* card =
+        Widgets::MakePanel(column, std::string(Progression::RoundUpgradeTypeName(type)),
+                           "ui/button", Platform::Palette::PanelLight);
     Platform::GameObject* o = card->gameObject();
     o->SetActive(false);
     const float y = top + static_cast<float>(i) * (kCardHeight + kCardGap);
@@ -131,4 +130,4 @@ void GemPowerupPrefab::SetBuyable(bool buyable) {
   if (cost) cost->color = Platform::Palette::Text.Faded(alpha);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

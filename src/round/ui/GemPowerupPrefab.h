@@ -13,7 +13,7 @@ class Image;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 // A gem power-up button: bought at most once per round from here, enabled again when
 // the next round starts.
@@ -22,7 +22,7 @@ namespace Assets::Scripts::UI {
 // the buy button, with Icon, Description and Cost.
 class GemPowerupPrefab : public Platform::Behaviour {
  public:
-  Enums::RoundUpgradeType roundUpgradeType = Enums::RoundUpgradeType::RegenUpgrade;
+  Round::RoundUpgradeType roundUpgradeType = Round::RoundUpgradeType::RegenUpgrade;
   Platform::Button* buyButton = nullptr;
   Platform::Image* image = nullptr;
   Platform::Label* description = nullptr;
@@ -43,4 +43,4 @@ class GemPowerupPrefab : public Platform::Behaviour {
   Platform::Subscription press_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -12,14 +12,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
-using Controllers::RoundControllers::_RoundController;
-using Controllers::StaticControllers::EventsController;
-using Controllers::StaticControllers::GameTextController;
+using Core::EventsController;
+using Core::GameTextController;
 using Platform::Widgets;
 
 constexpr float kPillTop = 20;
@@ -124,7 +123,7 @@ void Header::Update() {
     electIncreaseRate->SetText(GameTextController::GetHeaderElectricIncrease());
   }
   if (rushingText) {
-    const _RoundController* round = _RoundController::Instance;
+    const RoundController* round = RoundController::Instance;
     const bool rushing = round != nullptr && round->IsRushing();
     if (rushingText->activeSelf() != rushing) rushingText->SetActive(rushing);
   }
@@ -143,4 +142,4 @@ void Header::OpenSettings() {
   if (openSettings) openSettings(settingsPrefab);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

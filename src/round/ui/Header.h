@@ -12,7 +12,7 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 // The in-round header: cash, saved credits and pending electricity with their rates,
 // rewritten every frame; the gems, rewritten when they change; the rushing marker,
@@ -52,4 +52,4 @@ class Header : public Platform::Behaviour {
   Platform::Subscription settingsClick_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -5,11 +5,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
-using Controllers::StaticControllers::EventsController;
-using Enums::InRoundFooterButtonEnum;
+using Core::EventsController;
+using Core::InRoundFooterButtonEnum;
 
 }  // namespace
 
@@ -52,4 +52,4 @@ void InRoundFooterButton::UnSelect() {
                             true);
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -10,7 +10,7 @@ class Button;
 class Image;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 // One in-round tab: a press raises InRoundFooterButtonClicked with its type; every tab
 // takes the selected look when the event names it and the unselected look otherwise.
@@ -20,7 +20,7 @@ class InRoundFooterButton : public Platform::Behaviour {
   static constexpr float kSelectedScale = 1.1f;
   static constexpr float kScaleDuration = 0.05f;
 
-  Enums::InRoundFooterButtonEnum buttonType = Enums::InRoundFooterButtonEnum::Personnel;
+  Core::InRoundFooterButtonEnum buttonType = Core::InRoundFooterButtonEnum::Personnel;
   Platform::Button* button = nullptr;
   Platform::Image* buttonImage = nullptr;
   Platform::Image* buttonJobText = nullptr;
@@ -36,9 +36,9 @@ class InRoundFooterButton : public Platform::Behaviour {
   void OnDisable() override;
 
  private:
-  void Clicked(Enums::InRoundFooterButtonEnum clicked);
+  void Clicked(Core::InRoundFooterButtonEnum clicked);
   Platform::Subscription tabEvent_;
   Platform::Subscription press_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

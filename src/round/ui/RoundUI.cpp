@@ -15,7 +15,7 @@
 #include "round/ui/TimeBoostPrefab.h"
 #include "round/view/RoundMapView.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
 // Reference-frame layout: the footer takes the bottom 660 units, the readout the 120
@@ -36,14 +36,14 @@ RoundUI RoundUI::Build(Platform::GameObject* roundUiRoot) {
 RoundUI RoundUI::Build(Platform::GameObject* roundUiRoot, const ::Round::RoundContent& content,
                        const ::Round::RoundObjects* objects) {
   // The power-up icons come from the run's icon registry (a second one removes itself).
-  if (!Controllers::ImageController::Instance) Controllers::ImageController::Create();
+  if (!Progression::ImageController::Instance) Progression::ImageController::Create();
 
   Platform::Vector2 origin;
   if (objects && objects->reactor) {
     origin = objects->reactor->transform()->position() - content.reactor;
   }
   RoundUI ui;
-  ui.map = View::RoundMapView::Build(roundUiRoot, content, kMapArea, origin);
+  ui.map = Round::RoundMapView::Build(roundUiRoot, content, kMapArea, origin);
   Platform::GameObject* pickupParent = nullptr;
   if (objects && objects->gemSpawner && objects->gemSpawner->spawnArea) {
     pickupParent = objects->gemSpawner->spawnArea->gameObject();
@@ -57,4 +57,4 @@ RoundUI RoundUI::Build(Platform::GameObject* roundUiRoot, const ::Round::RoundCo
   return ui;
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

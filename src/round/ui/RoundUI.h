@@ -11,11 +11,11 @@ namespace Platform {
 class GameObject;
 }
 
-namespace Assets::Scripts::View {
+namespace Round {
 class RoundMapView;
 }
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 class FooterButtons;
 class FooterReactorData;
@@ -45,7 +45,7 @@ class TimeBoostPrefab;
 //     .../Buy/Cost; Footer/List/Blank for the empty places
 struct RoundUI {
   Header* header = nullptr;
-  View::RoundMapView* map = nullptr;
+  Round::RoundMapView* map = nullptr;
   TimeBoostPrefab* timeBoost = nullptr;
   std::vector<GemPowerupPrefab*> powerups;
   GemPickupButtons* pickups = nullptr;
@@ -60,4 +60,4 @@ struct RoundUI {
                        const ::Round::RoundObjects* objects = nullptr);
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -11,17 +11,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "round/GameSpeedController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::UI {
+namespace Round {
 namespace {
 
-using Controllers::RoundControllers::_RoundController;
-using Controllers::RoundControllers::GameSpeedController;
-using Controllers::StaticControllers::EventsController;
-using Controllers::StaticControllers::GameTextController;
+using Core::EventsController;
+using Core::GameTextController;
+using Core::TextController;
 using Platform::Widgets;
-using QuorvaneStudioBoilerPlate::Controllers::TextController;
 
 Platform::Label* MakeCentred(Platform::GameObject* parent, const char* name, const char* text,
                              float size, Platform::Color color, float top, float bottom) {
@@ -88,7 +86,7 @@ void TimeBoostPrefab::OnEnable() {
 }
 
 void TimeBoostPrefab::Update() {
-  const _RoundController* round = _RoundController::Instance;
+  const RoundController* round = RoundController::Instance;
   if (timeAlive) timeAlive->SetText(TextController::GetTime(round ? round->timePlayed : 0.0f));
 }
 
@@ -107,4 +105,4 @@ void TimeBoostPrefab::RefreshSpeed() {
   }
 }
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

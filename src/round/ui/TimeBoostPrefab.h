@@ -9,7 +9,7 @@ class GameObject;
 class Label;
 }  // namespace Platform
 
-namespace Assets::Scripts::UI {
+namespace Round {
 
 // The game-speed panel: + jumps to the highest speed, - steps down; it also shows the
 // time survived in this round, rewritten every frame.
@@ -36,4 +36,4 @@ class TimeBoostPrefab : public Platform::Behaviour {
   Platform::Subscription minus_;
 };
 
-}  // namespace Assets::Scripts::UI
+}  // namespace Round

@@ -10,13 +10,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "round/PersonnelPrefab.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
-namespace Assets::Scripts::View {
+namespace Round {
 namespace {
-
-using Controllers::RoundControllers::_RoundController;
-using Prefabs::PersonnelPrefab;
 
 constexpr float kFigureSize = 1.45f;
 constexpr float kBarWidth = 0.8f;
@@ -100,7 +97,7 @@ PersonnelView::Figure& PersonnelView::FigureAt(std::size_t index) {
 void PersonnelView::Refresh() {
   if (pictures_.fallen == nullptr) LookUpPictures();
   const std::vector<PersonnelPrefab*>* list = workers;
-  if (!list && _RoundController::Instance) list = &_RoundController::Instance->spawnedPersonnel;
+  if (!list && RoundController::Instance) list = &RoundController::Instance->spawnedPersonnel;
   std::size_t shown = 0;
   if (list) {
     for (PersonnelPrefab* worker : *list) {
@@ -143,4 +140,4 @@ void PersonnelView::Draw(Figure& figure, const PersonnelPrefab& worker) const {
   figure.boost->SetEnabled(worker.speedBoostImageVisible && worker.alive);
 }
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

@@ -11,11 +11,11 @@ class SpriteRenderer;
 struct Sprite;
 }  // namespace Platform
 
-namespace Assets::Scripts::Prefabs {
+namespace Round {
 class PersonnelPrefab;
 }
 
-namespace Assets::Scripts::View {
+namespace Round {
 
 // Draws the round's workers from their recorded state, at the end of every frame:
 // the figure facing where it walks with its two-step walk (played at the animation's
@@ -26,7 +26,7 @@ namespace Assets::Scripts::View {
 class PersonnelView : public Platform::Behaviour {
  public:
   // The workers to draw; by default the round controller's list.
-  const std::vector<Prefabs::PersonnelPrefab*>* workers = nullptr;
+  const std::vector<Round::PersonnelPrefab*>* workers = nullptr;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -52,7 +52,7 @@ class PersonnelView : public Platform::Behaviour {
   };
   void LookUpPictures();
   Figure& FigureAt(std::size_t index);
-  void Draw(Figure& figure, const Prefabs::PersonnelPrefab& worker) const;
+  void Draw(Figure& figure, const Round::PersonnelPrefab& worker) const;
   Platform::Routine EveryFrameEnd();
 
   std::vector<Figure> figures_;
@@ -60,4 +60,4 @@ class PersonnelView : public Platform::Behaviour {
   int preparer_ = 0;  // RenderSystem preparer while enabled
 };
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

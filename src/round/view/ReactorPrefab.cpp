@@ -14,11 +14,10 @@
 #include "round/ReactorController.h"
 #include "round/view/SpriteClipView.h"
 
-namespace Assets::Scripts::View {
+namespace Round {
 namespace {
 
-using Controllers::RoundControllers::ReactorController;
-using Controllers::StaticControllers::EventsController;
+using Core::EventsController;
 
 // World units across the reactor's picture.
 constexpr float kReactorSize = 2.8f;
@@ -119,7 +118,7 @@ void ReactorPrefab::ResetReactor() {
 }
 
 void ReactorPrefab::PlayReactorDead() {
-  if (reactorImage) reactorImage->color = Helpers::Invisibile(reactorImage->color);
+  if (reactorImage) reactorImage->color = Helpers::Invisible(reactorImage->color);
   CheckState(animator, State1);
   CheckState(animatorDead, State6);
   alive = false;
@@ -159,4 +158,4 @@ Platform::Routine ReactorPrefab::Poll() {
   }
 }
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

@@ -16,7 +16,7 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace Platform
 
-namespace Assets::Scripts::View {
+namespace Round {
 
 // The reactor's picture on the round's map: one of five heat states, picked every
 // half second from the heat as a share of the maximum; an explosion with a delayed
@@ -63,4 +63,4 @@ class ReactorPrefab : public Platform::Behaviour {
   std::vector<Platform::Subscription> subscriptions_;
 };
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

@@ -14,7 +14,7 @@
 #include "round/view/PersonnelView.h"
 #include "round/view/ReactorPrefab.h"
 
-namespace Assets::Scripts::View {
+namespace Round {
 namespace {
 
 // Drawing orders of the map's layers (workers and pickups draw at 0 and above).
@@ -126,4 +126,4 @@ void RoundMapView::FrameCamera() const {
 
 void RoundMapView::OnEnable() { FrameCamera(); }
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

@@ -13,7 +13,7 @@ namespace Platform {
 class GameObject;
 }
 
-namespace Assets::Scripts::View {
+namespace Round {
 
 class PersonnelView;
 class ReactorPrefab;
@@ -41,4 +41,4 @@ class RoundMapView : public Platform::Behaviour {
   void OnEnable() override;
 };
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

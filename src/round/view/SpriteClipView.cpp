@@ -5,7 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 
-namespace Assets::Scripts::View {
+namespace Round {
 
 void SpriteClipView::AddClip(std::string state, std::vector<Platform::Sprite> frames, bool loop) {
   clips.push_back(Clip{std::move(state), std::move(frames), loop});
@@ -45,4 +45,4 @@ const SpriteClipView::Clip* SpriteClipView::ClipFor(const std::string& state) co
   return nullptr;
 }
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

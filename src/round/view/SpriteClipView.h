@@ -12,7 +12,7 @@ class Animator;
 class SpriteRenderer;
 }  // namespace Platform
 
-namespace Assets::Scripts::View {
+namespace Round {
 
 // Draws an animator's recorded state: each state has a clip of sprite frames played
 // at `framesPerSecond` (the last frame held unless the clip loops). The sprite is
@@ -43,4 +43,4 @@ class SpriteClipView : public Platform::Behaviour {
   int shownFrame_ = -1;
 };
 
-}  // namespace Assets::Scripts::View
+}  // namespace Round

@@ -6,8 +6,8 @@
 
 #include "app/bot/LiveGame.h"
 #include "app/bot/PlayModel.h"
+#include "calculators/CurrentRoundData.h"
 #include "calculators/UpgradeLines.h"
-#include "calculators/_CurrentRoundData.h"
 #include "core/models/ResearchUpgradesModel.h"
 #include "managers/GameWideManagerEffects.h"
 #include "round/RoundContent.h"
@@ -16,12 +16,11 @@
 
 namespace {
 
-namespace RC = Assets::Scripts::Controllers::RoundControllers;
 using App::Bot::RoundState;
 using App::Bot::Situation;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
-using Assets::Scripts::Enums::UpgradeType;
+using Calculators::UpgradeType;
+using Core::SaveGameController;
+using Managers::GameWideManagerEffects;
 
 class PlayModelTest : public RoundTest::RoundFixture {
  protected:
@@ -33,9 +32,9 @@ class PlayModelTest : public RoundTest::RoundFixture {
 TEST_F(PlayModelTest, TheBuildsEffectsAreTheCalculators) {
   Build(RoundTest::TestMap());
   auto& credit = *SaveGameController::GetCreditUpgrades();
-  auto& cash = *RC::_CurrentRoundData::currentRoundData;
+  auto& cash = *Calculators::CurrentRoundData::currentRoundData;
   float level = 3;
-  RC::Calculators::UpgradeLines::ForEach([&]<class Entry>() {
+  Calculators::UpgradeLines::ForEach([&]<class Entry>() {
     credit.*Entry::Line::LevelField = level;
     cash.*Entry::Line::LevelField = level / 3;
     level += 2;
@@ -53,12 +52,12 @@ TEST_F(PlayModelTest, TheBuildsEffectsAreTheCalculators) {
   GameWideManagerEffects::PlusCooling = 4;
   GameWideManagerEffects::PlusCashGrowth = 6;
   GameWideManagerEffects::MaxHeatPercent = 1.05f;
-  RC::RoundUpgrades::coolingUgpradeEnabled = true;
-  RC::RoundUpgrades::regenUgpradeEnabled = true;
+  Round::RoundUpgrades::coolingUgpradeEnabled = true;
+  Round::RoundUpgrades::regenUgpradeEnabled = true;
   SaveGameController::SetSpeedUpTime(1.3f);
 
   const App::Bot::Build build = App::Bot::LiveBuild();
-  RC::Calculators::UpgradeLines::ForEach([&]<class Entry>() {
+  Calculators::UpgradeLines::ForEach([&]<class Entry>() {
     const double expected = Entry::Effect();
     EXPECT_NEAR(build.Effect(Entry::type), expected, 1e-5 * std::fabs(expected) + 1e-6)
         << Entry::name;
@@ -101,10 +100,10 @@ TEST_F(PlayModelTest, TheForecastIsCloseToTheRoundsTheGamePlays) {
     const double forecast = App::Bot::ForecastSurvival(App::Bot::LiveBuild(), situation, start);
 
     round->StartRound();
-    for (int frame = 0; RC::_RoundController::roundInProgress && frame < 60 * 7200; ++frame) {
+    for (int frame = 0; Round::RoundController::roundInProgress && frame < 60 * 7200; ++frame) {
       Platform::Engine::RunFrame(1.0 / 60.0);
     }
-    ASSERT_FALSE(RC::_RoundController::roundInProgress) << c.name;
+    ASSERT_FALSE(Round::RoundController::roundInProgress) << c.name;
     const double played = SaveGameController::GetStatsModel()->LastTimePlayed;
     EXPECT_NEAR(forecast, played, 0.06 * played) << c.name;
   }

@@ -11,15 +11,14 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::Models::ManagerModel;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationError;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
-using Assets::Scripts::Enums::ResearchType;
-using Assets::Scripts::Models::ResearchLineItemProgressPrefab;
-using Assets::Scripts::Models::StatsModel;
+using Core::JsonSerializationError;
+using Core::JsonSerializationFunctions;
+using Core::ManagerModel;
+using Core::ResearchLineItemProgressPrefab;
+using Core::ResearchType;
+using Core::SaveFileModel;
+using Core::StatsModel;
 using Json = nlohmann::ordered_json;
-namespace Enums = Assets::QuorvaneStudioBoilerPlate::Managers::Enums;
 
 std::shared_ptr<StatsModel> Stats(float total, float longest, float last) {
   auto stats = std::make_shared<StatsModel>();
@@ -39,7 +38,7 @@ std::shared_ptr<ResearchLineItemProgressPrefab> Slot(ResearchType type, float le
   return slot;
 }
 
-std::shared_ptr<ManagerModel> Card(int id, const char* name, Enums::ManagerRarity rarity) {
+std::shared_ptr<ManagerModel> Card(int id, const char* name, Core::ManagerRarity rarity) {
   auto card = std::make_shared<ManagerModel>();
   card->Id = id;
   card->ManagerName = name;
@@ -47,8 +46,8 @@ std::shared_ptr<ManagerModel> Card(int id, const char* name, Enums::ManagerRarit
   card->ImageId = id * 3;
   card->StarLevel = 5;
   card->Rarity = rarity;
-  card->AbilityOne = Enums::AbilityType::PlusMaxHeat;
-  card->AbilityTwo = Enums::AbilityType::IncreaseDodgeTime;
+  card->AbilityOne = Core::AbilityType::PlusMaxHeat;
+  card->AbilityTwo = Core::AbilityType::IncreaseDodgeTime;
   return card;
 }
 
@@ -59,8 +58,7 @@ SaveFileModel FullyPopulated() {
   record.DateStarted = Platform::DateTime::MinValue();
   record.TotalTimePlayed = 0.1f;
   record.AskedToCreateAccount = true;
-  record.Consent =
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Consent::Models::ConsentModel>();
+  record.Consent = std::make_shared<Core::ConsentModel>();
   record.Consent->ConsentFinished = true;
   record.Consent->FireBaseConsent = true;
   record.Consent->ConsentDescription =
@@ -72,7 +70,7 @@ SaveFileModel FullyPopulated() {
   record.KeepScreenAwake = true;
   record.HasLeftReview = true;
   // The one float whose shortest text rounds differently when read through a double.
-  record.PointsTillAskFroReview = 7.038531e-26f;
+  record.PointsTillAskForReview = 7.038531e-26f;
   record.HideParticles = true;
   record.TutorialModel->FirstTimeRun = false;
   record.AdDataModel->TimeForGemAd = -3.75f;
@@ -99,9 +97,9 @@ SaveFileModel FullyPopulated() {
   record.Research->ResearchLineItemProgress = {
       Slot(ResearchType::TimeSpeed, 0.1f, 3600, -5), Slot(ResearchType::EMPTY, 0, 0, 0),
       Slot(static_cast<ResearchType>(99), 1e30f, 2e30f, 2147483647)};
-  record.Manager->UnassignedCards = {Card(1, "Ada", Enums::ManagerRarity::Legendary),
-                                     Card(2, "Bo", Enums::ManagerRarity::Common)};
-  record.Manager->AssignedCards = {Card(4, "Cy", Enums::ManagerRarity::Rare)};
+  record.Manager->UnassignedCards = {Card(1, "Ada", Core::ManagerRarity::Legendary),
+                                     Card(2, "Bo", Core::ManagerRarity::Common)};
+  record.Manager->AssignedCards = {Card(4, "Cy", Core::ManagerRarity::Rare)};
   record.Manager->CurrentCardSlots = 3;
   record.Manager->CurrentManagerIdCounter = 5;
   return record;
@@ -355,9 +353,7 @@ void ExpectReadWriteReadSame(const std::string& text) {
 }
 
 template <class... Types>
-void ExpectReadWriteReadSameForAll(
-    const std::string& text,
-    Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::TypeList<Types...>) {
+void ExpectReadWriteReadSameForAll(const std::string& text, Core::TypeList<Types...>) {
   (ExpectReadWriteReadSame<Types>(text), ...);
 }
 
@@ -393,13 +389,10 @@ TEST(JsonSerializationFunctions, WhateverIsReadWritesBackAndReadsTheSame) {
       R"("$values":[1,2])"};
   for (const char* member : members) {
     SCOPED_TRACE(member);
-    ExpectReadWriteReadSameForAll(
-        std::string("{") + member + "}",
-        Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::KnownRecordTypes{});
+    ExpectReadWriteReadSameForAll(std::string("{") + member + "}", Core::KnownRecordTypes{});
   }
-  ExpectReadWriteReadSameForAll(
-      JsonSerializationFunctions::Serialize(FullyPopulated()),
-      Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::KnownRecordTypes{});
+  ExpectReadWriteReadSameForAll(JsonSerializationFunctions::Serialize(FullyPopulated()),
+                                Core::KnownRecordTypes{});
 }
 
 TEST(JsonSerializationFunctions, ReadingIsBoundedAndLooksMembersUpByName) {

@@ -16,11 +16,11 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SceneController;
-using Assets::QuorvaneStudioBoilerPlate::LoadingScene::IAnalyticsStartUp;
-using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpHooks;
-using Assets::QuorvaneStudioBoilerPlate::LoadingScene::StartUpScenes;
+using Core::IAnalyticsStartUp;
+using Core::SaveGameController;
+using Core::SceneController;
+using Core::StartUpHooks;
+using Core::StartUpScenes;
 using Platform::Engine;
 using Platform::SceneManager;
 

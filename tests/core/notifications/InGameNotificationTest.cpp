@@ -12,8 +12,8 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationController;
-using Assets::QuorvaneStudioBoilerPlate::InGameNotification::Scripts::InGameNotificationPrefab;
+using Core::InGameNotificationController;
+using Core::InGameNotificationPrefab;
 using Platform::ObjectPool;
 using ShellTests::GameController;
 

@@ -16,11 +16,11 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::CloudBackupResult;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::ICloudSaveService;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
+using Core::CloudBackupResult;
+using Core::ICloudSaveService;
+using Core::JsonSerializationFunctions;
+using Core::SaveFileModel;
+using Core::SaveGameController;
 using Platform::DateTime;
 using Platform::Storage::SaveFileCipher;
 using TestSupport::ReadBytes;
@@ -219,7 +219,7 @@ TEST_F(SaveGameControllerTest, ANumberThatCannotBeWrittenIsSavedAsItsConstructor
   SaveGameController::SetCloudSaveService(cloud);
   SaveGameController::LoadLocalGame();
   auto& record = *SaveGameController::savedGame;
-  auto slot = std::make_shared<Assets::Scripts::Models::ResearchLineItemProgressPrefab>();
+  auto slot = std::make_shared<Core::ResearchLineItemProgressPrefab>();
   slot->TotalResearchTime = 50;
   slot->TimeRemaining = std::nanf("");
   record.Research->ResearchLineItemProgress.push_back(slot);
@@ -432,7 +432,7 @@ TEST_F(SaveGameControllerTest, AccessorsStoreWhatTheyAreGiven) {
   EXPECT_EQ(SaveGameController::GetSpeedUpTime(), 0.0f);
   SaveGameController::AddPointsTillAskForReview(200);
   SaveGameController::AddPointsTillAskForReview(200);
-  EXPECT_EQ(SaveGameController::GetPointsTillAskFroReview(), 200.0f);
+  EXPECT_EQ(SaveGameController::GetPointsTillAskForReview(), 200.0f);
 
   SaveGameController::SetCurrentSelectedTier(7);
   const auto stats = SaveGameController::GetStatsModel();

@@ -23,9 +23,9 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel;
-using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::JsonSerializationFunctions;
+using Core::JsonSerializationFunctions;
+using Core::SaveFileModel;
+using Core::SaveGameController;
 using Platform::Storage::EncryptedSaveStore;
 using Platform::Storage::SaveFileCipher;
 using Platform::Storage::SaveStoreSettings;

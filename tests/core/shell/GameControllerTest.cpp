@@ -19,8 +19,8 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::RecordingReviewPrompt;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellContent;
+using Core::RecordingReviewPrompt;
+using Core::ShellContent;
 using Platform::Application;
 using Platform::AudioMixer;
 using Platform::Time;
@@ -222,8 +222,7 @@ TEST_F(ShellTest, PlayTimeKeepsCountingOnLongTotalsAndFollowsAReplacedRecord) {
   EXPECT_EQ(SaveGameController::GetTotalTimePlayed(), 4194305.0f);
 
   // A cloud load or full reset puts a new record in place: its own total counts on.
-  SaveGameController::savedGame =
-      std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
+  SaveGameController::savedGame = std::make_shared<Core::SaveFileModel>();
   Frames(32);
   EXPECT_EQ(SaveGameController::GetTotalTimePlayed(), 0.5f);
 }

@@ -8,24 +8,22 @@
 #include "core/save/ICloudSaveService.h"
 #include "core/save/SaveGameController.h"
 #include "core/shell/GameController.h"
-#include "core/shell/MainGameScene.h"
+#include "core/shell/MainSceneShell.h"
 #include "support/MainSceneBase.h"
 
 namespace ShellTests {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::GameController;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+using Core::GameController;
+using Core::SaveGameController;
 
 // Counts the saves: every save starts one cloud upload.
-class CountingCloud : public Assets::QuorvaneStudioBoilerPlate::Controllers::ICloudSaveService {
+class CountingCloud : public Core::ICloudSaveService {
  public:
   int uploads = 0;
   bool IsSignedIn() const override { return true; }
   void SaveFileToCloudNoWait(const std::string&) override { ++uploads; }
-  void SaveDeletedSaveBackup(
-      const std::string&,
-      std::function<void(Assets::QuorvaneStudioBoilerPlate::Controllers::CloudBackupResult)> done)
-      override {
+  void SaveDeletedSaveBackup(const std::string&,
+                             std::function<void(Core::CloudBackupResult)> done) override {
     done({true, {}});
   }
 };
@@ -39,7 +37,7 @@ class ShellTest : public TestSupport::MainSceneBase {
   void SetUp() override {
     MainSceneBase::SetUp();
     SaveGameController::SetCloudSaveService(cloud);
-    Assets::QuorvaneStudioBoilerPlate::Controllers::MainGameScene::Register();
+    Core::MainSceneShell::Register();
   }
 
   GameController* LoadMainScene() {

@@ -13,7 +13,7 @@
 namespace {
 
 using App::ScenarioRunner;
-using Assets::QuorvaneStudioBoilerPlate::Controllers::ShellScenarioCommands;
+using Core::ShellScenarioCommands;
 using ShellTests::GameController;
 using ShellTests::SaveGameController;
 

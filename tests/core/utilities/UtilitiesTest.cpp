@@ -18,7 +18,7 @@
 
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Managers::Enums::AbilityType;
+using Core::AbilityType;
 using Platform::Engine;
 using Platform::GameObject;
 using Platform::Vector2;
@@ -55,7 +55,7 @@ TEST(HelpersTest, MoveTowardTargetStepsLandsExactlyAndFlattensDepth) {
 
   EXPECT_EQ(Helpers::GetDistance({0, 0, 0}, {3, 4, 0}), 25.0f);
   EXPECT_EQ(Helpers::GetDistance({1, 1, 2}, {1, 1, 0}), 4.0f);
-  EXPECT_EQ(Helpers::Invisibile(Platform::Colors::White).a, 0);
+  EXPECT_EQ(Helpers::Invisible(Platform::Colors::White).a, 0);
   EXPECT_EQ(Helpers::Visible(Platform::Colors::Clear).a, 255);
 }
 
@@ -108,7 +108,7 @@ TEST(RandomEnumTest, NeverTheFirstValueNorAnExcludedOne) {
 }
 
 TEST(StudioHelpersTest, AverageEarningsOverAFullRingAndTargetsByDistance) {
-  using Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions::AverageEarnings;
+  using Core::AverageEarnings;
   AverageEarnings earnings;
   earnings.AddEntry(5);  // no ring yet: ignored
   EXPECT_EQ(earnings.GetAverage(), 0.0);
@@ -120,21 +120,20 @@ TEST(StudioHelpersTest, AverageEarningsOverAFullRingAndTargetsByDistance) {
   earnings.AddEntry(12);  // overwrites the 3
   EXPECT_EQ(earnings.GetAverage(), 9.0);
 
-  namespace GF = Assets::QuorvaneStudioBoilerPlate::Scripts::GenericFunctions;
   for (float x : {3.0f, 1.0f, 2.0f, 9.0f}) {
     GameObject* o = GameObject::Create(std::string("T").append(std::to_string(int(x))));
     o->transform()->localPosition = {x, 0};
     o->AddComponent<Platform::CircleCollider2D>(0.1f);
   }
   GameObject* me = GameObject::Create("Me");
-  GF::Target2DHits hits;
-  GF::GetTargets2D::GetTarget2DHitsSortedOrder(hits, me->transform(), 4.0f,
-                                               GF::TargetPriority::Closest);
+  Core::Target2DHits hits;
+  Core::GetTargets2D::GetTarget2DHitsSortedOrder(hits, me->transform(), 4.0f,
+                                                 Core::TargetPriority::Closest);
   ASSERT_EQ(hits.Hits, 3);
   EXPECT_EQ(hits.ValidHits[0]->gameObject()->name, "T1");
   EXPECT_EQ(hits.ValidHits[2]->gameObject()->name, "T3");
-  GF::GetTargets2D::GetTarget2DHitsSortedOrder(hits, me->transform(), 4.0f,
-                                               GF::TargetPriority::Farthest);
+  Core::GetTargets2D::GetTarget2DHitsSortedOrder(hits, me->transform(), 4.0f,
+                                                 Core::TargetPriority::Farthest);
   EXPECT_EQ(hits.ValidHits[0]->gameObject()->name, "T3");
 }
 

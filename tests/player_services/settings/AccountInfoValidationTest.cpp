@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "player_services/settings/account/_AccountInfoValidation.h"
+#include "player_services/settings/account/AccountInfoValidation.h"
 
 namespace OvreluxTest {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::ValidationStatus;
-using Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account::_AccountInfoValidation;
+using PlayerServices::AccountInfoValidation;
+using PlayerServices::ValidationStatus;
 
 struct Case {
   const char* text;
@@ -52,13 +52,13 @@ TEST(AccountInfoValidationTest, EmailAndPasswordRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string warning = "old";
-    EXPECT_EQ(_AccountInfoValidation::ValidateEmail(c.text, warning), c.email);
+    EXPECT_EQ(AccountInfoValidation::ValidateEmail(c.text, warning), c.email);
     EXPECT_EQ(warning, c.emailWarning);
-    EXPECT_EQ(_AccountInfoValidation::ValidateEmail(c.text), c.email);
+    EXPECT_EQ(AccountInfoValidation::ValidateEmail(c.text), c.email);
     warning = "old";
-    EXPECT_EQ(_AccountInfoValidation::ValidatePassword(c.text, warning), c.password);
+    EXPECT_EQ(AccountInfoValidation::ValidatePassword(c.text, warning), c.password);
     EXPECT_EQ(warning, c.passwordWarning);
-    EXPECT_EQ(_AccountInfoValidation::ValidatePassword(c.text), c.password);
+    EXPECT_EQ(AccountInfoValidation::ValidatePassword(c.text), c.password);
   }
 }
 

@@ -11,20 +11,20 @@
 #include "platform/services/Links.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
-#include "player_services/settings/_SettingsEvents.h"
+#include "player_services/settings/SettingsEvents.h"
 #include "progression/menu/ConsentPanelOpener.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 #include "round/view/ReactorPrefab.h"
 
 namespace GameTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
-using Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::_SettingsEvents;
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::UI::ConsentPanelOpener;
-using Assets::Scripts::UI::LeaderboardsOpener;
+using Backend::PlayFabLogin;
+using Core::EventsController;
+using Core::LeaderboardsOpener;
+using PlayerServices::SettingsEvents;
+using Progression::ConsentPanelOpener;
+using Round::RoundController;
 
 constexpr const char* kSettings = "safeArea/Settings";
 const std::string kButtons = "safeArea/Settings/Panel/Buttons/";
@@ -54,7 +54,7 @@ TEST_F(SettingsPanelsTest, InTheMenuItPausesNothingForGoodAndItsSlidersSetTheVol
   Platform::AudioMixer::Main().SetFloat("SoundVolume", -3.0f);
   ASSERT_TRUE(Tap("MainMenu/Header/Settings"));
   ASSERT_TRUE(Active(kSettings));
-  EXPECT_TRUE(_RoundController::Instance->roundPaused);
+  EXPECT_TRUE(RoundController::Instance->roundPaused);
   EXPECT_FALSE(Active(kButtons + "QuitRound"));
   EXPECT_TRUE(Active(kButtons + "Login"));
   EXPECT_TRUE(Active(kButtons + "Consent")) << "the scene registers the consent panel";
@@ -88,7 +88,7 @@ TEST_F(SettingsPanelsTest, InTheMenuItPausesNothingForGoodAndItsSlidersSetTheVol
 
   ASSERT_TRUE(Tap("safeArea/Settings/Panel/Close"));
   EXPECT_FALSE(Active(kSettings));
-  EXPECT_FALSE(_RoundController::Instance->roundPaused);
+  EXPECT_FALSE(RoundController::Instance->roundPaused);
 }
 
 // In a round: the round stands still while the panel shows; quitting ends it without
@@ -102,17 +102,17 @@ TEST_F(SettingsPanelsTest, QuittingARoundFromItEndsTheRoundWithoutAMeltdown) {
   ASSERT_TRUE(Tap("RoundView/Header/Settings"));
   ASSERT_TRUE(Active(kSettings));
   ASSERT_TRUE(Active(kButtons + "QuitRound"));
-  const float played = _RoundController::Instance->timePlayed;
+  const float played = RoundController::Instance->timePlayed;
   Frames(20);
-  EXPECT_EQ(_RoundController::Instance->timePlayed, played) << "paused";
+  EXPECT_EQ(RoundController::Instance->timePlayed, played) << "paused";
 
   ASSERT_TRUE(Tap(kButtons + "QuitRound"));
-  EXPECT_FALSE(_RoundController::roundInProgress);
+  EXPECT_FALSE(RoundController::roundInProgress);
   EXPECT_FALSE(Active(kSettings));
-  EXPECT_FALSE(_RoundController::Instance->roundPaused);
+  EXPECT_FALSE(RoundController::Instance->roundPaused);
   EXPECT_EQ(meltdowns, 0);
-  auto* reactor = Platform::UI::Find("RoundView")
-                      ->GetComponentInChildren<Assets::Scripts::View::ReactorPrefab>(true);
+  auto* reactor =
+      Platform::UI::Find("RoundView")->GetComponentInChildren<Round::ReactorPrefab>(true);
   ASSERT_NE(reactor, nullptr);
   EXPECT_TRUE(reactor->alive);
   ASSERT_TRUE(Active("safeArea/RoundOver"));
@@ -144,9 +144,9 @@ TEST_F(SettingsPanelsTest, TheBackKeyOpensTheSettingsOrClosesTheTopPanel) {
   Back();
   ASSERT_TRUE(Active(kSettings));
   EXPECT_TRUE(Active(kButtons + "QuitRound"));
-  EXPECT_TRUE(_RoundController::Instance->roundPaused);
+  EXPECT_TRUE(RoundController::Instance->roundPaused);
   Back();
-  EXPECT_FALSE(_RoundController::Instance->roundPaused);
+  EXPECT_FALSE(RoundController::Instance->roundPaused);
   EventsController::FireReactorDead();
   Frames(1);
   ASSERT_TRUE(Active("safeArea/RoundOver"));
@@ -169,7 +169,7 @@ TEST_F(SettingsPanelsTest, ItsButtonsFollowTheAccountAndTheRegisteredPanels) {
   });
   ASSERT_TRUE(Tap("MainMenu/Header/Settings"));
   ASSERT_TRUE(Active(kButtons + "Login"));
-  _SettingsEvents::FireAccountCreated();
+  SettingsEvents::FireAccountCreated();
   EXPECT_FALSE(Active(kButtons + "Login"));
   ASSERT_TRUE(Tap(kButtons + "Consent"));
   ASSERT_TRUE(Tap(kButtons + "Leaderboards"));

@@ -8,7 +8,7 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::SettingsPrefab;
+using PlayerServices::SettingsPrefab;
 
 SettingsPrefab::SupportMail AwkwardMail() {
   SettingsPrefab::SupportMail mail;

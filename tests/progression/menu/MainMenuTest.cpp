@@ -21,13 +21,13 @@
 namespace GameTests {
 namespace {
 
-using Assets::Scripts::Controllers::UIController;
-using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::UI::MainMenu::FooterButton;
-using Assets::Scripts::UI::MainMenu::HintsContent;
-using Assets::Scripts::UI::MainMenu::HintsContentError;
+using Core::EventsController;
+using Progression::FooterButton;
+using Progression::HintsContent;
+using Progression::HintsContentError;
+using Progression::PlutoniumRodsController;
+using Progression::UIController;
+using Round::CreditsController;
 
 constexpr const char* kLanding = "MainMenu/Pages/Landing";
 constexpr const char* kPrevious = "MainMenu/Pages/Landing/Tier/PreviousTier";

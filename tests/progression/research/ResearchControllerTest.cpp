@@ -7,17 +7,17 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "progression/research/_ResearchDataController.h"
+#include "progression/research/ResearchDataController.h"
 #include "round/CreditsController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 
 namespace GameTests {
 namespace {
 
-using Assets::Scripts::Controllers::DeviceNotificationText;
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::StaticControllers::_ResearchDataController;
-using Assets::Scripts::Models::ResearchUpgradesModel;
+using Core::ResearchUpgradesModel;
+using Progression::DeviceNotificationText;
+using Progression::ResearchDataController;
+using Round::RoundController;
 
 class ResearchControllerTest : public ResearchSceneTest {};
 
@@ -32,13 +32,12 @@ TEST_F(ResearchControllerTest, ResearchFinishesAfterItsDurationOfUnscaledTime) {
   for (const Case c : {Case{"menu", 1.0f, false}, Case{"explanation window", 0.25f, false},
                        Case{"paused game", 0.0f, false}, Case{"round", 1.0f, true}}) {
     SCOPED_TRACE(c.what);
-    SaveGameController::savedGame =
-        std::make_shared<Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel>();
+    SaveGameController::savedGame = std::make_shared<Core::SaveFileModel>();
     SaveGameController::savedGame->LastTimePlayed = now;
     LoadMainScene();
     finished = 0;
     Run(0, ResearchType::Health, 2);
-    if (c.round) _RoundController::Instance->StartRound();
+    if (c.round) RoundController::Instance->StartRound();
     Platform::Time::SetTimeScale(c.timeScale);
 
     Frames(128);
@@ -196,7 +195,7 @@ TEST_F(ResearchControllerTest, SlotsCostOwnedSquaredTimesFiftyGemsUpToEight) {
   double gems = 10000;
   for (const float price : {50.0f, 200.0f, 450.0f, 800.0f, 1250.0f, 1800.0f, 2450.0f}) {
     SCOPED_TRACE(price);
-    EXPECT_EQ(Controller().GetGemsForNewReserach(), price);
+    EXPECT_EQ(Controller().GetGemsForNewResearch(), price);
     const int before = unlocked;
     Controller().UnlockNewResearch();
     gems -= price;
@@ -234,7 +233,7 @@ TEST_F(ResearchControllerTest, NotificationsFollowStartsAndFinishes) {
 
   AddSlots(1);
   SaveGameController::savedGame->Electricity = 100;
-  ASSERT_TRUE(_ResearchDataController::BuyNextLevel(ResearchType::ReduceRodsCost, Slot(1)));
+  ASSERT_TRUE(ResearchDataController::BuyNextLevel(ResearchType::ReduceRodsCost, Slot(1)));
   ASSERT_EQ(notifications->scheduled.size(), 1u);
   EXPECT_EQ(notifications->scheduled[0].researchName, "Reduce Rod Cost");
   EXPECT_EQ(notifications->scheduled[0].showTimeSeconds, 15.0f + 15.0f);

@@ -9,14 +9,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
-#include "progression/research/_ResearchDataController.h"
+#include "progression/research/ResearchDataController.h"
 
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Controllers::StaticControllers::_ResearchDataController;
-using Assets::Scripts::Enums::ResearchType;
-using Assets::Scripts::Models::ResearchLineItemProgressPrefab;
+using Core::ResearchLineItemProgressPrefab;
+using Core::ResearchType;
+using Progression::ResearchDataController;
 
 class ResearchRoutingTest : public CalculatorTest {
  protected:
@@ -29,7 +29,7 @@ class ResearchRoutingTest : public CalculatorTest {
     }
   }
   void Fill(ResearchType type) {
-    _ResearchDataController::SetupSelectResearchLineItem(type, nameLabel, effect, cost, time);
+    ResearchDataController::SetupSelectResearchLineItem(type, nameLabel, effect, cost, time);
   }
   Platform::Label* nameLabel = nullptr;
   Platform::Label* effect = nullptr;
@@ -70,12 +70,12 @@ TEST_F(ResearchRoutingTest, EachValueRoutesToItsLineAndItsCurrency) {
     const auto type = static_cast<ResearchType>(value);
     Fill(type);
     EXPECT_EQ(nameLabel->text(), row.name);
-    EXPECT_EQ(_ResearchDataController::GetResearchName(type), row.name);
+    EXPECT_EQ(ResearchDataController::GetResearchName(type), row.name);
     EXPECT_EQ(effect->text(), row.effect);
     EXPECT_EQ(cost->text(), row.cost);
     EXPECT_EQ(time->text(), row.time);
     effect->SetText("");
-    _ResearchDataController::SetupActiveResearch(type, nameLabel, effect);
+    ResearchDataController::SetupActiveResearch(type, nameLabel, effect);
     EXPECT_EQ(effect->text(), row.effect);
   }
 }
@@ -102,13 +102,13 @@ TEST_F(ResearchRoutingTest, AffordabilityReadsTheLinesOwnWallet) {
     save.Credits = c.credits;
     save.Electricity = c.electricity;
     save.PendingElectricity = c.pending;
-    EXPECT_EQ(_ResearchDataController::CanBuyNextLevel(c.type), c.canBuy);
+    EXPECT_EQ(ResearchDataController::CanBuyNextLevel(c.type), c.canBuy);
   }
   ResearchLevels().RodsCost = 74;  // the next level would reach the cap of 75
   SaveGameController::GetSaveFile()->Electricity = 1e300;
-  EXPECT_TRUE(_ResearchDataController::CanBuyNextLevel(ResearchType::ReduceRodsCost));
+  EXPECT_TRUE(ResearchDataController::CanBuyNextLevel(ResearchType::ReduceRodsCost));
   auto slot = std::make_shared<ResearchLineItemProgressPrefab>();
-  EXPECT_FALSE(_ResearchDataController::BuyNextLevel(ResearchType::ReduceRodsCost, slot));
+  EXPECT_FALSE(ResearchDataController::BuyNextLevel(ResearchType::ReduceRodsCost, slot));
   EXPECT_EQ(slot->ResearchType, ResearchType::EMPTY);
 }
 
@@ -123,22 +123,22 @@ TEST_F(ResearchRoutingTest, NeutralTypesDoNothing) {
     const auto type = static_cast<ResearchType>(value);
     EventRecorder recorder;
     Fill(type);
-    _ResearchDataController::SetupActiveResearch(type, nameLabel, effect);
+    ResearchDataController::SetupActiveResearch(type, nameLabel, effect);
     for (Platform::Label* label : {nameLabel, effect, cost, time}) {
       EXPECT_EQ(label->text(), "untouched");
     }
-    EXPECT_EQ(_ResearchDataController::GetResearchName(type), "");
-    EXPECT_FALSE(_ResearchDataController::CanBuyNextLevel(type));
+    EXPECT_EQ(ResearchDataController::GetResearchName(type), "");
+    EXPECT_FALSE(ResearchDataController::CanBuyNextLevel(type));
     auto slot = std::make_shared<ResearchLineItemProgressPrefab>();
-    EXPECT_FALSE(_ResearchDataController::BuyNextLevel(type, slot));
+    EXPECT_FALSE(ResearchDataController::BuyNextLevel(type, slot));
     EXPECT_EQ(slot->ResearchType, ResearchType::EMPTY);
-    _ResearchDataController::FinishResearch(type);
+    ResearchDataController::FinishResearch(type);
     EXPECT_TRUE(recorder.names.empty());
     EXPECT_EQ(save.Credits, 1e300);
   }
   float levels = 0;
-  Assets::Scripts::Models::ResearchUpgradesModel::VisitFields(
-      ResearchLevels(), [&](const char*, float level) { levels += level; });
+  Core::ResearchUpgradesModel::VisitFields(ResearchLevels(),
+                                           [&](const char*, float level) { levels += level; });
   EXPECT_EQ(levels, 0.0f);
 }
 

@@ -9,7 +9,7 @@
 namespace GameTests {
 namespace {
 
-using Assets::Scripts::UI::Research::ActiveResearchPrefab;
+using Progression::ActiveResearchPrefab;
 
 constexpr const char* kRows = "MainMenu/Pages/Research/ResearchList/Content/";
 constexpr const char* kChoices = "safeArea/SelectResearch/Panel/List/Content/";

@@ -20,10 +20,10 @@ namespace GameTests {
 // with the notifications recorded.
 class ResearchSceneTest : public MainSceneTest {
  protected:
-  using ResearchController = Assets::Scripts::Controllers::ResearchController;
-  using ResearchType = Assets::Scripts::Enums::ResearchType;
-  using EventsController = Assets::Scripts::Controllers::StaticControllers::EventsController;
-  using Notifications = Assets::Scripts::Controllers::RecordingLocalNotifications;
+  using ResearchController = Progression::ResearchController;
+  using ResearchType = Core::ResearchType;
+  using EventsController = Core::EventsController;
+  using Notifications = Progression::RecordingLocalNotifications;
 
   void SetUp() override {
     MainSceneTest::SetUp();
@@ -37,10 +37,10 @@ class ResearchSceneTest : public MainSceneTest {
   }
 
   static ResearchController& Controller() { return *ResearchController::Instance; }
-  static std::shared_ptr<Assets::Scripts::Models::ResearchLineItemProgressPrefab> Slot(int i) {
+  static std::shared_ptr<Core::ResearchLineItemProgressPrefab> Slot(int i) {
     return SaveGameController::GetResearch()->ResearchLineItemProgress.at(i);
   }
-  static float Level(float Assets::Scripts::Models::ResearchUpgradesModel::*field) {
+  static float Level(float Core::ResearchUpgradesModel::*field) {
     return SaveGameController::GetResearch()->ResearchUpgrades.get()->*field;
   }
   // A running research put straight into a slot.
@@ -53,15 +53,14 @@ class ResearchSceneTest : public MainSceneTest {
   static void AddSlots(int count) {
     for (int i = 0; i < count; ++i) {
       SaveGameController::GetResearch()->ResearchLineItemProgress.push_back(
-          std::make_shared<Assets::Scripts::Models::ResearchLineItemProgressPrefab>());
+          std::make_shared<Core::ResearchLineItemProgressPrefab>());
     }
   }
 
   // The texts of the toasts shown, oldest first.
   static std::vector<std::string> Toasts() {
     std::vector<std::string> texts;
-    Platform::GameObject* root =
-        Assets::QuorvaneStudioBoilerPlate::Controllers::GameController::Instance->safeArea;
+    Platform::GameObject* root = Core::GameController::Instance->safeArea;
     for (std::size_t i = 0; i < root->childCount(); ++i) {
       Platform::GameObject* child = root->child(i);
       if (child->name != "InGameNotification" || !child->activeInHierarchy()) continue;

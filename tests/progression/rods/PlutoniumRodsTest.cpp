@@ -13,10 +13,10 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Controllers::PlutoniumRods::IRodsBoardService;
-using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
-using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsEventsController;
-using Assets::Scripts::Controllers::StaticControllers::PlutoniumRodsTextController;
+using Progression::IRodsBoardService;
+using Progression::PlutoniumRodsController;
+using Progression::PlutoniumRodsEventsController;
+using Progression::PlutoniumRodsTextController;
 using Names = std::vector<std::string>;
 
 class PlutoniumRodsTest : public CalculatorTest {
@@ -26,9 +26,7 @@ class PlutoniumRodsTest : public CalculatorTest {
     PlutoniumRodsController::SetBoardService(board);
     onSold_ = PlutoniumRodsEventsController::RodsSold.Subscribe([this] { ++sold; });
   }
-  static Assets::QuorvaneStudioBoilerPlate::Controllers::Models::SaveFileModel& Save() {
-    return *SaveGameController::GetSaveFile();
-  }
+  static Core::SaveFileModel& Save() { return *SaveGameController::GetSaveFile(); }
 
   std::shared_ptr<RecordingRodsBoard> board = std::make_shared<RecordingRodsBoard>();
   int sold = 0;
@@ -77,14 +75,14 @@ TEST_F(PlutoniumRodsTest, RodsBuildUpPendingElectricityOnlyWhenFed) {
     SCOPED_TRACE(c.rods);
     Save().PlutoniumRods = c.rods;
     Save().PendingElectricity = 0;
-    EXPECT_NEAR(rods.ElectricyEarnedPerSecond(), c.perSecond, 1e-6);
+    EXPECT_NEAR(rods.ElectricityEarnedPerSecond(), c.perSecond, 1e-6);
     rods.UpdateRods(2.0f);
-    EXPECT_EQ(Save().PendingElectricity, rods.ElectricyEarnedPerSecond() * 2);
+    EXPECT_EQ(Save().PendingElectricity, rods.ElectricityEarnedPerSecond() * 2);
   }
   // The electricity research line raises the rate.
   Save().PlutoniumRods = 1;
   ResearchLevels().ElectricGeneration = 100;
-  EXPECT_NEAR(rods.ElectricyEarnedPerSecond(), 0.02, 1e-9);
+  EXPECT_NEAR(rods.ElectricityEarnedPerSecond(), 0.02, 1e-9);
 }
 
 // The sale is done locally before the cloud call; the call's answer removes the
@@ -160,16 +158,14 @@ TEST_F(PlutoniumRodsTest, TextsShowTheRodsTheirBonusesAndTheElectricity) {
   Save().PendingElectricity = 0.5;
   Save().Electricity = 1234.5;
   EXPECT_EQ(PlutoniumRodsTextController::GetRodsOwned(), "<sprite=3> owned: 1");
-  EXPECT_EQ(PlutoniumRodsTextController::GetPendingElectricyOwned(),
+  EXPECT_EQ(PlutoniumRodsTextController::GetPendingElectricityOwned(),
             "<sprite=14> build up: .5 (+.01/s)");
   EXPECT_EQ(PlutoniumRodsTextController::GetMoneyBonus(), "<sprite=2> bonus: + 50% (+50)");
   EXPECT_EQ(PlutoniumRodsTextController::GetHeatBonus(), "<sprite=20> growth: + 100% (+100)");
   EXPECT_EQ(PlutoniumRodsTextController::GetRodCost(), "Buy <sprite=3> : 11 <sprite=5>");
   EXPECT_EQ(PlutoniumRodsTextController::GetCurrentElectricity(), "<sprite=16>: 1.23K");
-  EXPECT_EQ(
-      PlutoniumRodsTextController::moneyBonus.rfind(
-          Assets::Scripts::Controllers::StaticControllers::GameTextController::moneySymbol, 0),
-      0u);
+  EXPECT_EQ(PlutoniumRodsTextController::moneyBonus.rfind(Core::GameTextController::moneySymbol, 0),
+            0u);
   // The count is written in full.
   Save().PlutoniumRods = 123456789;
   EXPECT_EQ(PlutoniumRodsTextController::GetRodsOwned(), "<sprite=3> owned: 123456789");

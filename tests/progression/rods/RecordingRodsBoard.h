@@ -11,7 +11,7 @@ namespace OvreluxTest {
 
 // A rods board service that records every call and answers cloud functions only when
 // told to; each call also notes the rods, pending and banked electricity it saw.
-class RecordingRodsBoard : public Assets::Scripts::Controllers::PlutoniumRods::IRodsBoardService {
+class RecordingRodsBoard : public Progression::IRodsBoardService {
  public:
   struct Call {
     std::string function;
@@ -21,7 +21,7 @@ class RecordingRodsBoard : public Assets::Scripts::Controllers::PlutoniumRods::I
   void SubmitRodsScore(double score) override { scores.push_back(score); }
   void ExecuteBoolFunction(const std::string& functionName,
                            std::function<void(CallResult)> done) override {
-    using Assets::QuorvaneStudioBoilerPlate::Controllers::SaveGameController;
+    using Core::SaveGameController;
     calls.push_back({functionName, SaveGameController::GetRod(),
                      SaveGameController::GetPendingElectricity(),
                      SaveGameController::GetElectricity()});

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Assets::Scripts::Controllers::PlutoniumRods::RodsContent;
+using Progression::RodsContent;
 
 TEST(RodsContentTest, ReadsTheShippedFileAndNamesABadEntry) {
   const RodsContent shipped = RodsContent::Load();

@@ -6,14 +6,14 @@
 #include "RecordingRodsBoard.h"
 #include "game/MainSceneFixture.h"
 #include "progression/PlutoniumRodsController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 #include "support/BoardRows.h"
 
 namespace GameTests {
 namespace {
 
-using Assets::Scripts::Controllers::PlutoniumRods::PlutoniumRodsController;
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
+using Progression::PlutoniumRodsController;
+using Round::RoundController;
 
 constexpr const char* kPanel = "safeArea/Rods/Panel/";
 constexpr const char* kLadder = "safeArea/Rods/Panel/List/Content";
@@ -104,7 +104,7 @@ TEST_F(RodsLadderTest, ElectricityBuildsUpDuringRoundsOnly) {
   LoadMainScene();
   Frames(640);
   EXPECT_EQ(SaveGameController::GetPendingElectricity(), 0);
-  _RoundController::Instance->StartRound();
+  RoundController::Instance->StartRound();
   Frames(64);
   EXPECT_NEAR(SaveGameController::GetPendingElectricity(), 1.7048, 0.01);
 }

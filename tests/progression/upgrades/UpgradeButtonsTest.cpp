@@ -16,21 +16,21 @@
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 #include "round/ui/ScreenTestSupport.h"
 
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::Enums::UpgradeType;
-using Assets::Scripts::UI::CashContainerButtonPrefab;
-using Assets::Scripts::UI::CashUpgradePrefab;
-using Assets::Scripts::UI::CreditUpgradePrefab;
-using Assets::Scripts::UI::UpgradeExplanationOpener;
+using Calculators::UpgradeType;
+using Core::EventsController;
 using Platform::UI;
+using Progression::CashContainerButtonPrefab;
+using Progression::CashUpgradePrefab;
+using Progression::CreditUpgradePrefab;
+using Progression::UpgradeExplanationOpener;
+using Round::MoneyController;
+using Round::RoundController;
 
 // Records the explanation windows asked for.
 struct OpenedWindows {
@@ -48,7 +48,7 @@ class CashUpgradeButtonTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     MoneyController::CurrentMoney = 1e9;
-    _RoundController::roundInProgress = true;
+    RoundController::roundInProgress = true;
     container = Platform::ObjectPool::Spawn<CashContainerButtonPrefab>(
         CashContainerButtonPrefab::Template(), root);
     container->_upgradeType = UpgradeType::Health;
@@ -154,7 +154,7 @@ TEST_F(CashUpgradeButtonTest, NothingIsBoughtOnceTheRoundIsOver) {
   Platform::Input::Push({Platform::PointerEvent::Type::Down, at, 0, {}});
   Frames();
   EXPECT_EQ(Level(), 1);
-  _RoundController::roundInProgress = false;
+  RoundController::roundInProgress = false;
   Frames(40);
   Platform::Input::Push({Platform::PointerEvent::Type::Up, at, 0, {}});
   Frames();
@@ -236,7 +236,7 @@ TEST_F(CreditUpgradeButtonTest, ATapBuysOneCreditLevel) {
   Frames();
   EXPECT_EQ(CreditLevels().HealthLevel, 1);
 
-  Assets::Scripts::Controllers::RoundControllers::CreditsController::AddCredits(10);
+  Round::CreditsController::AddCredits(10);
   EXPECT_TRUE(button->buyButton->interactable());
   EXPECT_TRUE(button->canBuyAlert->activeSelf());
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calculators/AllCalculators.h"
-#include "calculators/_CurrentRoundData.h"
+#include "calculators/CurrentRoundData.h"
 #include "core/models/CreditUpgradesModel.h"
 #include "core/models/ResearchUpgradesModel.h"
 #include "game/MainSceneFixture.h"
@@ -16,18 +16,18 @@
 #include "progression/upgrades/UpgradeExplanation.h"
 #include "round/MoneyController.h"
 #include "round/ReactorController.h"
+#include "round/RoundController.h"
 #include "round/RoundUpgrades.h"
-#include "round/_RoundController.h"
 #include "round/ui/ScreenTestSupport.h"
 
 namespace OvreluxTest {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Managers::GameWideManagerEffects;
-using Assets::Scripts::Controllers::RoundControllers::RoundUpgrades;
-using Assets::Scripts::Enums::UpgradeType;
-using Assets::Scripts::UI::UpgradeDetailsPrefab;
-using Assets::Scripts::UI::UpgradeExplanation;
+using Calculators::UpgradeType;
+using Managers::GameWideManagerEffects;
+using Progression::UpgradeDetailsPrefab;
+using Progression::UpgradeExplanation;
+using Round::RoundUpgrades;
 
 // Two cash and three credit levels on every line, research level 10 on every research
 // line but critical damage (50), and a different manager value for every kind, so
@@ -36,12 +36,12 @@ class UpgradeDetailsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Assets::Scripts::Models::CreditUpgradesModel::VisitFields(
-        RoundLevels(), [](const char*, float& level) { level = 2; });
-    Assets::Scripts::Models::CreditUpgradesModel::VisitFields(
-        CreditLevels(), [](const char*, float& level) { level = 3; });
-    Assets::Scripts::Models::ResearchUpgradesModel::VisitFields(
-        ResearchLevels(), [](const char*, float& level) { level = 10; });
+    Core::CreditUpgradesModel::VisitFields(RoundLevels(),
+                                           [](const char*, float& level) { level = 2; });
+    Core::CreditUpgradesModel::VisitFields(CreditLevels(),
+                                           [](const char*, float& level) { level = 3; });
+    Core::ResearchUpgradesModel::VisitFields(ResearchLevels(),
+                                             [](const char*, float& level) { level = 10; });
     ResearchLevels().CriticalCoolingAmount = 50;
     using E = GameWideManagerEffects;
     E::ArmorPercent = 1.05f;
@@ -183,9 +183,9 @@ TEST_F(UpgradeDetailsTest, ARoundsFactorsShowWhileTheyApply) {
   EXPECT_EQ(Open(UpgradeType::RunSpeed)->formula->text(),
             "(Base-3 + <sprite=2>-.04 + <sprite=5>-.06 + Manager-.1) * Research-1.1"
             " * Game speed-x1.5");
-  EXPECT_NEAR(Calc::Personnel::PersonnelCoolingCalculator::TotalCooling(),
-              3.7f * 1.1f * 1.2f * 1.2f, 1e-5f);
-  EXPECT_NEAR(Calc::Personnel::PersonnelSpeedCalculator::TotalSpeed(), 3.2f * 1.1f * 1.5f, 1e-5f);
+  EXPECT_NEAR(Calculators::PersonnelCoolingCalculator::TotalCooling(), 3.7f * 1.1f * 1.2f * 1.2f,
+              1e-5f);
+  EXPECT_NEAR(Calculators::PersonnelSpeedCalculator::TotalSpeed(), 3.2f * 1.1f * 1.5f, 1e-5f);
 }
 
 // Closing empties every text, so the pooled window reopened for another line shows
@@ -220,9 +220,9 @@ TEST_F(UpgradeDetailsTest, ClosedItIsEmptyAndAnUnknownLineFillsNothing) {
 namespace GameTests {
 namespace {
 
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::RoundControllers::ReactorController;
+using Round::MoneyController;
+using Round::ReactorController;
+using Round::RoundController;
 
 constexpr const char* kWindow = "safeArea/UpgradeDetails";
 
@@ -247,16 +247,14 @@ TEST_F(UpgradeDetailsGameTest, FromARoundItSlowsTheRoundUntilItCloses) {
   MoneyController::CurrentMoney = 1e6;
   ASSERT_TRUE(Tap("RoundView/Footer/List/Health/Buy"));
   Frames(2);
-  EXPECT_EQ(Assets::Scripts::Controllers::RoundControllers::_CurrentRoundData::currentRoundData
-                ->HealthLevel,
-            0);
+  EXPECT_EQ(Calculators::CurrentRoundData::currentRoundData->HealthLevel, 0);
 
   ASSERT_TRUE(Tap("safeArea/UpgradeDetails/Panel/Close"));
   EXPECT_FALSE(Active(kWindow));
   EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
   Frames(1);
   EXPECT_EQ(Platform::Time::deltaTime(), 1.0f / 64);
-  EXPECT_TRUE(_RoundController::roundInProgress);
+  EXPECT_TRUE(RoundController::roundInProgress);
 }
 
 // From the menu the time scale is left as it is, open and closed; every credit

@@ -10,17 +10,17 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "progression/upgrades/ImageController.h"
-#include "progression/upgrades/_UpgradeDataController.h"
+#include "progression/upgrades/UpgradeDataController.h"
 #include "round/MoneyController.h"
 
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Controllers::ImageController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::StaticControllers::_UpgradeDataController;
-using Assets::Scripts::Enums::RoundUpgradeType;
-using Assets::Scripts::Enums::UpgradeType;
+using Calculators::UpgradeType;
+using Progression::ImageController;
+using Progression::UpgradeDataController;
+using Round::MoneyController;
+using Round::RoundUpgradeType;
 
 class UpgradeRoutingTest : public CalculatorTest {
  protected:
@@ -67,18 +67,18 @@ TEST_F(UpgradeRoutingTest, EachValueRoutesToItsLineWithTheLinesEffectFormat) {
   for (int i = 0; i < 19; ++i) {
     SCOPED_TRACE(i);
     const auto type = static_cast<UpgradeType>(i);
-    EXPECT_EQ(_UpgradeDataController::GetNameImage(type), rows[i].name);
-    _UpgradeDataController::SetupCostAndEffect(type, cost, effect);
+    EXPECT_EQ(UpgradeDataController::GetNameImage(type), rows[i].name);
+    UpgradeDataController::SetupCostAndEffect(type, cost, effect);
     EXPECT_EQ(effect->text(), rows[i].effect);
     EXPECT_EQ(cost->text(), rows[i].cashCost);
     effect->SetText("");
-    _UpgradeDataController::SetupCreditCostAndEffect(type, cost, effect);
+    UpgradeDataController::SetupCreditCostAndEffect(type, cost, effect);
     EXPECT_EQ(effect->text(), rows[i].effect);
     EXPECT_EQ(cost->text(), rows[i].creditCost);
   }
   // The per-second, percent and multiple formats follow the value.
   RoundLevels().HealthRegenLevel = 50;
-  _UpgradeDataController::SetupCostAndEffect(UpgradeType::HealthRegen, cost, effect);
+  UpgradeDataController::SetupCostAndEffect(UpgradeType::HealthRegen, cost, effect);
   EXPECT_EQ(effect->text(), ".5/sec");
 }
 
@@ -92,14 +92,14 @@ TEST_F(UpgradeRoutingTest, ValuesOutsideTheEnumerationAreNeutral) {
     const auto type = static_cast<UpgradeType>(value);
     cost->SetText("cost");
     effect->SetText("effect");
-    EXPECT_TRUE(_UpgradeDataController::GetNameImage(type).empty());
-    EXPECT_TRUE(_UpgradeDataController::IsMaxLevel(type));
-    EXPECT_FALSE(_UpgradeDataController::CanBuyNextLevel(type));
-    EXPECT_FALSE(_UpgradeDataController::CanBuyCreditNextLevel(type));
-    EXPECT_FALSE(_UpgradeDataController::BuyNextLevel(type));
-    EXPECT_FALSE(_UpgradeDataController::BuyCreditNextLevel(type));
-    _UpgradeDataController::SetupCostAndEffect(type, cost, effect);
-    _UpgradeDataController::SetupCreditCostAndEffect(type, cost, effect);
+    EXPECT_TRUE(UpgradeDataController::GetNameImage(type).empty());
+    EXPECT_TRUE(UpgradeDataController::IsMaxLevel(type));
+    EXPECT_FALSE(UpgradeDataController::CanBuyNextLevel(type));
+    EXPECT_FALSE(UpgradeDataController::CanBuyCreditNextLevel(type));
+    EXPECT_FALSE(UpgradeDataController::BuyNextLevel(type));
+    EXPECT_FALSE(UpgradeDataController::BuyCreditNextLevel(type));
+    UpgradeDataController::SetupCostAndEffect(type, cost, effect);
+    UpgradeDataController::SetupCreditCostAndEffect(type, cost, effect);
     EXPECT_EQ(cost->text(), "cost");
     EXPECT_EQ(effect->text(), "effect");
   }
@@ -110,18 +110,18 @@ TEST_F(UpgradeRoutingTest, ValuesOutsideTheEnumerationAreNeutral) {
 // Affordability is price <= wallet; buying takes the price and raises the level.
 TEST_F(UpgradeRoutingTest, BuyingSpendsTheLinesPriceInItsCurrency) {
   MoneyController::CurrentMoney = 7.99;
-  EXPECT_FALSE(_UpgradeDataController::CanBuyNextLevel(UpgradeType::Health));  // costs 8
-  EXPECT_FALSE(_UpgradeDataController::BuyNextLevel(UpgradeType::Health));
+  EXPECT_FALSE(UpgradeDataController::CanBuyNextLevel(UpgradeType::Health));  // costs 8
+  EXPECT_FALSE(UpgradeDataController::BuyNextLevel(UpgradeType::Health));
   MoneyController::CurrentMoney = 8;
-  EXPECT_TRUE(_UpgradeDataController::CanBuyNextLevel(UpgradeType::Health));
-  EXPECT_TRUE(_UpgradeDataController::BuyNextLevel(UpgradeType::Health));
+  EXPECT_TRUE(UpgradeDataController::CanBuyNextLevel(UpgradeType::Health));
+  EXPECT_TRUE(UpgradeDataController::BuyNextLevel(UpgradeType::Health));
   EXPECT_EQ(MoneyController::Money(), 0);
   EXPECT_EQ(RoundLevels().HealthLevel, 1);
 
   SaveGameController::GetSaveFile()->Credits = 2;
   EventRecorder recorder;
-  EXPECT_TRUE(_UpgradeDataController::CanBuyCreditNextLevel(UpgradeType::Health));
-  EXPECT_TRUE(_UpgradeDataController::BuyCreditNextLevel(UpgradeType::Health));
+  EXPECT_TRUE(UpgradeDataController::CanBuyCreditNextLevel(UpgradeType::Health));
+  EXPECT_TRUE(UpgradeDataController::BuyCreditNextLevel(UpgradeType::Health));
   EXPECT_EQ(SaveGameController::GetSaveFile()->Credits, 0);
   EXPECT_EQ(CreditLevels().HealthLevel, 1);
   EXPECT_EQ(recorder.names, std::vector<std::string>{"CreditsChanged"});

@@ -15,23 +15,23 @@
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
-#include "round/_RoundController.h"
+#include "round/RoundController.h"
 #include "round/panels/RoundOverPrefab.h"
 #include "round/panels/RoundPanels.h"
 
 namespace GameTests {
 namespace {
 
-using Assets::QuorvaneStudioBoilerPlate::Controllers::GameController;
-using Assets::Scripts::Controllers::UIController;
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::RoundControllers::CreditsController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::UI::MainMenu::FooterButton;
-using Assets::Scripts::UI::RoundOver::RoundOverPrefab;
-using Assets::Scripts::UI::RoundOver::RoundOverTemplate;
-using Assets::Scripts::UI::RoundOver::TierPromotionTemplate;
+using Core::EventsController;
+using Core::GameController;
+using Progression::FooterButton;
+using Progression::UIController;
+using Round::CreditsController;
+using Round::MoneyController;
+using Round::RoundController;
+using Round::RoundOverPrefab;
+using Round::RoundOverTemplate;
+using Round::TierPromotionTemplate;
 
 constexpr const char* kPanel = "safeArea/RoundOver";
 constexpr const char* kToggle = "safeArea/RoundOver/Panel/AutoPlay/Toggle";
@@ -92,7 +92,7 @@ TEST_F(RoundPanelsTest, RetryClosesThePanelAndRunsTheNextRound) {
   EXPECT_FALSE(Platform::ObjectPool::IsSpawned(panel->gameObject()));
   EXPECT_TRUE(Active("RoundView"));
   EXPECT_FALSE(Active("MainMenu"));
-  EXPECT_TRUE(_RoundController::roundInProgress);
+  EXPECT_TRUE(RoundController::roundInProgress);
 }
 
 TEST_F(RoundPanelsTest, AutoPlayNeedsOneBankedElectricityPerRestart) {
@@ -177,15 +177,15 @@ TEST_F(RoundPanelsTest, TurningTheSwitchOffStopsTheCountdownWithoutARefund) {
 TEST_F(RoundPanelsTest, ThePanelIsModal) {
   LoadMainScene();
   ASSERT_TRUE(Tap("MainMenu/Pages/Landing/StartButton"));
-  _RoundController::Instance->EndRound();
+  RoundController::Instance->EndRound();
   ASSERT_TRUE(Active(kPanel));
   MoneyController::CurrentMoney = 1e6;
   const float speed = SaveGameController::GetSpeedUpTime();
   int reached = 0;
   auto onSettings =
       Get<Platform::Button>("RoundView/Header/Settings")->onClick.Subscribe([&] { ++reached; });
-  Assets::Scripts::UI::UpgradeExplanationOpener::SetOpener(
-      [&](const Platform::Prefab&, Assets::Scripts::Enums::UpgradeType, bool) {
+  Progression::UpgradeExplanationOpener::SetOpener(
+      [&](const Platform::Prefab&, Calculators::UpgradeType, bool) {
         ++reached;
         return true;
       });

@@ -22,8 +22,8 @@
 #include "round/MoneyController.h"
 #include "round/PersonnelPrefab.h"
 #include "round/RoundContent.h"
+#include "round/RoundController.h"
 #include "round/RoundObjects.h"
-#include "round/_RoundController.h"
 #include "round/ui/FooterButtons.h"
 #include "round/ui/GemPowerupPrefab.h"
 #include "round/ui/RoundUI.h"
@@ -34,13 +34,13 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Controllers::RoundControllers::_RoundController;
-using Assets::Scripts::Controllers::RoundControllers::MoneyController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::UI::CashContainerButtonPrefab;
-using Assets::Scripts::UI::FooterButtons;
-using Assets::Scripts::UI::RoundUI;
+using Core::EventsController;
 using Platform::UI;
+using Progression::CashContainerButtonPrefab;
+using Round::FooterButtons;
+using Round::MoneyController;
+using Round::RoundController;
+using Round::RoundUI;
 
 // The round's objects and the round view under "Screen/RoundView", as the main scene
 // makes them.
@@ -211,7 +211,7 @@ TEST_F(RoundScreensTest, TheHeaderFollowsTheWalletsAndTheRush) {
 TEST_F(RoundScreensTest, TappingAPickupCollectsIt) {
   Platform::GameObject* area = objects.gemSpawner->spawnArea->gameObject();
   auto* pickup = Platform::ObjectPool::Spawn(Round::GemPickupTemplate(), {1, -1}, 0, area)
-                     ->GetComponent<Assets::Scripts::Prefabs::GemPickupPrefab>();
+                     ->GetComponent<Round::GemPickupPrefab>();
   pickup->gemsToCollect = 2;
   Frames();
   int events = 0;

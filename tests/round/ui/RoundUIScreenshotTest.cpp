@@ -15,7 +15,7 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::UI::RoundUI;
+using Round::RoundUI;
 
 class RoundUIScreenshotTest : public ScreenTest {};
 
@@ -25,8 +25,8 @@ TEST_F(RoundUIScreenshotTest, TheRoundViewIsDrawn) {
   Platform::Input::SetWindowSize(1080, 1920);
   Platform::GameObject* view = Platform::Widgets::MakeNode(root, "RoundUI");
   RoundUI::Build(view);
-  Assets::Scripts::Controllers::RoundControllers::MoneyController::CurrentMoney = 1234.5;
-  Assets::Scripts::Controllers::RoundControllers::ReactorController::CurrentTemperature = 12;
+  Round::MoneyController::CurrentMoney = 1234.5;
+  Round::ReactorController::CurrentTemperature = 12;
   Frames(40);
 
   const char* buildDir = std::getenv("OVRELUX_BUILD_DIR");

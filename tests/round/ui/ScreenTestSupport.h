@@ -22,7 +22,7 @@ class ScreenTest : public CalculatorTest {
     CalculatorTest::SetUp();
     Platform::Input::SetWindowSize(540, 960);
     root = Platform::Widgets::MakeRoot("Screen")->gameObject();
-    Assets::Scripts::Controllers::ImageController::Create();
+    Progression::ImageController::Create();
   }
 
   static void Frames(int count = 1) { Platform::Engine::RunFrames(count, kFrame); }

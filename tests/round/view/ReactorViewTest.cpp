@@ -15,9 +15,9 @@
 namespace OvreluxTest {
 namespace {
 
-using Assets::Scripts::Controllers::RoundControllers::ReactorController;
-using Assets::Scripts::Controllers::StaticControllers::EventsController;
-using Assets::Scripts::View::ReactorPrefab;
+using Core::EventsController;
+using Round::ReactorController;
+using Round::ReactorPrefab;
 
 class ReactorViewTest : public CalculatorTest {
  protected:

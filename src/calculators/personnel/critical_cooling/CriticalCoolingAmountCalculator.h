@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLine.h"
 #include "calculators/research/ResearchCriticalDamageCalculator.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::CriticalCooling {
+namespace Calculators {
 
 // Upgrade line CriticalDamage.
 class CriticalCoolingAmountCalculator : public UpgradeLine<CriticalCoolingAmountCalculator> {
@@ -24,17 +24,17 @@ class CriticalCoolingAmountCalculator : public UpgradeLine<CriticalCoolingAmount
   // The cooling multiplier of a critical delivery.
   static float CriticalAmount() {
     return (DefaultCriticalAmount + AmountPerLevel * TotalLevel()) *
-           Research::ResearchCriticalDamageCalculator::CurrentResearchMultiplier() *
+           Calculators::ResearchCriticalDamageCalculator::CurrentResearchMultiplier() *
            Effects::CriticalCoolingAmount;
   }
   static float CashCriticalCoolingAmount() { return CashPart(); }
   static float CreditCriticalCoolingAmount() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::CriticalCoolingAmount;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::CriticalCoolingAmount;
   static constexpr float EffectPerLevel = AmountPerLevel;
 };
 
 }  // namespace
-   // Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::CriticalCooling
+   // Calculators

@@ -6,7 +6,7 @@
 #include "calculators/PercentChance.h"
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::CriticalCooling {
+namespace Calculators {
 
 // Upgrade line CriticalChance.
 class CriticalCoolingChanceCalculator : public UpgradeLine<CriticalCoolingChanceCalculator> {
@@ -31,10 +31,10 @@ class CriticalCoolingChanceCalculator : public UpgradeLine<CriticalCoolingChance
   static float CreditCriticalCoolingChance() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::CriticalCoolingChance;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::CriticalCoolingChance;
   static constexpr float EffectPerLevel = CriticalPercentPerLevel;
 };
 
 }  // namespace
-   // Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::CriticalCooling
+   // Calculators

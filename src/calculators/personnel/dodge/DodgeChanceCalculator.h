@@ -6,7 +6,7 @@
 #include "calculators/PercentChance.h"
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::Dodge {
+namespace Calculators {
 
 // Upgrade line DodgeChance.
 class DodgeChanceCalculator : public UpgradeLine<DodgeChanceCalculator> {
@@ -32,9 +32,9 @@ class DodgeChanceCalculator : public UpgradeLine<DodgeChanceCalculator> {
   static float CreditDodgeChance() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::DodgeChanceLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::DodgeChanceLevel;
   static constexpr float EffectPerLevel = DodgePercentPerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::Dodge
+}  // namespace Calculators

@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::Dodge {
+namespace Calculators {
 
 // Upgrade line DodgeCoolDown.
 class DodgeCoolDownCalculator : public UpgradeLine<DodgeCoolDownCalculator> {
@@ -28,9 +28,9 @@ class DodgeCoolDownCalculator : public UpgradeLine<DodgeCoolDownCalculator> {
   static float CreditDodgeCoolDown() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::DodgeCoolDownLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::DodgeCoolDownLevel;
   static constexpr float EffectPerLevel = TimeLessPerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::Dodge
+}  // namespace Calculators

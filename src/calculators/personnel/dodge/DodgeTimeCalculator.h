@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::Dodge {
+namespace Calculators {
 
 // Upgrade line DodgeTime.
 class DodgeTimeCalculator : public UpgradeLine<DodgeTimeCalculator> {
@@ -28,9 +28,9 @@ class DodgeTimeCalculator : public UpgradeLine<DodgeTimeCalculator> {
   static float CreditDodgeTime() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::DodgeTimeLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::DodgeTimeLevel;
   static constexpr float EffectPerLevel = TimePerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::Dodge
+}  // namespace Calculators

@@ -6,7 +6,7 @@
 #include "calculators/PercentChance.h"
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::SpeedBoost {
+namespace Calculators {
 
 // Upgrade line SpeedChance.
 class SpeedBoostChanceCalculator : public UpgradeLine<SpeedBoostChanceCalculator> {
@@ -31,9 +31,9 @@ class SpeedBoostChanceCalculator : public UpgradeLine<SpeedBoostChanceCalculator
   static float CreditSpeedBoostChance() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::SpeedBoostChanceLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::SpeedBoostChanceLevel;
   static constexpr float EffectPerLevel = SpeedBoostPercentPerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::SpeedBoost
+}  // namespace Calculators

@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::SpeedBoost {
+namespace Calculators {
 
 // Upgrade line SpeedCoolDown.
 class SpeedBoostCoolDownCalculator : public UpgradeLine<SpeedBoostCoolDownCalculator> {
@@ -28,9 +28,9 @@ class SpeedBoostCoolDownCalculator : public UpgradeLine<SpeedBoostCoolDownCalcul
   static float CreditTimeLessPerLevel() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::SpeedBoostCoolDownLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::SpeedBoostCoolDownLevel;
   static constexpr float EffectPerLevel = TimeLessPerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::SpeedBoost
+}  // namespace Calculators

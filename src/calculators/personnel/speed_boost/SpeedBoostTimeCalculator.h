@@ -5,7 +5,7 @@
 
 #include "calculators/UpgradeLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::SpeedBoost {
+namespace Calculators {
 
 // Upgrade line SpeedTime.
 class SpeedBoostTimeCalculator : public UpgradeLine<SpeedBoostTimeCalculator> {
@@ -30,9 +30,9 @@ class SpeedBoostTimeCalculator : public UpgradeLine<SpeedBoostTimeCalculator> {
   static float CreditSpeedBoostTime() { return CreditPart(); }
 
   // What UpgradeLine reads.
-  static constexpr float Models::CreditUpgradesModel::*LevelField =
-      &Models::CreditUpgradesModel::SpeedBoostTimeLevel;
+  static constexpr float Core::CreditUpgradesModel::*LevelField =
+      &Core::CreditUpgradesModel::SpeedBoostTimeLevel;
   static constexpr float EffectPerLevel = TimePerLevel;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Personnel::SpeedBoost
+}  // namespace Calculators

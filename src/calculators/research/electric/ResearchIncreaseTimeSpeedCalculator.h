@@ -6,7 +6,7 @@
 #include "calculators/GameSpeedCalculator.h"
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric {
+namespace Calculators {
 
 // Research line TimeSpeed. The maximum game-speed factor: the game-speed base 1.5 plus 0.1 per
 // level.
@@ -24,13 +24,13 @@ class ResearchIncreaseTimeSpeedCalculator
   static constexpr std::int32_t ResearchMaxLevel = 95;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::TimeSpeed;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::TimeSpeed;
+  static constexpr Core::ResearchType Type = Core::ResearchType::TimeSpeed;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::TimeSpeed;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Electricity;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Adds;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::UpdateMoneyUpgrades;
   static constexpr float FactorBase = GameSpeedCalculator::BaseTimeSpeedUp;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric
+}  // namespace Calculators

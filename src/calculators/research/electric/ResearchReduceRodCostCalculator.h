@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric {
+namespace Calculators {
 
 // Research line ReduceRodsCost. Discount factor on the credit price of a new rod.
 class ResearchReduceRodCostCalculator : public ResearchLine<ResearchReduceRodCostCalculator> {
@@ -20,13 +20,13 @@ class ResearchReduceRodCostCalculator : public ResearchLine<ResearchReduceRodCos
   static constexpr std::int32_t ResearchMaxLevel = 75;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::ReduceRodsCost;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::RodsCost;
+  static constexpr Core::ResearchType Type = Core::ResearchType::ReduceRodsCost;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::RodsCost;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Electricity;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Subtracts;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::UpdateMoneyUpgrades;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric
+}  // namespace Calculators

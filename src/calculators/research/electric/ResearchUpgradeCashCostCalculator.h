@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric {
+namespace Calculators {
 
 // Research line UpgradeMoneyCost. Discount factor on the cash price of every upgrade line.
 class ResearchUpgradeCashCostCalculator : public ResearchLine<ResearchUpgradeCashCostCalculator> {
@@ -20,13 +20,13 @@ class ResearchUpgradeCashCostCalculator : public ResearchLine<ResearchUpgradeCas
   static constexpr std::int32_t ResearchMaxLevel = 75;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::UpgradeMoneyCost;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::UpgradeMoneyCost;
+  static constexpr Core::ResearchType Type = Core::ResearchType::UpgradeMoneyCost;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::UpgradeMoneyCost;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Electricity;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Subtracts;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::UpdateMoneyUpgrades;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric
+}  // namespace Calculators

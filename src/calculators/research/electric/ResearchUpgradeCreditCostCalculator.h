@@ -5,7 +5,7 @@
 
 #include "calculators/research/ResearchLine.h"
 
-namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric {
+namespace Calculators {
 
 // Research line UpgradeCreditCost. Discount factor on the credit price of every upgrade line.
 class ResearchUpgradeCreditCostCalculator
@@ -21,13 +21,13 @@ class ResearchUpgradeCreditCostCalculator
   static constexpr std::int32_t ResearchMaxLevel = 75;
 
   // What ResearchLine reads.
-  static constexpr Enums::ResearchType Type = Enums::ResearchType::UpgradeCreditCost;
-  static constexpr float Models::ResearchUpgradesModel::*LevelField =
-      &Models::ResearchUpgradesModel::UpgradeCreditCost;
+  static constexpr Core::ResearchType Type = Core::ResearchType::UpgradeCreditCost;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField =
+      &Core::ResearchUpgradesModel::UpgradeCreditCost;
   static constexpr ResearchCurrency Currency = ResearchCurrency::Electricity;
   static constexpr ResearchFactorDirection Direction = ResearchFactorDirection::Subtracts;
   static constexpr ResearchFinishEvent FinishEvent = ResearchFinishEvent::UpdateCreditUpgrades;
   static constexpr float FactorBase = BaseResearchMultiplier;
 };
 
-}  // namespace Assets::Scripts::Controllers::RoundControllers::Calculators::Research::Electric
+}  // namespace Calculators

@@ -4,14 +4,14 @@
 
 #include "core/models/ManagerCardsModel.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::Models {
+namespace Managers {
 
 class ManagerModelExtensions {
  public:
   // A new record with the same fields (a different card for identity).
-  static std::shared_ptr<ManagerModel> Copy(const ManagerModel& manager) {
-    return std::make_shared<ManagerModel>(manager);
+  static std::shared_ptr<Core::ManagerModel> Copy(const Core::ManagerModel& manager) {
+    return std::make_shared<Core::ManagerModel>(manager);
   }
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Managers::Scripts::Models
+}  // namespace Managers

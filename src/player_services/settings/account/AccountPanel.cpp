@@ -10,7 +10,7 @@
 #include "platform/ui/TextInput.h"
 #include "player_services/settings/SettingsLayout.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account {
+namespace PlayerServices {
 
 void AccountPanel::OnEnable() {
   showing_.Next();
@@ -38,13 +38,13 @@ void AccountPanel::OnDisable() {
 
 void AccountPanel::ValidateEmail(const std::string& text) {
   std::string warning;
-  emailValid = _AccountInfoValidation::ValidateEmail(text, warning);
+  emailValid = AccountInfoValidation::ValidateEmail(text, warning);
   SetWarning(warning);
 }
 
 void AccountPanel::ValidatePassword(const std::string& text) {
   std::string warning;
-  passwordValid = _AccountInfoValidation::ValidatePassword(text, warning);
+  passwordValid = AccountInfoValidation::ValidatePassword(text, warning);
   SetWarning(warning);
 }
 
@@ -89,7 +89,6 @@ void AccountPanel::Close() { Platform::ObjectPool::Despawn(gameObject()); }
 
 AccountPanelLayout BuildAccountPanel(Platform::GameObject& root, AccountPanel& account,
                                      const char* title, bool withPassword, float height) {
-  using namespace Layout;
   AccountPanelLayout layout;
   layout.panel = Window(root, title, height);
   account.email = Field(layout.panel, "Email", "E-mail", "name@example.com", 150);
@@ -106,4 +105,4 @@ AccountPanelLayout BuildAccountPanel(Platform::GameObject& root, AccountPanel& a
   return layout;
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account
+}  // namespace PlayerServices

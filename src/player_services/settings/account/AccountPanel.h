@@ -7,7 +7,7 @@
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Pending.h"
 #include "platform/engine/ShowingToken.h"
-#include "player_services/settings/account/_AccountInfoValidation.h"
+#include "player_services/settings/account/AccountInfoValidation.h"
 
 namespace Platform {
 class Button;
@@ -16,7 +16,7 @@ class Label;
 class TextInput;
 }  // namespace Platform
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account {
+namespace PlayerServices {
 
 // What the three account panels share: the e-mail field and (except for the
 // recovery panel) the masked password field, both checked as the player types, one
@@ -72,4 +72,4 @@ struct AccountPanelLayout {
 AccountPanelLayout BuildAccountPanel(Platform::GameObject& root, AccountPanel& account,
                                      const char* title, bool withPassword, float height);
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account
+}  // namespace PlayerServices

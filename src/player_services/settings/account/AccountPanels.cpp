@@ -4,22 +4,21 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
+#include "player_services/settings/SettingsEvents.h"
 #include "player_services/settings/SettingsLayout.h"
-#include "player_services/settings/_SettingsEvents.h"
-#include "player_services/settings/_SettingsTextController.h"
+#include "player_services/settings/SettingsTextController.h"
 #include "player_services/settings/account/CreateAccountPrefab.h"
 #include "player_services/settings/account/LoginToAccountPrefab.h"
 #include "player_services/settings/account/SendRecoveryEmailPrefab.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account {
+namespace PlayerServices {
 namespace {
 
-using ::Assets::QuorvaneStudioBoilerPlate::Scripts::PlayFabIntegration::PlayFabLogin;
+using Backend::PlayFabLogin;
 using Platform::GameObject;
 namespace Palette = Platform::Palette;
 
 void BuildLogin(GameObject& root) {
-  using namespace Layout;
   auto* prefab = root.AddComponent<LoginToAccountPrefab>();
   const AccountPanelLayout layout = BuildAccountPanel(root, *prefab, "Sign in", true, 1200);
   prefab->login =
@@ -34,7 +33,6 @@ void BuildLogin(GameObject& root) {
 }
 
 void BuildCreate(GameObject& root) {
-  using namespace Layout;
   auto* prefab = root.AddComponent<CreateAccountPrefab>();
   const AccountPanelLayout layout = BuildAccountPanel(root, *prefab, "Create account", true, 1030);
   prefab->createAccount =
@@ -42,7 +40,6 @@ void BuildCreate(GameObject& root) {
 }
 
 void BuildRecovery(GameObject& root) {
-  using namespace Layout;
   auto* prefab = root.AddComponent<SendRecoveryEmailPrefab>();
   const AccountPanelLayout layout =
       BuildAccountPanel(root, *prefab, "Recover password", false, 840);
@@ -64,7 +61,7 @@ const Platform::Prefab& LoginToAccountPrefab::Template() {
 void LoginToAccountPrefab::OnEnable() {
   closeAtOnce_ = PlayFabLogin::AccountCreated;
   if (closeAtOnce_) {
-    _SettingsEvents::FireAccountCreated();
+    SettingsEvents::FireAccountCreated();
     return;
   }
   AccountPanel::OnEnable();
@@ -95,14 +92,12 @@ void LoginToAccountPrefab::Login() {
   const std::string secret = Text(password);
   Submit(
       login, [&] { return PlayFabLogin::LoginMasterAccountAndMigrate(address, secret); },
-      _SettingsTextController::loginFailed, [this] { Close(); });
+      SettingsTextController::loginFailed, [this] { Close(); });
 }
 
-void LoginToAccountPrefab::CreateAccount() { Assets::Scripts::UI::SpawnPopUp(createAccountPrefab); }
+void LoginToAccountPrefab::CreateAccount() { Core::SpawnPopUp(createAccountPrefab); }
 
-void LoginToAccountPrefab::ForgotPassword() {
-  Assets::Scripts::UI::SpawnPopUp(sendRecoveryEmailPrefab);
-}
+void LoginToAccountPrefab::ForgotPassword() { Core::SpawnPopUp(sendRecoveryEmailPrefab); }
 
 const Platform::Prefab& CreateAccountPrefab::Template() {
   static const Platform::Prefab prefab("CreateAccount", &BuildCreate);
@@ -128,9 +123,9 @@ void CreateAccountPrefab::CreateAccount() {
   Submit(
       createAccount,
       [&] { return PlayFabLogin::CreateMasterAccountFromPanel("", address, secret); },
-      _SettingsTextController::failedToCreateAccount,
+      SettingsTextController::failedToCreateAccount,
       [this] {
-        _SettingsEvents::FireAccountCreated();
+        SettingsEvents::FireAccountCreated();
         Close();
       });
 }
@@ -157,7 +152,7 @@ void SendRecoveryEmailPrefab::SendRecoveryEmail() {
   const std::string address = Text(email);
   Submit(
       sendRecoveryEmail, [&] { return PlayFabLogin::SendForgotPasswordEmail(address); },
-      _SettingsTextController::recoveryFailed, [this] { Close(); });
+      SettingsTextController::recoveryFailed, [this] { Close(); });
 }
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account
+}  // namespace PlayerServices

@@ -3,7 +3,7 @@
 #include "platform/engine/Prefab.h"
 #include "player_services/settings/account/AccountPanel.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account {
+namespace PlayerServices {
 
 // The create-account panel: adds an e-mail address and password to this device's
 // account (the backend's user name is the player id). Success raises AccountCreated
@@ -26,4 +26,4 @@ class CreateAccountPrefab : public AccountPanel {
   Platform::Subscription createClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account
+}  // namespace PlayerServices

@@ -3,7 +3,7 @@
 #include "platform/engine/Prefab.h"
 #include "player_services/settings/account/AccountPanel.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account {
+namespace PlayerServices {
 
 // The log-in panel: signs in to an existing e-mail account, which then takes this
 // device over (the cloud-or-local choice opens by itself after it). It opens the
@@ -37,4 +37,4 @@ class LoginToAccountPrefab : public AccountPanel {
   Platform::Subscription forgotClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account
+}  // namespace PlayerServices

@@ -3,7 +3,7 @@
 #include "platform/engine/Prefab.h"
 #include "player_services/settings/account/AccountPanel.h"
 
-namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account {
+namespace PlayerServices {
 
 // The recovery panel: asks the backend to send a password-recovery e-mail.
 //
@@ -24,4 +24,4 @@ class SendRecoveryEmailPrefab : public AccountPanel {
   Platform::Subscription sendClick_;
 };
 
-}  // namespace Assets::QuorvaneStudioBoilerPlate::Settings::Scripts::Account
+}  // namespace PlayerServices

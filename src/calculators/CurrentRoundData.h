@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "core/models/CreditUpgradesModel.h"
+
+namespace Calculators {
+
+// The running round's cash-bought upgrade levels, which the upgrade lines read as
+// their round level. Never saved; the round replaces it by a fresh all-zero record at
+// every round's end.
+class CurrentRoundData {
+ public:
+  static std::shared_ptr<Core::CreditUpgradesModel> currentRoundData;
+
+  // Installs a new all-zero record.
+  static void Reset();
+};
+
+}  // namespace Calculators
