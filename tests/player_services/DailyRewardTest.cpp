@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/models/ManagerCardsModel.h"
 #include "core/models/PlayerDailyReward.h"
@@ -108,6 +109,22 @@ TEST_F(DailyRewardTest, AClaimPaysItsDayAndMovesTheCalendarOn) {
     } else {
       EXPECT_TRUE(cards.empty());
     }
+  }
+}
+
+// A next check lies a day after the server time, at most at the largest date.
+TEST(DailyRewardNextCheckTest, OneDayAfterStopsAtTheLargestDate) {
+  constexpr std::int64_t kMax = Platform::DateTime::kMaxTicks;
+  const std::pair<std::int64_t, std::int64_t> cases[] = {
+      {0, kDay},
+      {638'000'000'000'000'000, 638'000'000'000'000'000 + kDay},
+      {kMax - kDay - 1, kMax - 1},
+      {kMax - kDay, kMax},
+      {kMax - 1, kMax},
+      {kMax, kMax},
+  };
+  for (const auto& [server, next] : cases) {
+    EXPECT_EQ(DailyRewardController::OneDayAfter(Platform::DateTime{server}), next) << server;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "player_services/daily_reward/DailyRewardController.h"
 
+#include <algorithm>
+
 #include "core/gems/GemController.h"
 #include "core/models/PlayerDailyReward.h"
 #include "core/save/SaveGameController.h"
@@ -40,8 +42,11 @@ void DailyRewardController::SetupDailyReward() {
     DailyRewardController* controller = self.get();
     if (controller == nullptr || !controller->dailyReward) return;  // the scene is gone
     controller->currentTime = time;
-    // Without the backend's time (tick 0) nothing is ever due.
-    if (controller->dailyReward->NextCheckTime < controller->currentTime.Ticks) controller->Offer();
+    // Without the backend's time (tick 0) nothing is ever due, and nothing is moved.
+    if (time == Platform::DateTime::MinValue()) return;
+    std::int64_t& nextCheck = controller->dailyReward->NextCheckTime;
+    nextCheck = std::min(nextCheck, OneDayAfter(time));
+    if (nextCheck < time.Ticks) controller->Offer();
   }));
 }
 
@@ -62,9 +67,15 @@ const DailyRewardModel& DailyRewardController::GetDay(std::int32_t day) {
   return TenDayRewards::AllRewards[0];
 }
 
+std::int64_t DailyRewardController::OneDayAfter(Platform::DateTime serverTime) {
+  const std::int64_t latest = Platform::DateTime::kMaxTicks;
+  if (serverTime.Ticks >= latest - kTicksPerDay) return latest;
+  return std::max<std::int64_t>(serverTime.Ticks, 0) + kTicksPerDay;
+}
+
 void DailyRewardController::RedeemDailyReward(const DailyRewardModel& offered) {
   if (!dailyReward) return;
-  dailyReward->NextCheckTime = currentTime.Ticks + kTicksPerDay;
+  dailyReward->NextCheckTime = OneDayAfter(currentTime);
   dailyReward->CurrentDay = offered.Day + 1 > 10 ? 1 : offered.Day + 1;
   // The claim pays what the tile shows.
   if (offered.RewardType == PlayerServices::RewardType::GemReward) {

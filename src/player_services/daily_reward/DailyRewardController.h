@@ -22,8 +22,13 @@ class DailyRewardPrefab;
 // offers the saved day (days outside 1 to 10 offer day 1). Claiming pays the day's
 // reward (gems, or a manager card of its stars), moves to the next day (after day 10
 // back to day 1) and sets the next check exactly one day after the time read at the
-// scene's start. Without the backend's time (not signed in, an error answer) nothing
-// is offered in this run of the scene.
+// scene's start (at most the largest date). Without the backend's time (not signed
+// in, an error answer) nothing is offered in this run of the scene.
+//
+// A next check is never later than one day after the backend's time: a saved one
+// further ahead (a claim while the backend's clock ran ahead, even at the largest
+// date) is brought back to that when the time is read, so the calendar waits at most
+// a day once the clock is right again.
 class DailyRewardController : public Platform::Behaviour {
  public:
   static constexpr std::int64_t kTicksPerDay = 864'000'000'000;
@@ -41,6 +46,8 @@ class DailyRewardController : public Platform::Behaviour {
   static const PlayerServices::DailyRewardModel& GetDay(std::int32_t day);
   // The claim of the offered day.
   void RedeemDailyReward(const PlayerServices::DailyRewardModel& offered);
+  // One day after `serverTime`, or the largest date when that lies beyond it.
+  static std::int64_t OneDayAfter(Platform::DateTime serverTime);
 
   void Awake() override;
   void Start() override;
