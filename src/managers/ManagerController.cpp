@@ -185,9 +185,10 @@ ManagerController::Card ManagerController::DailyRewardManager(std::int32_t level
   if (!managerCards) return nullptr;
   Card manager = GenerateNewManager(level);
   AddNewManagerToUnEquipped(manager);
+  // Announced as a drawn card is: the open card screens add it and keep their
+  // selection (the event of a finished sale would close the sell panel).
+  ManagerEvents::FireManagerPurchased(manager);
   ShowReveal(manager);
-  // Not a purchase, but the card screens that are open show their owned cards again.
-  ManagerEvents::FireUpdateManagerShown();
   return manager;
 }
 

@@ -117,8 +117,8 @@ class ManagerController : public Platform::Behaviour {
   std::int32_t GetValueOfManagersToSell(const CardList& selectedManagers) const;
 
   // Draws a card of `level` stars as GenerateNewManager does, appends it and shows the
-  // reveal; raises no ManagerPurchased but UpdateManagerShown, so that open card screens
-  // list it. Returns the card (null with no collection).
+  // reveal; raises ManagerPurchased as a tier draw does, so that open card screens list
+  // it and keep their selection. Returns the card (null with no collection).
   Card DailyRewardManager(std::int32_t level);
 
   // The sprite name of the portrait with this key, or null when the set has none.

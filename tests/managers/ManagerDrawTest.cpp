@@ -165,8 +165,9 @@ TEST_F(ManagerDrawTest, PortraitKeysNeverDrawnFromAnEmptyRange) {
   EXPECT_TRUE(random->calls().empty());
 }
 
-// No purchase event, but the one that makes open card screens list their cards again.
-TEST_F(ManagerDrawTest, DailyRewardCardIsAddedAndRevealedWithoutThePurchaseEvent) {
+// The event of a drawn card, not the one of a finished sale (which closes the sell
+// panel).
+TEST_F(ManagerDrawTest, DailyRewardCardIsAddedRevealedAndAnnouncedAsADrawnCard) {
   random->Push(0.0);  // Common, lifted to Rare by the first-card rule
   QueueBuild(0.0, 0, 1, {0, 0});
   const Card card = controller->DailyRewardManager(3);
@@ -174,7 +175,7 @@ TEST_F(ManagerDrawTest, DailyRewardCardIsAddedAndRevealedWithoutThePurchaseEvent
   EXPECT_EQ(card->Rarity, ManagerRarity::Rare);
   EXPECT_THAT(cards().UnassignedCards, ElementsAre(card));
   EXPECT_THAT(reveal->shown, ElementsAre(card));
-  EXPECT_THAT(log, ElementsAre("Shown"));
+  EXPECT_THAT(log, ElementsAre("Purchased " + std::to_string(card->Id)));
 }
 
 TEST_F(ManagerDrawTest, NamesAreTheFixedListsInOrder) {

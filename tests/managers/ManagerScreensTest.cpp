@@ -27,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/UIEventSystem.h"
+#include "player_services/daily_reward/DailyRewardController.h"
 
 namespace GameTests {
 namespace {
@@ -42,6 +43,7 @@ using Managers::ManagerEvents;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Card = ManagerController::Card;
+using DailyReward = PlayerServices::DailyRewardController;
 
 constexpr const char* kEquipped = "MainMenu/Pages/Managers/List/Content/Equipped";
 constexpr const char* kOwned = "MainMenu/Pages/Managers/List/Content/Owned";
@@ -473,6 +475,45 @@ TEST_F(ManagerScreensTest, AMergeUnderAnOpenSellPanelLeavesItsSelectionWithTheCa
   EXPECT_THAT(Cards().UnassignedCards, ElementsAre(r1));
   Settle();
   EXPECT_THAT(Children(kOwned), ElementsAre(Name(r1)));
+}
+
+// A card from the daily calendar while the sell panel (and a merge panel over it) is
+// open: both stay open with their selection, and both list the new card.
+TEST_F(ManagerScreensTest, ACalendarCardKeepsTheOpenSellAndMergePanelsAndTheirSelection) {
+  const Card r1 = AddCard(2, ManagerRarity::Rare), r2 = AddCard(2, ManagerRarity::Rare);
+  const Card spare = AddCard(1);
+  OpenTab();
+  ASSERT_TRUE(Tap("MainMenu/Pages/Managers/Buttons/Sell"));
+  ASSERT_TRUE(TapCard(In(kSellList, spare)));
+  const std::string value = RichText(std::string(kSell) + "/Panel/Value");
+  EXPECT_NE(value, "");
+  Tab()->OpenMergeManagerPrefab();
+  ASSERT_TRUE(TapCard(In(kMergeList, r1)));
+  Frames(2);
+  ASSERT_TRUE(TapCard(In(kMergeList, r2)));
+
+  ASSERT_NE(DailyReward::Instance, nullptr);
+  DailyReward::Instance->RedeemDailyReward(DailyReward::GetDay(10));  // a 3-star card
+  ASSERT_EQ(Cards().UnassignedCards.size(), 4u);
+  const Card drawn = Cards().UnassignedCards.back();
+  EXPECT_EQ(drawn->StarLevel, 3);
+  ASSERT_TRUE(Tap(std::string(kReveal) + "/Panel/Close"));
+  Frames(3);
+
+  ASSERT_TRUE(Shown(kMerge));
+  EXPECT_THAT(Children(kMergeList), ElementsAre(Name(r1), Name(r2))) << "filtered by the pick";
+  EXPECT_TRUE(Highlighted(In(kMergeList, r1)));
+  EXPECT_TRUE(Highlighted(In(kMergeList, r2)));
+  ASSERT_TRUE(Tap(std::string(kMerge) + "/Panel/Close"));
+
+  ASSERT_TRUE(Shown(kSell));
+  EXPECT_THAT(Children(kSellList), ElementsAre(Name(r1), Name(r2), Name(spare), Name(drawn)));
+  EXPECT_TRUE(Highlighted(In(kSellList, spare)));
+  EXPECT_FALSE(Highlighted(In(kSellList, drawn)));
+  EXPECT_EQ(RichText(std::string(kSell) + "/Panel/Value"), value);
+  ASSERT_TRUE(Tap(std::string(kSell) + "/Panel/Sell"));
+  ASSERT_TRUE(Tap(std::string(kConfirm) + "/Panel/Sell"));
+  EXPECT_THAT(Cards().UnassignedCards, ElementsAre(r1, r2, drawn));
 }
 
 // Draws, equips and unequips while both areas are still being rebuilt, and a card

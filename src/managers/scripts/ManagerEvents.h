@@ -37,7 +37,7 @@ class ManagerEvents {
   static CardEvent ManagerSelectedToMerge;
   // A tap on a card in the sell panel.
   static CardEvent ManagerSelectedToSell;
-  // A tier draw added the card to the owned cards.
+  // A draw (a tier's or the daily calendar's) added the card to the owned cards.
   static CardEvent ManagerPurchased;
   // A card slot was bought.
   static StandardEvent ManagerSlotPurchased;
