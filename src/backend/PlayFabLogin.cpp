@@ -7,6 +7,7 @@
 #include "backend/PlayFabPlayerData.h"
 #include "backend/PlayFabService.h"
 #include "core/save/SaveGameController.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/services/Device.h"
 
@@ -121,9 +122,14 @@ Pending<bool> PlayFabLogin::LoginMasterAccountAndMigrate(std::string email, std:
   Platform::ExecuteFunctionRequest request = PlayFabFunctions::GetExecuteFunctionRequest();
   request.FunctionName = "MigrateAccount";
   if (previous) request.FunctionParameter = *previous;
-  // Its result is not used, but a failure fails the sign-in (after the switch).
-  const auto migrated = co_await PlayFabFunctions::ExecuteAzureFunction(std::move(request));
-  (void)migrated;
+  // Its result is not used. The sign-in has taken effect (the identity switched), so a
+  // failed move goes to the error log and does not fail the sign-in.
+  try {
+    const auto migrated = co_await PlayFabFunctions::ExecuteAzureFunction(std::move(request));
+    (void)migrated;
+  } catch (const Platform::PendingFailure& failure) {
+    Platform::Debug::LogException(failure.what());
+  }
   if (submitRodsScore && SaveGameController::savedGame) {
     submitRodsScore(SaveGameController::GetRod());
   }

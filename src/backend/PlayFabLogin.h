@@ -67,7 +67,8 @@ class PlayFabLogin {
   // (PlayFabCloudSave::ChooseCloudOrLocal).
   static Pending LoginMasterAccount(std::string email, std::string password);
   // LoginMasterAccount, then "MigrateAccount" with the previous player id (a
-  // failure of it fails this), then the rods owned go to the rods board.
+  // failure of it is logged as an exception: the sign-in has taken effect and this
+  // still completes true), then the rods owned go to the rods board.
   static Pending LoginMasterAccountAndMigrate(std::string email, std::string password);
   // Adds an e-mail and password to the device account; a blank user name sends
   // the player id instead.

@@ -205,23 +205,32 @@ TEST_F(SignInTest, AnEmailSignInSwitchesLinksMigratesAndHoldsTheCloudUpload) {
   EXPECT_EQ(rodScores, std::vector<double>{7});
   EXPECT_TRUE(PlayFabCloudSave::IsUploadHeldForChoice());
 
-  // Failures: a failed link is ignored; a failed migration fails the sign-in after the
-  // switch, with the cloud function's message and no rods score.
+  // Failures: a failed link is ignored; a failed migration comes after the switch, so
+  // the sign-in still succeeds and the migration's failure is logged as an exception.
   backend->routes["/Client/LinkAndroidDeviceID"] = [](const Json&, const std::string&) {
     return TestSupport::FakeBackend::ErrorAnswer(400, "LinkedDeviceAlreadyClaimed", 1, "no");
   };
   backend->routes["/CloudScript/ExecuteFunction"] = [](const Json&, const std::string&) {
     return TestSupport::FakeBackend::ErrorAnswer(400, "InvalidParams", 1000, "not yours");
   };
-  const auto failed =
-      Settle(PlayFabLogin::LoginMasterAccountAndMigrate("me@example.com", "password9"));
-  ASSERT_TRUE(failed.failed());
-  EXPECT_EQ(failed.failure().rfind("MigrateAccount failed. Error: /CloudScript/ExecuteFunction: "
-                                   "InvalidParams (1000)",
-                                   0),
-            0u)
-      << failed.failure();
-  EXPECT_EQ(rodScores.size(), 1u);
+  {
+    TestSupport::LogCapture log;
+    const auto moved =
+        Settle(PlayFabLogin::LoginMasterAccountAndMigrate("me@example.com", "password9"));
+    ASSERT_TRUE(moved.succeeded()) << moved.failure();
+    EXPECT_TRUE(moved.value());
+    ASSERT_EQ(log.Count(Platform::LogType::Exception), 1);
+    for (const auto& entry : log.Entries()) {
+      if (entry.type != Platform::LogType::Exception) continue;
+      EXPECT_EQ(entry.message.rfind("MigrateAccount failed. Error: /CloudScript/ExecuteFunction: "
+                                    "InvalidParams (1000)",
+                                    0),
+                0u)
+          << entry.message;
+    }
+  }
+  EXPECT_EQ(PlayFabLogin::playfabId, "P9");
+  EXPECT_EQ(rodScores, (std::vector<double>{7, 7}));
   EXPECT_EQ(backend->functions.size(), 1u);
 
   // A wrong password completes false and changes nothing.

@@ -194,6 +194,40 @@ TEST_F(SettingsGameTest, AFullResetFromThePanelBacksUpTheSaveAndStartsAfresh) {
   EXPECT_FALSE(Active("safeArea/Settings"));
 }
 
+// The sign-in took effect but the account move after it failed: the panel shows the
+// sign-in's success (it closes, the choice opens), and the error log keeps the move's
+// failure.
+TEST_F(SettingsGameTest, AFailedAccountMoveAfterTheSignInIsLoggedNotShownAsAFailedSignIn) {
+  Start(dataA.Path());
+  ASSERT_TRUE(
+      Await(PlayFabLogin::CreateMasterAccountFromPanel("", "mover@example.com", "secret-33"))
+          .value());
+  const std::string account = *PlayFabLogin::playfabId;
+  ASSERT_TRUE(Settle());
+  EndRun();
+  Start(dataB.Path());
+  ASSERT_NE(*PlayFabLogin::playfabId, account);
+  ASSERT_TRUE(Tap("MainMenu/Header/Settings"));
+  ASSERT_TRUE(Tap(kButtons + "Login"));
+  ASSERT_TRUE(Type(kLogin + "Email", "mover@example.com"));
+  ASSERT_TRUE(Type(kLogin + "Password", "secret-33"));
+  const int functionsBefore = server.Requests("/CloudScript/ExecuteFunction");
+  ASSERT_TRUE(server.Fault("CloudScript/ExecuteFunction", "error", 503));
+  ASSERT_TRUE(Tap(kLogin + "Login"));
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(server.Fault("CloudScript/ExecuteFunction", "none"));
+
+  EXPECT_GT(server.Requests("/CloudScript/ExecuteFunction"), functionsBefore) << "the move";
+  EXPECT_EQ(*PlayFabLogin::playfabId, account) << "the identity switched";
+  EXPECT_FALSE(Active("safeArea/LoginToAccount")) << Text(kLogin + "Warning");
+  EXPECT_TRUE(Active(kChoice)) << "the choice opens as after any sign-in";
+  bool logged = false;
+  for (const auto& record : PlayFabLogging::listOfLogs) {
+    logged = logged || record.Message.rfind("MigrateAccount failed", 0) == 0;
+  }
+  EXPECT_TRUE(logged) << "the failed move is in the error log";
+}
+
 // A second tap on a submit while its request is under way sends nothing more; an
 // answer that comes after its panel was closed wires nothing.
 TEST_F(SettingsGameTest, ADoubleSubmitSendsOneRequestAndALateAnswerWiresNothing) {
