@@ -173,8 +173,11 @@ void ResearchController::OnSetupNotification(const Slot& slot) {
   if (!slot) return;
   const std::string name =
       DeviceNotificationText(ResearchDataController::GetResearchName(slot->ResearchType));
-  slot->NotificationId =
-      Notifications().ScheduleNotification(name, slot->TimeRemaining + kNotificationDelaySeconds);
+  // The count runs at the research-speed factor: real time left is the time left over it.
+  float factor = ResearchResearchSpeedCalculator::CurrentResearchMultiplier();
+  if (!(factor > 0.0f) || !std::isfinite(factor)) factor = 1.0f;
+  slot->NotificationId = Notifications().ScheduleNotification(
+      name, slot->TimeRemaining / factor + kNotificationDelaySeconds);
 }
 
 void ResearchController::OnEnable() { Instance = this; }
@@ -185,6 +188,11 @@ void ResearchController::Start() {
   Notifications().Setup();
   researchModel = SaveGameController::savedGame ? SaveGameController::GetResearch() : nullptr;
   ApplyTimeAway();
+  // Setup cancelled every notification of an earlier run: the running slots get theirs
+  // again, due from what is left after the time away.
+  for (const Slot& slot : GetActiveResearch()) {
+    if (slot && slot->ResearchType != ResearchType::EMPTY) OnSetupNotification(slot);
+  }
 }
 
 void ResearchController::Update() {

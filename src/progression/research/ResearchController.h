@@ -36,6 +36,11 @@ class ILocalNotifications;
 // frame counted here, so frames that ran after the last save are not counted twice;
 // a clock set back counts as no time; a resume without a pause seen here applies
 // nothing.
+//
+// Notifications: each is due after the slot's time left divided by the research-speed
+// factor, plus 15 s. The scene's start cancels every notification the game scheduled
+// (ILocalNotifications::Setup), then schedules one again for every running slot,
+// after its time away (the slot keeps the new id).
 class ResearchController : public Platform::Behaviour {
  public:
   using Slot = std::shared_ptr<Core::ResearchLineItemProgressPrefab>;

@@ -224,14 +224,26 @@ TEST_F(ResearchControllerTest, ASlotBoughtWithTooFewGemsChangesNothing) {
 
 // A start schedules the notification with the plain name, due after the time left
 // and 15 s; a finish cancels it and keeps the id. The scene start cancels everything
-// scheduled before and schedules nothing for research already running.
+// scheduled before and schedules research already running again, after the time
+// away; the slot keeps the new id.
 TEST_F(ResearchControllerTest, NotificationsFollowStartsAndFinishes) {
+  AddSlots(2);
   Run(0, ResearchType::Health, 1000);
+  Run(2, ResearchType::Defense, 50);
+  Slot(0)->NotificationId = 41;
+  Slot(2)->NotificationId = 42;
+  now = now.AddSeconds(100);
   LoadMainScene();
   EXPECT_EQ(notifications->setups, 1);
-  EXPECT_TRUE(notifications->scheduled.empty());
+  ASSERT_EQ(notifications->scheduled.size(), 1u) << "the one ended by the time away has none";
+  EXPECT_EQ(notifications->scheduled[0].researchName, "Health");
+  EXPECT_EQ(notifications->scheduled[0].showTimeSeconds, 900.0f + 15.0f);
+  EXPECT_EQ(Slot(0)->NotificationId, notifications->scheduled[0].id);
+  EXPECT_EQ(Slot(2)->ResearchType, ResearchType::EMPTY);
+  EXPECT_EQ(notifications->cancelled, std::vector<std::int32_t>{42});
+  notifications->scheduled.clear();
+  notifications->cancelled.clear();
 
-  AddSlots(1);
   SaveGameController::savedGame->Electricity = 100;
   ASSERT_TRUE(ResearchDataController::BuyNextLevel(ResearchType::ReduceRodsCost, Slot(1)));
   ASSERT_EQ(notifications->scheduled.size(), 1u);
