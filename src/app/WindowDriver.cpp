@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
-constexpr double kMaximumDelta = 1.0 / 3.0;
 // While nothing on screen moves, the longest sleep between frames: what changes from
 // frame code alone (a countdown's text) shows within it. Events, timed routines and
 // anything that animates wake the loop sooner.
@@ -200,6 +199,12 @@ void NoDisplay() {
 
 }  // namespace
 
+double WindowDriver::FrameTime(double gap) {
+  if (!(gap > kMaximumDelta)) return gap;
+  Platform::Application::NotifyStall();
+  return kMaximumDelta;
+}
+
 int WindowDriver::Run() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours quit cleanly
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -246,9 +251,8 @@ int WindowDriver::Run() {
     if (!pump.Pump() || QuitSignalReceived()) Platform::Application::Quit();
     if (Platform::Application::quitRequested()) break;
 
-    double delta = seconds(frameStart - last);
+    const double delta = FrameTime(seconds(frameStart - last));
     last = frameStart;
-    if (delta > kMaximumDelta) delta = kMaximumDelta;
     Platform::Engine::RunFrame(delta);
     if (!Platform::Window::drawingClaimed()) ClearToDark(window);
     if (Platform::RenderSystem::lastFrameDrawn()) lastChange = SDL_GetPerformanceCounter();

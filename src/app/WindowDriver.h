@@ -19,6 +19,14 @@ class WindowDriver {
   explicit WindowDriver(const Options& options) : options_(options) {}
   int Run();
 
+  // The longest time one engine frame is given.
+  static constexpr double kMaximumDelta = 1.0 / 3.0;
+  // The engine frame's time after `gap` seconds since the previous frame: the gap, at
+  // most kMaximumDelta. A longer gap is a stall (the machine slept with the window
+  // open), announced first by Platform::Application::NotifyStall, so that what counts
+  // real time catches up from the wall clock.
+  static double FrameTime(double gap);
+
  private:
   const Options& options_;
 };

@@ -13,7 +13,7 @@ namespace {
 using BoolHandler = std::function<void(bool)>;
 using VoidHandler = std::function<void()>;
 
-enum class Kind { Focus, Pause, Quit };
+enum class Kind { Focus, Pause, Quit, Stall };
 
 struct Subscriber {
   Application::Id id;
@@ -53,12 +53,14 @@ void Deliver(Kind kind, bool value) {
       case Kind::Quit:
         b.OnApplicationQuit();
         break;
+      case Kind::Stall:  // subscribers only
+        break;
     }
   });
   const std::vector<Subscriber> subscribers = state.subscribers;
   for (const Subscriber& s : subscribers) {
     if (s.kind != kind) continue;
-    if (kind == Kind::Quit) {
+    if (kind == Kind::Quit || kind == Kind::Stall) {
       Lifecycle::Call(s.onVoid);
     } else {
       Lifecycle::Call([&] { s.onBool(value); });
@@ -77,6 +79,9 @@ Application::Id Application::SubscribePause(std::function<void(bool)> handler) {
 Application::Id Application::SubscribeQuit(std::function<void()> handler) {
   return Add({0, Kind::Quit, nullptr, std::move(handler)});
 }
+Application::Id Application::SubscribeStall(std::function<void()> handler) {
+  return Add({0, Kind::Stall, nullptr, std::move(handler)});
+}
 
 void Application::Unsubscribe(Id id) {
   std::erase_if(state.subscribers, [id](const Subscriber& s) { return s.id == id; });
@@ -90,6 +95,8 @@ void Application::NotifyQuit() {
   state.quitDelivered = true;
   Deliver(Kind::Quit, false);
 }
+
+void Application::NotifyStall() { Deliver(Kind::Stall, false); }
 
 void Application::Quit() { state.quitRequested = true; }
 void Application::QuitWithError() {

@@ -77,11 +77,13 @@ TEST(ApplicationTest, EventsReachActiveBehavioursThenSubscribersAndQuitOnce) {
   Platform::Application::SubscribeFocus(
       [&](bool f) { log.push_back(f ? "sub-focus" : "sub-blur"); });
   Platform::Application::SubscribeQuit([&] { log.push_back("sub-quit"); });
+  Platform::Application::SubscribeStall([&] { log.push_back("sub-stall"); });
   Platform::Application::NotifyFocus(false);
   Platform::Application::NotifyPause(true);
+  Platform::Application::NotifyStall();  // subscribers only
   Platform::Application::NotifyQuit();
   Platform::Application::NotifyQuit();
-  EXPECT_THAT(log, ElementsAre("blur", "sub-blur", "pause", "quit", "sub-quit"));
+  EXPECT_THAT(log, ElementsAre("blur", "sub-blur", "pause", "sub-stall", "quit", "sub-quit"));
 }
 
 }  // namespace
