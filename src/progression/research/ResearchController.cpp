@@ -7,6 +7,7 @@
 #include "core/events/EventsController.h"
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RichText.h"
@@ -180,11 +181,19 @@ void ResearchController::OnSetupNotification(const Slot& slot) {
       name, slot->TimeRemaining / factor + kNotificationDelaySeconds);
 }
 
+void ResearchController::OnStall() {
+  if (!isActiveAndEnabled()) return;
+  ApplyTimeAway();
+  // The next frame's time (cut to the cap) lies within the stall just applied.
+  uncountedFrame_ = Platform::Time::frameCount() + 1;
+}
+
 void ResearchController::OnEnable() { Instance = this; }
 
 void ResearchController::Start() {
   onSetupNotification_ = EventsController::SetupNotification.Subscribe(
       [this](Slot slot) { OnSetupNotification(slot); });
+  stallSubscription_ = Platform::Application::SubscribeStall([this] { OnStall(); });
   Notifications().Setup();
   researchModel = SaveGameController::savedGame ? SaveGameController::GetResearch() : nullptr;
   ApplyTimeAway();
@@ -197,7 +206,9 @@ void ResearchController::Start() {
 
 void ResearchController::Update() {
   if (!researchModel) return;
-  AdvanceAll(Platform::Time::unscaledDeltaTime());
+  if (Platform::Time::frameCount() != uncountedFrame_) {
+    AdvanceAll(Platform::Time::unscaledDeltaTime());
+  }
   lastCounted_ = Platform::DateTime::UtcNow();
 }
 
@@ -213,6 +224,7 @@ void ResearchController::OnApplicationPause(bool paused) {
 
 void ResearchController::OnDestroy() {
   onSetupNotification_.Reset();
+  Platform::Application::Unsubscribe(std::exchange(stallSubscription_, 0));
   if (Instance == this) Instance = nullptr;
 }
 

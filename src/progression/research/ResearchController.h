@@ -35,7 +35,10 @@ class ILocalNotifications;
 // Time away is measured from the later of the save's last-played stamp and the last
 // frame counted here, so frames that ran after the last save are not counted twice;
 // a clock set back counts as no time; a resume without a pause seen here applies
-// nothing.
+// nothing. It is applied at the scene's start, on a return from the background and
+// after a stall of the frame loop (Platform::Application::NotifyStall); after a stall
+// the next frame's time (cut to the driver's cap) lies within the time applied and
+// is not counted again.
 //
 // Notifications: each is due after the slot's time left divided by the research-speed
 // factor, plus 15 s. The scene's start cancels every notification the game scheduled
@@ -93,11 +96,15 @@ class ResearchController : public Platform::Behaviour {
   void Advance(std::size_t index, const Slot& slot, float seconds);
   void Finish(const Slot& slot);
   void OnSetupNotification(const Slot& slot);
+  void OnStall();
 
   std::vector<Countdown> countdowns_;
   std::optional<Platform::DateTime> lastCounted_;
   bool paused_ = false;
+  // The frame after a stall: its time was counted with the time away.
+  std::int64_t uncountedFrame_ = -1;
   Platform::Subscription onSetupNotification_;
+  int stallSubscription_ = 0;
 };
 
 // A research name as a device notification shows it: the currency glyphs as words

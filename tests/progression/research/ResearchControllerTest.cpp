@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ResearchTestSupport.h"
+#include "app/WindowDriver.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -153,6 +154,38 @@ TEST_F(ResearchControllerTest, AReturnFromTheBackgroundAppliesOnlyTimeNotCounted
   Platform::Application::NotifyPause(false);
   EXPECT_FLOAT_EQ(Slot(0)->TimeRemaining, 4590.0f);
   EXPECT_EQ(finished, 0);
+}
+
+// The machine slept for three hours with the window open (or minimised): the window
+// driver's frame after the gap is cut to its cap and announces a stall first. The
+// research catches the gap up from the wall clock once: the capped frame adds nothing
+// to it, nor does the resume that follows a minimised window; later frames count.
+TEST_F(ResearchControllerTest, AFrameAfterAStallCatchesResearchUpFromTheWallClockOnce) {
+  for (const bool minimised : {false, true}) {
+    SCOPED_TRACE(minimised ? "minimised" : "window open");
+    SaveGameController::savedGame->LastTimePlayed = now;
+    LoadMainScene();
+    Run(0, ResearchType::Health, 20000);
+    Frames(64);
+    EXPECT_EQ(Slot(0)->TimeRemaining, 19999.0f);
+    if (minimised) Platform::Application::NotifyPause(true);
+
+    now = now.AddSeconds(10800);
+    const double frame = App::WindowDriver::FrameTime(10800);
+    EXPECT_EQ(frame, App::WindowDriver::kMaximumDelta);
+    Platform::Engine::RunFrame(frame);
+    EXPECT_EQ(Slot(0)->TimeRemaining, 19999.0f - 10800);
+    if (minimised) Platform::Application::NotifyPause(false);
+    EXPECT_EQ(Slot(0)->TimeRemaining, 19999.0f - 10800);
+
+    Frames(64);
+    EXPECT_EQ(Slot(0)->TimeRemaining, 19999.0f - 10801);
+    // A frame within the cap is no stall.
+    EXPECT_EQ(App::WindowDriver::FrameTime(0.25), 0.25);
+    Platform::Engine::RunFrame(0.25);
+    EXPECT_EQ(Slot(0)->TimeRemaining, 19999.0f - 10801.25f);
+    EXPECT_EQ(finished, 0);
+  }
 }
 
 TEST_F(ResearchControllerTest, RushPriceIsOneGemPerStartedTenMinutes) {
