@@ -49,6 +49,66 @@ TEST(BackendAccounts, DeviceSignInCreatesTheAccountOnceAndThenFindsIt) {
             200);
 }
 
+// Official clients send only the flags they set: a missing flag is false, as on
+// the backend, and a flag that is there must still be a boolean.
+TEST(BackendAccounts, SignInInfoFlagsNamedOnlyInPartAreAnswered) {
+  TestServer server;
+  ASSERT_EQ(server.Post("/Client/LoginWithAndroidDeviceID", DeviceLogin("device-flags")).status,
+            200);
+  server.Call("UpdateUserData", {{"Data", {{"Cloud Save", "{}"}}}}, server.SignIn("device-flags"));
+  struct Case {
+    const char* what;
+    json info;
+    std::vector<std::string> payload;  // the members of InfoResultPayload
+    std::vector<std::string> profile;  // the members of its PlayerProfile
+  };
+  const std::vector<Case> cases = {
+      {"no flag", json::object(), {"UserDataVersion", "UserReadOnlyDataVersion"}, {}},
+      {"two flags",
+       {{"GetUserData", true}, {"GetUserInventory", false}},
+       {"UserData", "UserDataVersion", "UserReadOnlyDataVersion"},
+       {}},
+      {"a profile, constraints in part",
+       {{"GetPlayerProfile", true}, {"ProfileConstraints", {{"ShowCreated", true}}}},
+       {"PlayerProfile", "UserDataVersion", "UserReadOnlyDataVersion"},
+       {"Created", "PlayerId", "TitleId"}},
+      {"empty constraints",
+       {{"GetPlayerProfile", true}, {"ProfileConstraints", json::object()}},
+       {"PlayerProfile", "UserDataVersion", "UserReadOnlyDataVersion"},
+       {"PlayerId", "TitleId"}},
+  };
+  auto keys = [](const json& object) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : object.items()) names.push_back(name);
+    return names;
+  };
+  for (const auto& c : cases) {
+    json login = DeviceLogin("device-flags");
+    login["InfoRequestParameters"] = c.info;
+    const Answer answer = server.Post("/Client/LoginWithAndroidDeviceID", login);
+    ASSERT_EQ(answer.status, 200) << c.what << ": " << answer.raw;
+    const json& payload = answer.Data()["InfoResultPayload"];
+    EXPECT_EQ(keys(payload), c.payload) << c.what;
+    if (payload.contains("PlayerProfile")) {
+      EXPECT_EQ(keys(payload["PlayerProfile"]), c.profile) << c.what;
+    }
+  }
+
+  for (const json& info :
+       {json{{"GetUserData", "yes"}}, json{{"ProfileConstraints", {{"ShowCreated", 1}}}}}) {
+    json login = DeviceLogin("device-flags");
+    login["InfoRequestParameters"] = info;
+    const Answer refused = server.Post("/Client/LoginWithAndroidDeviceID", login);
+    EXPECT_EQ(refused.Error(), "InvalidParams") << info.dump();
+    EXPECT_EQ(refused.body["errorDetails"].size(), 1u) << refused.raw;
+  }
+  const Answer around =
+      server.Call("GetLeaderboardAroundPlayer",
+                  {{"StatisticName", "Rods"}, {"ProfileConstraints", {{"ShowDisplayName", true}}}},
+                  server.SignIn("device-flags"));
+  EXPECT_EQ(around.status, 200) << around.raw;
+}
+
 TEST(BackendAccounts, EmailAccountSignsInWithTheAddressInAnyLetterCase) {
   TestServer server;
   const Player device = server.SignUp("device-e", "Mixed.Case@Example.COM", "correct horse");

@@ -67,9 +67,6 @@ TEST_F(AnswerShapes, SignInOperations) {
   EXPECT_TRUE(again.Data()["InfoResultPayload"].contains("PlayerProfile"));
   Expect(400, "/Client/LoginWithAndroidDeviceID",
          {{"TitleId", "OVRLX"}, {"AndroidDeviceId", "unknown"}, {"CreateAccount", false}});
-  json lacking = device;
-  lacking["InfoRequestParameters"].erase("GetTitleData");
-  Expect(400, "/Client/LoginWithAndroidDeviceID", lacking);
   Expect(400, "/Client/LoginWithAndroidDeviceID",
          {{"TitleId", "OTHER"}, {"AndroidDeviceId", "shape-device"}});
   Expect(200, "/Client/LoginWithIOSDeviceID",

@@ -14,7 +14,9 @@ using nlohmann::json;
 
 constexpr size_t kMaxIdLength = 128;
 
-// The members the description marks required in combined-info requests.
+// The flags of combined-info requests. The description marks them required, but
+// the backend answers a request that names only some of them and takes a missing
+// flag as false, so this server does too; a flag that is there must be a boolean.
 constexpr std::initializer_list<const char*> kInfoFlags = {
     "GetUserAccountInfo",  "GetUserInventory",        "GetUserVirtualCurrency", "GetUserData",
     "GetUserReadOnlyData", "GetCharacterInventories", "GetCharacterList",       "GetTitleData",
@@ -43,13 +45,17 @@ struct ProfileView {
   bool lastLogin = false;
 };
 
+bool Flag(const RequestReader& object, const char* name) {
+  return object.OptionalBool(name).value_or(false);
+}
+
 ProfileView ReadProfileConstraints(const std::optional<RequestReader>& constraints) {
   ProfileView view;
   if (!constraints) return view;
-  constraints->RequireBools(kProfileFlags);
-  view.displayName = constraints->Bool("ShowDisplayName");
-  view.created = constraints->Bool("ShowCreated");
-  view.lastLogin = constraints->Bool("ShowLastLogin");
+  for (const char* name : kProfileFlags) (void)constraints->OptionalBool(name);
+  view.displayName = Flag(*constraints, "ShowDisplayName");
+  view.created = Flag(*constraints, "ShowCreated");
+  view.lastLogin = Flag(*constraints, "ShowLastLogin");
   return view;
 }
 
@@ -71,18 +77,18 @@ struct InfoRequest {
 std::optional<InfoRequest> ReadInfoRequest(const RequestReader& body) {
   const auto info = body.OptionalObject("InfoRequestParameters");
   if (!info) return std::nullopt;
-  info->RequireBools(kInfoFlags);
+  for (const char* name : kInfoFlags) (void)info->OptionalBool(name);
   InfoRequest request;
-  request.accountInfo = info->Bool("GetUserAccountInfo");
-  request.userData = info->Bool("GetUserData");
-  request.readOnlyData = info->Bool("GetUserReadOnlyData");
-  request.profile = info->Bool("GetPlayerProfile");
-  request.statistics = info->Bool("GetPlayerStatistics");
-  request.inventory = info->Bool("GetUserInventory");
-  request.currency = info->Bool("GetUserVirtualCurrency");
-  request.characters = info->Bool("GetCharacterList");
-  request.characterInventories = info->Bool("GetCharacterInventories");
-  request.titleData = info->Bool("GetTitleData");
+  request.accountInfo = Flag(*info, "GetUserAccountInfo");
+  request.userData = Flag(*info, "GetUserData");
+  request.readOnlyData = Flag(*info, "GetUserReadOnlyData");
+  request.profile = Flag(*info, "GetPlayerProfile");
+  request.statistics = Flag(*info, "GetPlayerStatistics");
+  request.inventory = Flag(*info, "GetUserInventory");
+  request.currency = Flag(*info, "GetUserVirtualCurrency");
+  request.characters = Flag(*info, "GetCharacterList");
+  request.characterInventories = Flag(*info, "GetCharacterInventories");
+  request.titleData = Flag(*info, "GetTitleData");
   request.userDataKeys = info->OptionalStringList("UserDataKeys", 100, kMaxKeyLength)
                              .value_or(std::vector<std::string>{});
   (void)info->OptionalStringList("UserReadOnlyDataKeys", 100, kMaxKeyLength);

@@ -164,8 +164,4 @@ RequestReader RequestReader::Object(const char* name) const {
   return *reader;
 }
 
-void RequestReader::RequireBools(std::initializer_list<const char*> names) const {
-  for (const char* name : names) (void)Bool(name);
-}
-
 }  // namespace BackendServer

@@ -37,9 +37,6 @@ class RequestReader {
   // A nested object, read with the same rules.
   RequestReader Object(const char* name) const;
   std::optional<RequestReader> OptionalObject(const char* name) const;
-  // Requires every named member to be a boolean.
-  void RequireBools(std::initializer_list<const char*> names) const;
-
   // Throws InvalidParams naming this member.
   [[noreturn]] void Fail(const char* name, const std::string& message) const;
   std::string FieldName(const char* name) const;

@@ -44,8 +44,10 @@ class HttpServer : public httplib::Server {
   void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 };
 
+// Every call's body is a JSON object, also a call without members ("{}"): like
+// the backend, an empty body is refused as a body that is not an object.
 json ParseBody(const std::string& text) {
-  if (text.empty()) return json::object();
+  if (text.empty()) throw ApiError(Errors::InvalidRequest, "The request body must be an object");
   json body;
   try {
     body = json::parse(text, [](int depth, json::parse_event_t, json&) {
