@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/PlayFabFiles.h"
+#include "backend/PlayFabGeneralCalls.h"
 #include "backend/PlayFabLeaderBoard.h"
 #include "backend/PlayFabLogin.h"
 #include "backend/PlayFabPlayerData.h"
@@ -311,6 +312,20 @@ TEST_F(BackendModulesTest, EntityFileFailures) {
   EXPECT_EQ(load.failure(), "Load Cloud Save Failed");
   ASSERT_TRUE(server.Fault("File/DeleteFiles", "error", 500));
   EXPECT_FALSE(Await(PlayFabFiles::DeleteFiles({"backup.json"})).value());
+}
+
+// The server writes its times to the millisecond ("...00.092Z"), and the game
+// reads them so.
+TEST_F(BackendModulesTest, TheServersTimeIsReadToTheMillisecond) {
+  SignIn();
+  ASSERT_FALSE(server.Admin("SetServerTime", {{"Time", "2026-12-27T10:00:00.092Z"}}).is_null());
+  const auto time = Await(Backend::PlayFabGeneralCalls::GetServerTime());
+  ASSERT_TRUE(time.succeeded());
+  Platform::DateTime set;
+  ASSERT_TRUE(Platform::DateTime::TryParseIso("2026-12-27T10:00:00.092Z", set));
+  EXPECT_GE(time.value(), set);
+  EXPECT_LT(time.value().SecondsSince(set), 10.0);
+  EXPECT_EQ(time.value().Ticks % 10'000, 0) << "whole milliseconds";
 }
 
 // Removing keys sends only KeysToRemove (no error log), and leaves the other keys.

@@ -15,7 +15,10 @@ TEST(BackendParts, IsoTimesReadBackAndRefuseNonsense) {
   for (UnixMs time : {0LL, 1'798'711'200'123LL, -62'135'596'800'000LL, 253'402'300'799'999LL}) {
     EXPECT_EQ(ParseIsoTime(IsoTime(time)), time) << IsoTime(time);
   }
-  EXPECT_EQ(IsoTime(0), "1970-01-01T00:00:00.0000000Z");
+  // Milliseconds, three digits: the most the backend's official clients read.
+  EXPECT_EQ(IsoTime(0), "1970-01-01T00:00:00.000Z");
+  EXPECT_EQ(IsoTime(1'798'711'200'123LL), "2026-12-31T10:00:00.123Z");
+  EXPECT_EQ(IsoTime(253'402'300'799'999LL), "9999-12-31T23:59:59.999Z");
   EXPECT_EQ(ParseIsoTime("2026-12-27T10:00:00Z"), 1'798'365'600'000LL);
   EXPECT_EQ(ParseIsoTime("2024-02-29T00:00:00.5Z"), 1'709'164'800'500LL);
   for (const char* bad :

@@ -34,8 +34,14 @@ UnixMs SystemNowMs() {
 }
 
 // Times are written and read by the game's own date type, as its client reads them.
+// That type writes seven fractional digits; the backend's official clients read at
+// most three (milliseconds, all a UnixMs holds), so the last four go.
 std::string IsoTime(UnixMs time) {
-  return Platform::DateTime{Platform::DateTime::kUnixEpochTicks + time * 10'000}.ToIsoString();
+  std::string text =
+      Platform::DateTime{Platform::DateTime::kUnixEpochTicks + time * 10'000}.ToIsoString();
+  // "YYYY-MM-DDTHH:MM:SS.fffffffZ": drop "ffff" before the Z.
+  text.erase(text.size() - 5, 4);
+  return text;
 }
 
 std::optional<UnixMs> ParseIsoTime(const std::string& text) {

@@ -31,7 +31,7 @@ class ServerClock {
 };
 
 UnixMs SystemNowMs();
-// "2026-12-27T10:00:00.0000000Z" (years 1 to 9999).
+// "2026-12-27T10:00:00.000Z" (years 1 to 9999).
 std::string IsoTime(UnixMs time);
 // Reads "YYYY-MM-DDTHH:MM:SS[.fffffff][Z]".
 std::optional<UnixMs> ParseIsoTime(const std::string& text);
