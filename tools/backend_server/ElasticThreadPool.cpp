@@ -1,11 +1,23 @@
 #include "ElasticThreadPool.h"
 
+#include <optional>
+
 namespace BackendServer {
+
+namespace {
+
+thread_local std::optional<std::chrono::steady_clock::time_point> currentTaskQueuedAt;
+
+}  // namespace
+
+std::chrono::steady_clock::time_point ElasticThreadPool::CurrentTaskQueuedAt() {
+  return currentTaskQueuedAt.value_or(std::chrono::steady_clock::now());
+}
 
 void ElasticThreadPool::enqueue(std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    tasks_.push_back({std::move(task), std::chrono::steady_clock::now()});
     if (idle_ < tasks_.size() && threads_.size() < maxThreads_) {
       threads_.emplace_back([this] { Work(); });
     }
@@ -20,10 +32,12 @@ void ElasticThreadPool::Work() {
     wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
     --idle_;
     if (tasks_.empty()) return;
-    auto task = std::move(tasks_.front());
+    Task task = std::move(tasks_.front());
     tasks_.pop_front();
     lock.unlock();
-    task();
+    currentTaskQueuedAt = task.queuedAt;
+    task.run();
+    currentTaskQueuedAt.reset();
     lock.lock();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,13 +26,22 @@ class ElasticThreadPool : public httplib::TaskQueue {
   // Runs the tasks already queued, then joins every thread.
   void shutdown() override;
 
+  // When the task running on the calling thread was queued: the server queues a
+  // connection as it accepts it. The present moment off a pool's thread.
+  static std::chrono::steady_clock::time_point CurrentTaskQueuedAt();
+
  private:
+  struct Task {
+    std::function<void()> run;
+    std::chrono::steady_clock::time_point queuedAt;
+  };
+
   void Work();
 
   const size_t maxThreads_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::function<void()>> tasks_;
+  std::deque<Task> tasks_;
   std::vector<std::thread> threads_;
   size_t idle_ = 0;
   bool stopping_ = false;

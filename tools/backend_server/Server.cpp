@@ -1,8 +1,10 @@
 #include "Server.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +17,7 @@
 
 #include "AdminOperations.h"
 #include "ApiError.h"
+#include "ConnectionStream.h"
 #include "ConnectionWatch.h"
 #include "Database.h"
 #include "ElasticThreadPool.h"
@@ -36,12 +39,67 @@ constexpr const char* kGarbage =
 
 struct DepthExceeded {};
 
-// The library listens with a backlog of 5: a burst of new connections (two
-// hundred players starting at once) overflows it and waits for the clients' SYN
-// retries, seconds later. Listening again on the bound socket widens it.
+// The library's server with a wider listen backlog and its connections served
+// through a ConnectionStream, which puts a deadline on each request's header and
+// body: a client that trickles its request holds its thread until the deadline,
+// not for as long as it keeps sending a byte within every read timeout.
 class HttpServer : public httplib::Server {
  public:
+  explicit HttpServer(std::chrono::milliseconds requestDeadline)
+      : requestDeadline_(requestDeadline) {
+    if (::pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  }
+  ~HttpServer() override {
+    ::close(stop_[0]);
+    ::close(stop_[1]);
+  }
+
+  // The library listens with a backlog of 5: a burst of new connections (two
+  // hundred players starting at once) overflows it and waits for the clients' SYN
+  // retries, seconds later. Listening again on the bound socket widens it.
   void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+  // Stops listening and ends every wait for request bytes at once.
+  void StopServing() {
+    const char byte = 1;
+    if (::write(stop_[1], &byte, 1) != 1) {
+      // The waits then end at their deadline or read timeout.
+    }
+    stop();
+  }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    using Clock = ConnectionStream::Clock;
+    ConnectionStream stream(
+        socket, stop_[0],
+        std::chrono::seconds(read_timeout_sec_) + std::chrono::microseconds(read_timeout_usec_),
+        std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
+    // The first request counts from the accept: time spent waiting for a free
+    // thread is spent, so connections that trickled while they waited end at once.
+    auto deadline = ElasticThreadPool::CurrentTaskQueuedAt() + requestDeadline_;
+    bool served = false;
+    for (size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
+      if (left != keep_alive_max_count_) {
+        // A kept connection: the next request has the keep-alive time to begin.
+        stream.SetDeadline(Clock::time_point::max());
+        if (!stream.WaitForRequest(Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_))) {
+          break;
+        }
+        deadline = Clock::now() + requestDeadline_;
+      }
+      stream.SetDeadline(deadline);
+      bool closed = false;
+      served = process_request(stream, left == 1, closed, nullptr);
+      if (!served || closed || stream.DeadlinePassed()) break;
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return served;
+  }
+
+  const std::chrono::milliseconds requestDeadline_;
+  int stop_[2] = {-1, -1};
 };
 
 // Every call's body is a JSON object, also a call without members ("{}"): like
@@ -131,7 +189,8 @@ class Server::Impl {
         database_(config_.databasePath, kReaders),
         store_(database_, config_.sessionLifetimeMs),
         clock_(config_.realClock),
-        settings_{config_.titleId, config_.valueSizeLimit} {
+        settings_{config_.titleId, config_.valueSizeLimit},
+        http_(config_.requestDeadline) {
     for (const auto& spec : config_.faults) {
       if (!IsFaultOperation(spec.operation)) {
         throw std::invalid_argument("unknown operation in --fault: " + spec.operation);
@@ -170,7 +229,7 @@ class Server::Impl {
     if (stopped_) return;
     stopped_ = true;
     faults_.Stop();
-    http_.stop();
+    http_.StopServing();
     if (listener_.joinable()) listener_.join();
     if (port_ > 0) Log("stopped");
   }

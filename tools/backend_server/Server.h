@@ -26,6 +26,10 @@ struct ServerConfig {
   // The longest a hanging request is held.
   std::chrono::milliseconds hangLimit{120000};
   size_t maxThreads = 512;
+  // How long a request's header and body may take to arrive, counted from the
+  // connection's accept for its first request and from the first byte for later
+  // ones; then the connection is closed.
+  std::chrono::milliseconds requestDeadline{5000};
   // The real clock (session expiry, upload addresses); tests may replace it.
   std::function<UnixMs()> realClock = SystemNowMs;
   std::ostream* log = nullptr;  // nullptr: standard error
