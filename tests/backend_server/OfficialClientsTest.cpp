@@ -1,4 +1,5 @@
-// What the backend's official clients read, beyond the game's own client: times
+// What the backend's official clients send and read, beyond the game's own
+// client: content codings in capitals, errors reported with HTTP 200, and times
 // with no more fractional digits than their date formats take.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,95 @@
 
 namespace BackendTest {
 namespace {
+
+std::string Gzip(const std::string& text) {
+  httplib::detail::gzip_compressor compressor;
+  std::string packed;
+  EXPECT_TRUE(
+      compressor.compress(text.data(), text.size(), true, [&](const char* data, size_t size) {
+        packed.append(data, size);
+        return true;
+      }));
+  return packed;
+}
+
+Answer Send(int port, const std::string& path, const std::string& body,
+            const httplib::Headers& headers) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(30);
+  const auto result = client.Post(path.c_str(), headers, body, "application/json");
+  Answer answer;
+  answer.status = result ? result->status : -1;
+  if (!result) return answer;
+  answer.raw = result->body;
+  answer.body = json::parse(result->body, nullptr, false);
+  if (answer.body.is_discarded()) answer.body = nullptr;
+  return answer;
+}
+
+TEST(BackendOfficialClients, ContentCodingsAreReadInAnyLetterCase) {
+  TestServer server;
+  const std::string packed = Gzip(json{
+      {"TitleId", "OVRLX"},
+      {"AndroidDeviceId", "device-gzip"},
+      {"CreateAccount", true}}.dump());
+  for (const char* coding : {"gzip", "GZIP", "Gzip"}) {
+    const Answer answer = Send(server.Port(), "/Client/LoginWithAndroidDeviceID", packed,
+                               {{"Content-Encoding", coding}});
+    EXPECT_EQ(answer.status, 200) << coding << ": " << answer.raw;
+    EXPECT_TRUE(answer.body.contains("data") && answer.Data().contains("SessionTicket")) << coding;
+  }
+  // The body is compressed indeed: without its coding it is no JSON.
+  EXPECT_EQ(Send(server.Port(), "/Client/LoginWithAndroidDeviceID", packed, {}).Error(),
+            "InvalidJSONContent");
+}
+
+TEST(BackendOfficialClients, ErrorsComeWithHttp200AndTheirStatusInCodeWhenAsked) {
+  TestServer server;
+  const Player player = server.SignIn("device-report");
+  const httplib::Headers ticket = {{"X-Authorization", player.ticket}};
+  ASSERT_EQ(server
+                .Admin("SetFault",
+                       {{"Operation", "Client/GetUserData"}, {"Kind", "error"}, {"HttpCode", 503}})
+                .status,
+            200);
+  struct Case {
+    const char* what;
+    std::string path, body;
+    httplib::Headers headers;
+    int status;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"no ticket", "/Client/GetTime", "{}", {}, 401, "NotAuthenticated"},
+      {"a bad ticket",
+       "/Client/GetTime",
+       "{}",
+       {{"X-Authorization", "nope"}},
+       401,
+       "InvalidSessionTicket"},
+      {"not JSON", "/Client/GetTime", "{nope", ticket, 400, "InvalidJSONContent"},
+      {"a bad member", "/Client/UpdateUserData", R"({"Data":7})", ticket, 400, "InvalidParams"},
+      {"an injected fault", "/Client/GetUserData", "{}", ticket, 503, "ServiceUnavailable"},
+      {"no such operation", "/Client/GetEverything", "{}", ticket, 404, "InvalidAPIEndpoint"},
+      {"body too large", "/Client/UpdateUserData",
+       std::string(BackendServer::MaxBodyBytes(300000) + 1, ' '), ticket, 413, "BodyTooLarge"},
+      {"success", "/Client/GetTime", "{}", ticket, 200, ""},
+  };
+  for (const auto& c : cases) {
+    for (const char* report : {"", "true", "True", "false"}) {
+      httplib::Headers headers = c.headers;
+      if (*report) headers.emplace("X-ReportErrorAsSuccess", report);
+      const bool asked = std::string(report) == "true" || std::string(report) == "True";
+      const Answer answer = Send(server.Port(), c.path, c.body, headers);
+      const std::string what = std::string(c.what) + ", X-ReportErrorAsSuccess '" + report + "'";
+      EXPECT_EQ(answer.status, asked ? 200 : c.status) << what;
+      ASSERT_TRUE(answer.body.is_object()) << what << ": " << answer.raw;
+      EXPECT_EQ(answer.body.value("code", 0), c.status) << what;
+      EXPECT_EQ(answer.Error(), c.error) << what;
+    }
+  }
+}
 
 // The official client reads "yyyy-MM-ddTHH:mm:ss.FFFZ" and kin: no more than
 // three fractional digits. Every time in the answers below is checked.

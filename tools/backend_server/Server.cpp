@@ -39,6 +39,20 @@ constexpr const char* kGarbage =
 
 struct DepthExceeded {};
 
+// Content codings are case-insensitive ("GZIP" is gzip), but the library only
+// decompresses a body whose coding is named in lower case: hand it that.
+void LowerContentCodings(httplib::Request& request) {
+  const auto [first, last] = request.headers.equal_range("Content-Encoding");
+  for (auto header = first; header != last; ++header) {
+    std::string& value = header->second;
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto begin = value.find_first_not_of(" \t");
+    value = begin == std::string::npos
+                ? std::string()
+                : value.substr(begin, value.find_last_not_of(" \t") + 1 - begin);
+  }
+}
+
 // The library's server with a wider listen backlog and its connections served
 // through a ConnectionStream, which puts a deadline on each request's header and
 // body: a client that trickles its request holds its thread until the deadline,
@@ -90,7 +104,7 @@ class HttpServer : public httplib::Server {
       }
       stream.SetDeadline(deadline);
       bool closed = false;
-      served = process_request(stream, left == 1, closed, nullptr);
+      served = process_request(stream, left == 1, closed, LowerContentCodings);
       if (!served || closed || stream.DeadlinePassed()) break;
     }
     ::shutdown(socket, SHUT_RDWR);
@@ -101,6 +115,14 @@ class HttpServer : public httplib::Server {
   const std::chrono::milliseconds requestDeadline_;
   int stop_[2] = {-1, -1};
 };
+
+// Official clients that set this header read every answer with HTTP 200 and tell
+// an error by its body, whose "code" holds the real status.
+bool ReportsErrorAsSuccess(const httplib::Request& request) {
+  std::string value = request.get_header_value("X-ReportErrorAsSuccess");
+  for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return value == "true";
+}
 
 // Every call's body is a JSON object, also a call without members ("{}"): like
 // the backend, an empty body is refused as a body that is not an object.
@@ -320,6 +342,13 @@ class Server::Impl {
                             .WithHttpStatus(response.status)));
       return httplib::Server::HandlerResponse::Handled;
     }));
+    http_.set_post_routing_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+          if (response.status >= 400 && request.path.rfind("/FileStore/", 0) != 0 &&
+              ReportsErrorAsSuccess(request)) {
+            response.status = 200;
+          }
+        });
     http_.set_exception_handler(
         [this](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
           Log("internal error while answering a request");
