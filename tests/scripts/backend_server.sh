@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The ovrelux-backend binary: its help, its refusals of bad command lines, the
-# port file, a private data file, and a clean stop on SIGTERM even while a
-# request is held by a hang fault.
+# port file, a private data file and folders, and a clean stop on SIGTERM even
+# while a request is held by a hang fault.
 . "$(dirname "$0")/lib.bash"
 SERVER="${OVRELUX_BACKEND_BINARY:?OVRELUX_BACKEND_BINARY must name ovrelux-backend}"
 
@@ -24,7 +24,9 @@ expect_exit 1 "an unknown operation in --fault" -- \
   "$SERVER" --port 0 --db "$WORK/u.sqlite3" --fault Client/Nothing=hang &&
   expect_stderr "an unknown operation in --fault" "unknown operation"
 
-"$SERVER" --port 0 --port-file "$WORK/port" --db "$WORK/data/backend.sqlite3" \
+# The folders it makes for --db are owner-only like the file; one that exists keeps its mode.
+mkdir -m 755 "$WORK/shared"
+"$SERVER" --port 0 --port-file "$WORK/port" --db "$WORK/shared/data/inner/backend.sqlite3" \
   --fault Client/LoginWithAndroidDeviceID=hang 2>"$WORK/server.err" &
 pid=$!
 for _ in $(seq 1 200); do
@@ -33,8 +35,15 @@ for _ in $(seq 1 200); do
 done
 port="$(cat "$WORK/port" 2>/dev/null)"
 [[ "$port" =~ ^[0-9]+$ ]] || fail "no port in the port file: '$port'"
-mode="$(stat -c %a "$WORK/data/backend.sqlite3" 2>/dev/null)"
-[ "$mode" = "600" ] || fail "the data file has mode $mode, not 600"
+while IFS='|' read -r path want; do
+  mode="$(stat -c %a "$WORK/$path" 2>/dev/null)"
+  [ "$mode" = "$want" ] || fail "$path has mode $mode, not $want"
+done <<'TABLE'
+shared/data/inner/backend.sqlite3|600
+shared/data/inner|700
+shared/data|700
+shared|755
+TABLE
 # A request the hang fault holds, sent by hand (bash's /dev/tcp: no curl needed).
 body='{"TitleId":"OVRLX","AndroidDeviceId":"held"}'
 exec 3<>"/dev/tcp/127.0.0.1/$port"

@@ -1,6 +1,8 @@
 // ovrelux-backend: the local backend server. See --help and README.md.
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,13 +25,15 @@ bool WritePortFile(const std::string& path, int port) {
   return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+// Creates the missing folders above FILE owner-only (0700), like the file itself;
+// folders that exist are left as they are.
 void CreateParentFolder(const std::string& file) {
   const auto parent = std::filesystem::path(file).parent_path();
-  if (parent.empty()) return;
-  std::error_code error;
-  if (std::filesystem::create_directories(parent, error)) {
-    std::filesystem::permissions(parent, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, error);
+  std::filesystem::path partial;
+  for (const auto& part : parent) {
+    partial /= part;
+    // A failure shows when the database cannot be opened there.
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return;
   }
 }
 
