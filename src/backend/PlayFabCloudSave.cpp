@@ -1,7 +1,9 @@
 #include "backend/PlayFabCloudSave.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -156,8 +158,11 @@ void PlayFabCloudSave::HoldUploadsForChoice() {
   auto& state = State();
   state.held = true;
   state.waiting.reset();
-  std::ofstream marker(HoldFile(), std::ios::trunc);
-  if (!marker) {
+  // Owner-only, like everything in the data folder.
+  const int marker = ::open(HoldFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (marker >= 0) {
+    ::close(marker);
+  } else {
     Platform::Debug::LogWarning(
         "The cloud-or-local choice cannot be noted in the data folder; the cloud copy is held for "
         "this run only.");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -187,6 +188,10 @@ TEST_F(PlayerDataTest, TheHoldAfterAnEmailSignInLastsOverARestartUntilThePlayerC
   auto subscription = PlayFabCloudSave::UploadHeldForChoice.Subscribe([&] { ++offered; });
   PlayFabCloudSave::HoldUploadsForChoice();
   EXPECT_EQ(offered, 1);
+  // The marker is owner-only, like the rest of the data folder.
+  struct stat marker {};
+  ASSERT_EQ(::stat((folder.Path() / PlayFabCloudSave::kHoldFileName).c_str(), &marker), 0);
+  EXPECT_EQ(marker.st_mode & 0777, 0600u);
   PlayFabCloudSave::SaveTextToCloudNoWait("{\"device\":true}");
   EXPECT_EQ(backend->Count("/Client/UpdateUserData"), 0);
 
