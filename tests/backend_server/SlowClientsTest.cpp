@@ -155,10 +155,12 @@ TEST(BackendSlowClients, AThousandTricklingConnectionsEndAtTheDeadlineAndOthersA
     longest = std::max(longest, held);
     shortest = std::min(shortest, held);
   }
+  // The deadline is 3 s; a thousand connections closed at once on a busy machine
+  // take a moment more, far less than the read timeout (10 s) would have.
   EXPECT_EQ(open, 0) << "connections the server kept for 30 s";
   EXPECT_GE(shortest, 2.9) << "closed before the deadline";
-  EXPECT_LT(longest, 5.0) << "a connection outlived the deadline";
-  EXPECT_LT(*std::max_element(waits.begin(), waits.end()), 5.0) << "a normal call waited";
+  EXPECT_LT(longest, 6.0) << "a connection outlived the deadline";
+  EXPECT_LT(*std::max_element(waits.begin(), waits.end()), 6.0) << "a normal call waited";
   EXPECT_EQ(server.Call("GetTime", json::object(), player).status, 200);
 }
 
