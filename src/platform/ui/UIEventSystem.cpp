@@ -158,6 +158,14 @@ GameObject* UIEventSystem::RaycastAll(Vector2 p) {
   return nullptr;
 }
 
+GameObject* UIEventSystem::TopModal() {
+  std::vector<UIRoot*> roots = Roots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (GameObject* top = (*it)->TopModal()) return top;
+  }
+  return nullptr;
+}
+
 void UIEventSystem::Dispatch(const PointerEvent& e) {
   LayoutAll();
   PointerState& p = S().pointers[e.pointerId];

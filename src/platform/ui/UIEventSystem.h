@@ -37,6 +37,9 @@ class UIEventSystem {
   static void LayoutAll();
   // The topmost UI object under a window point over all roots, or nullptr.
   static GameObject* RaycastAll(Vector2 windowPoint);
+  // The topmost shown modal object over all roots (see UIRoot::TopModal), or nullptr:
+  // the panel a back key acts on, whichever part of the tree it lives in.
+  static GameObject* TopModal();
 
   // Handles one pointer event now (the Input phase calls this for each queued event).
   static void Dispatch(const PointerEvent& event);

@@ -125,6 +125,26 @@ GameObject* UIRoot::Raycast(Vector2 p) const {
   return nullptr;
 }
 
+namespace {
+
+// Reverse drawing order: the later siblings and their subtrees first, children before
+// their parent.
+GameObject* TopModalUnder(GameObject* object) {
+  if (!object->activeSelf() || object->isDestroying()) return nullptr;
+  for (std::size_t i = object->childCount(); i-- > 0;) {
+    if (GameObject* found = TopModalUnder(object->child(i))) return found;
+  }
+  InputBlocker* blocker = object->GetComponent<InputBlocker>();
+  return blocker != nullptr && blocker->enabled() ? object : nullptr;
+}
+
+}  // namespace
+
+GameObject* UIRoot::TopModal() const {
+  GameObject* root = gameObject();
+  return root->activeInHierarchy() ? TopModalUnder(root) : nullptr;
+}
+
 Vector2 UIRoot::WindowToReference(Vector2 p) const {
   return Vector2{(p.x - frame_.x) / scale_, (p.y - frame_.y) / scale_};
 }

@@ -33,6 +33,10 @@ class UIRoot : public Behaviour {
   void Draw(Canvas& canvas);
   // The object whose graphic is topmost under a point in window pixels, or nullptr.
   GameObject* Raycast(Vector2 windowPoint) const;
+  // The topmost shown modal object of the tree (one with an enabled InputBlocker) as
+  // it is drawn now, or nullptr. It reads the live tree, so a panel opened or closed
+  // earlier in this frame counts as it stands.
+  GameObject* TopModal() const;
 
   // Window pixels per reference unit, and the reference frame's place in the window.
   float Scale() const { return scale_; }

@@ -5,11 +5,10 @@
 #include "backend/PlayFabCloudSave.h"
 #include "core/shell/GameController.h"
 #include "core/shell/ShellContent.h"
-#include "core/ui/PopUpRoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/InputBlocker.h"
+#include "platform/ui/UIEventSystem.h"
 #include "player_services/settings/LoadCloudSavePrefab.h"
 #include "player_services/settings/SetInitVolumePrefab.h"
 #include "player_services/settings/SettingsPrefab.h"
@@ -24,20 +23,6 @@ using Backend::PlayFabCloudSave;
 using Core::GameController;
 using Platform::GameObject;
 using Round::RoundController;
-
-// The topmost shown modal panel under `root` (its last active child that blocks
-// input); toasts do not count.
-GameObject* TopPanel(GameObject* root) {
-  if (root == nullptr) return nullptr;
-  for (std::size_t i = root->childCount(); i-- > 0;) {
-    GameObject* child = root->child(i);
-    if (child->activeInHierarchy() && !child->isDestroying() &&
-        child->GetComponent<Platform::InputBlocker>() != nullptr) {
-      return child;
-    }
-  }
-  return nullptr;
-}
 
 Platform::Button* CloseButtonOf(GameObject* panel) {
   for (Platform::Button* button : panel->GetComponentsInChildren<Platform::Button>()) {
@@ -72,11 +57,10 @@ void SettingsController::OpenSettings() {
 }
 
 bool SettingsController::Back() {
-  GameController* shell = GameController::Instance;
-  if (shell == nullptr) return false;
-  GameObject* top = TopPanel(shell->safeArea);
-  if (top == nullptr) top = TopPanel(shell->setInitVolumeSpawnArea);
-  if (top != nullptr) {
+  if (GameController::Instance == nullptr) return false;
+  // The panel drawn on top, whichever layer holds it (the pop-ups, the first-start
+  // volume panel beneath them, the consent panel above them); toasts do not count.
+  if (GameObject* top = Platform::UIEventSystem::TopModal()) {
     Platform::Button* close = CloseButtonOf(top);
     if (close == nullptr || !close->interactable()) return false;
     close->Press();

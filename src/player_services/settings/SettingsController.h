@@ -19,9 +19,10 @@ namespace PlayerServices {
 
 // The main scene's object for the settings panels:
 // - the back key (Escape on the desktop) does what the phone's back button does: it
-//   closes the top pop-up panel through its close button (a panel without one, such
-//   as the round-over panel, stays), or with no panel open it opens the settings
-//   panel, in its in-round form while a round runs (which pauses it);
+//   closes the modal panel drawn on top, in whichever layer it lives, through its
+//   close button (a panel without one, such as the round-over panel, stays, and so
+//   does everything beneath it), or with no panel open it opens the settings panel,
+//   in its in-round form while a round runs (which pauses it);
 // - when the automatic upload waits for the cloud-or-local choice (after an e-mail
 //   sign-in, or still from an earlier run) the choice panel opens by itself.
 class SettingsController : public Platform::Behaviour {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "backend/PlayFabLogin.h"
 #include "core/events/EventsController.h"
+#include "core/models/ConsentModel.h"
 #include "core/ui/LeaderboardsOpener.h"
 #include "game/MainSceneFixture.h"
 #include "platform/audio/AudioMixer.h"
@@ -11,6 +15,7 @@
 #include "platform/services/Links.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
+#include "player_services/consent/ConsentController.h"
 #include "player_services/settings/SettingsEvents.h"
 #include "progression/menu/ConsentPanelOpener.h"
 #include "round/RoundController.h"
@@ -22,6 +27,7 @@ namespace {
 using Backend::PlayFabLogin;
 using Core::EventsController;
 using Core::LeaderboardsOpener;
+using PlayerServices::ConsentController;
 using PlayerServices::SettingsEvents;
 using Progression::ConsentPanelOpener;
 using Round::RoundController;
@@ -154,6 +160,159 @@ TEST_F(SettingsPanelsTest, TheBackKeyOpensTheSettingsOrClosesTheTopPanel) {
   EXPECT_TRUE(Active("safeArea/RoundOver")) << "it has no close button";
   EXPECT_FALSE(Active(kSettings));
 }
+
+// The back key acts on the panel drawn on top, whichever layer holds it: the consent
+// panel above every pop-up, the pop-ups above the first-start volume panel. Over each
+// stack of panels the game allows, one press closes the top panel and leaves the ones
+// beneath as they were, until none is left and the next press opens the settings
+// again; a top panel without a close button stays, and so does everything beneath it.
+constexpr const char* kConsent = "ConsentCanvas/ConsentPanel";
+constexpr const char* kVolume = "SetInitVolumeSpawnArea/SetInitVolume";
+
+struct PanelStep {
+  // Consent: as the start opens it for a player who finished it before (with a close
+  // button), FirstConsent for one who never did (without); ConsentButton: the
+  // settings' button opens it for one who finished it before.
+  enum Kind { TapOn, Consent, FirstConsent, ConsentButton } kind;
+  std::string path;   // TapOn: the widget tapped
+  std::string panel;  // shown once the step ran; empty for a screen, not a panel
+};
+
+struct PanelStack {
+  const char* name;
+  bool firstStart;  // the first-start volume panel shows from the start
+  std::vector<PanelStep> steps;
+  bool topCloses;  // false: the top panel has no close button
+};
+
+std::ostream& operator<<(std::ostream& out, const PanelStack& stack) { return out << stack.name; }
+
+class BackKeyStackTest : public SettingsPanelsTest,
+                         public ::testing::WithParamInterface<PanelStack> {
+ protected:
+  static void OpenConsent(PanelStep::Kind kind) {
+    auto model = std::make_shared<Core::ConsentModel>();
+    model->ConsentFinished = kind != PanelStep::FirstConsent;
+    SaveGameController::savedGame->Consent = model;
+    if (kind == PanelStep::ConsentButton) {
+      ASSERT_TRUE(Tap(kButtons + "Consent"));
+      return;
+    }
+    ASSERT_NE(ConsentController::Instance, nullptr);
+    ASSERT_NE(ConsentController::Instance->ShowConsent(), nullptr);
+    Frames(1);
+  }
+};
+
+TEST_P(BackKeyStackTest, ClosesOnlyThePanelDrawnOnTop) {
+  const PanelStack& c = GetParam();
+  SaveGameController::IsNewSave = c.firstStart;
+  LoadMainScene();
+  std::vector<std::string> stack;
+  if (c.firstStart) {
+    ASSERT_TRUE(Active(kVolume));
+    stack.push_back(kVolume);
+  }
+  ASSERT_FALSE(Active(kConsent)) << "no consent asked at this start";
+  for (const PanelStep& step : c.steps) {
+    switch (step.kind) {
+      case PanelStep::TapOn:
+        ASSERT_TRUE(Tap(step.path)) << step.path;
+        break;
+      case PanelStep::Consent:
+      case PanelStep::FirstConsent:
+      case PanelStep::ConsentButton:
+        ASSERT_NO_FATAL_FAILURE(OpenConsent(step.kind));
+        break;
+    }
+    if (step.panel.empty()) continue;
+    ASSERT_TRUE(Active(step.panel)) << step.panel;
+    stack.push_back(step.panel);
+  }
+  const bool inRound = RoundController::roundInProgress;
+  if (!c.topCloses) {
+    Back();
+    Back();
+    for (const std::string& panel : stack) EXPECT_TRUE(Active(panel)) << panel << " stays";
+    return;
+  }
+  while (!stack.empty()) {
+    const std::string top = stack.back();
+    stack.pop_back();
+    Back();
+    EXPECT_FALSE(Active(top)) << top << " closes";
+    for (const std::string& panel : stack) EXPECT_TRUE(Active(panel)) << panel << " stays";
+    if (inRound) {
+      EXPECT_EQ(RoundController::Instance->roundPaused, !stack.empty())
+          << "the round stands still while its settings show";
+    }
+  }
+  Back();
+  EXPECT_TRUE(Active(kSettings)) << "with nothing open the back key opens the settings";
+  EXPECT_EQ(Active(kButtons + "QuitRound"), inRound);
+  EXPECT_FALSE(Active(kConsent));
+}
+
+const std::string kLogin = "safeArea/LoginToAccount";
+const PanelStep kMenuSettings{PanelStep::TapOn, "MainMenu/Header/Settings", kSettings};
+const PanelStep kConsentPanel{PanelStep::Consent, "", kConsent};
+const PanelStep kLoginPanel{PanelStep::TapOn, kButtons + "Login", kLogin};
+const PanelStep kRods{PanelStep::TapOn, "MainMenu/Header/Rods", "safeArea/Rods"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, BackKeyStackTest,
+    ::testing::Values(
+        PanelStack{"ConsentOverSettings",
+                   false,
+                   {kMenuSettings, {PanelStep::ConsentButton, "", kConsent}},
+                   true},
+        PanelStack{"ConsentOverSettingsInARound",
+                   false,
+                   {{PanelStep::TapOn, "MainMenu/Pages/Landing/StartButton", ""},
+                    {PanelStep::TapOn, "RoundView/Header/Settings", kSettings},
+                    kConsentPanel},
+                   true},
+        PanelStack{"FirstConsentWithoutCloseOverSettings",
+                   false,
+                   {kMenuSettings, {PanelStep::FirstConsent, "", kConsent}},
+                   false},
+        PanelStack{"FirstConsentWithoutCloseOverFirstStartVolume",
+                   true,
+                   {{PanelStep::FirstConsent, "", kConsent}},
+                   false},
+        PanelStack{"ConsentOverFirstStartVolume", true, {kConsentPanel}, true},
+        PanelStack{"ConsentOverLoginOverSettings",
+                   false,
+                   {kMenuSettings, kLoginPanel, kConsentPanel},
+                   true},
+        PanelStack{"CreateAccountOverLoginOverSettings",
+                   false,
+                   {kMenuSettings,
+                    kLoginPanel,
+                    {PanelStep::TapOn, kLogin + "/Panel/CreateAccount", "safeArea/CreateAccount"}},
+                   true},
+        PanelStack{
+            "RecoveryOverLoginOverSettings",
+            false,
+            {kMenuSettings,
+             kLoginPanel,
+             {PanelStep::TapOn, kLogin + "/Panel/ForgotPassword", "safeArea/SendRecoveryEmail"}},
+            true},
+        PanelStack{
+            "FullResetOverSettings",
+            false,
+            {kMenuSettings, {PanelStep::TapOn, kButtons + "FullReset", "safeArea/FullReset"}},
+            true},
+        PanelStack{"RodsHelpOverRods",
+                   false,
+                   {kRods, {PanelStep::TapOn, "safeArea/Rods/Panel/Help", "safeArea/RodsHelp"}},
+                   true},
+        PanelStack{
+            "RodsSellQuestionWithoutCloseOverRods",
+            false,
+            {kRods, {PanelStep::TapOn, "safeArea/Rods/Panel/Sell", "safeArea/RodsSellConfirm"}},
+            false}),
+    [](const ::testing::TestParamInfo<PanelStack>& info) { return std::string(info.param.name); });
 
 // The log-in button shows while the account has no e-mail and hides on AccountCreated;
 // the consent and leaderboard buttons show once something opens their panels.
