@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "core/enums/InGameAdType.h"
 #include "core/models/AdDataModel.h"
 #include "core/text/GameTextController.h"
 #include "core/ui/PopUpRoot.h"
@@ -9,6 +12,8 @@
 #include "platform/ui/Label.h"
 #include "player_services/PlayerServicesFixture.h"
 #include "player_services/ads/AdController.h"
+#include "player_services/ads/AdDataSO.h"
+#include "player_services/ads/AdTextController.h"
 #include "player_services/ads/DailyAdRewardController.h"
 #include "round/CreditsController.h"
 #include "round/RoundController.h"
@@ -20,6 +25,8 @@ namespace {
 using Core::AdDataModel;
 using Core::GameTextController;
 using PlayerServices::AdController;
+using PlayerServices::AdDataSO;
+using PlayerServices::AdTextController;
 using PlayerServices::DailyAdRewardController;
 using Round::CreditsController;
 using Round::RoundController;
@@ -149,6 +156,41 @@ TEST_F(RewardOffersTest, TheRoundOverBonusIsHalfTheRoundsCredits) {
                 ->GetComponentInChildren<Platform::Label>(true)
                 ->text(),
             shown);
+}
+
+// The offers' texts take their numbers as abbreviated number texts, through one
+// shared builder; the ads' content record and the ad kinds have their stored shapes.
+TEST(AdTextControllerTest, TheOfferTextsWriteTheirNumbersAsNumberTexts) {
+  const struct {
+    float gems;
+    const char* text;
+  } gems[] = {{5.0f, "Get 5 gems!"},
+              {25.0f, "Get 25 gems!"},
+              {2.5f, "Get 2.5 gems!"},
+              {0.25f, "Get .25 gems!"},
+              {1500.0f, "Get 1.5K gems!"}};
+  for (const auto& c : gems) EXPECT_EQ(AdTextController::GetGemsText(c.gems), c.text) << c.gems;
+  const struct {
+    std::int32_t minutes;
+    const char* text;
+  } minutes[] = {{30, "Warp 30 minutes in time!"},
+                 {1, "Warp 1 minutes in time!"},
+                 {2500000, "Warp 2.5M minutes in time!"}};
+  for (const auto& c : minutes) {
+    EXPECT_EQ(AdTextController::GetFastForwardText(c.minutes), c.text) << c.minutes;
+  }
+  EXPECT_EQ(AdTextController::GetWatchAdText(), "Watch Ad");
+  // One builder: a text is replaced by the next call, never appended to.
+  const std::string& shared = AdTextController::GetGemsText(5.0f);
+  EXPECT_EQ(&shared, &AdTextController::GetWatchAdText());
+  EXPECT_EQ(shared, "Watch Ad");
+
+  using Core::InGameAdType;
+  EXPECT_EQ(static_cast<std::int32_t>(InGameAdType::NONE), 0);
+  EXPECT_EQ(static_cast<std::int32_t>(InGameAdType::GemReward), 1);
+  static_assert(std::is_same_v<decltype(AdController::adDataSO), AdDataSO>);
+  static_assert(std::is_same_v<decltype(AdDataSO::TimeBetweenRandomAds), float>);
+  static_assert(std::is_same_v<decltype(AdDataSO::GemPerAd), std::int32_t>);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Object.h"
+#include "player_services/ads/AdDataSO.h"
 
 namespace Platform::Ads {
 class RewardedAd;
@@ -44,6 +45,9 @@ class AdController : public Platform::Behaviour {
   static constexpr double kSecondsPerDay = 86400;
 
   static inline AdController* Instance = nullptr;
+
+  // The ads' content record; nothing reads it yet.
+  AdDataSO adDataSO;
 
   // Settings: register test devices with the ads service (setting "adsTestMode") and
   // the three unit ids ("roundOverAdUnitId", "gemRewardAdUnitId", "dailyRewardAdUnitId").
