@@ -29,6 +29,8 @@ void WirePlayerServices(std::shared_ptr<Platform::INotificationDisplay> display)
 
   Core::StartUpHooks::analytics = std::make_shared<PlayerServices::AnalyticsController>(
       std::make_shared<Platform::AnalyticsService>(folder / Platform::AnalyticsService::kFileName));
+  PlayerServices::ReviewController::reviewManager =
+      std::make_shared<Platform::ReviewService>(folder / Platform::ReviewService::kFileName);
   Core::ShellContent::SetReviewPrompt(std::make_shared<PlayerServices::ReviewController>());
 }
 

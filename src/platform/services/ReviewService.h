@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace Platform {
 
@@ -13,12 +16,19 @@ struct ReviewFlowRequest {
 
 // The desktop's stand-in for the store's in-app review flow: the desktop has no
 // store that rates the game, so a request is answered (on the next drain of the
-// main-thread queue) with a flow, and launching it is recorded in the log and
-// counted, nothing more.
+// main-thread queue) with a flow, and launching it is counted and recorded, one JSON
+// object a line ({"Time": ..., "Review": "offered", "Flow": N}), in a local file
+// where a player or tester can look (when the service has one), nothing more.
 class ReviewService {
  public:
+  static constexpr const char* kFileName = "review.jsonl";
+  // The file is not written beyond this; what comes after is dropped.
+  static constexpr std::uintmax_t kLargestFile = 1u << 16;
+
   // Answers with this error code instead (tests of a failed request).
   explicit ReviewService(int requestErrorCode = 0) : requestErrorCode_(requestErrorCode) {}
+  // Records the launched flows in `file`.
+  explicit ReviewService(std::filesystem::path file) : file_(std::move(file)) {}
 
   void RequestReviewFlow(std::function<void(ReviewFlowRequest)> done);
   void LaunchReviewFlow(const ReviewFlowRequest& flow);
@@ -27,7 +37,8 @@ class ReviewService {
   int launches() const { return launches_; }
 
  private:
-  int requestErrorCode_;
+  std::filesystem::path file_;
+  int requestErrorCode_ = 0;
   int requests_ = 0;
   int launches_ = 0;
 };
