@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
+#include "platform/render/RichText.h"
 #include "platform/services/Device.h"
 #include "platform/services/Links.h"
 #include "platform/ui/Label.h"
@@ -91,6 +92,15 @@ void BuildSettings(GameObject& root) {
   settings->loadCloudSavePrefab = LoadCloudSavePrefab::Template();
   settings->loginToAccountPrefab = PlayerServices::LoginToAccountPrefab::Template();
   settings->fullResetPrefab = FullResetPrefab::Template();
+}
+
+// Tells the player that no program could open the link, with its address (a toast:
+// the panel may be gone by the time the desktop answers).
+void ShowNoProgram(const std::string& format, const std::string& address) {
+  auto* toasts = Core::InGameNotificationController::Instance;
+  if (toasts == nullptr) return;
+  toasts->ShowNotification(
+      SettingsTextController::GetTextAndString(format, Platform::EscapeRichText(address)));
 }
 
 // Spawns a panel template under the pop-up root.
@@ -251,7 +261,9 @@ void SettingsPrefab::OpenFullReset() { Spawn(fullResetPrefab); }
 void SettingsPrefab::ShowConsent() { ConsentPanelOpener::Open(); }
 
 void SettingsPrefab::OpenDiscordInvite() {
-  Platform::Links::Open(CommunityInviteLink(), Platform::LinkSchemes::Web);
+  const std::string link = CommunityInviteLink();
+  Platform::Links::Open(link, Platform::LinkSchemes::Web,
+                        [link] { ShowNoProgram(SettingsTextController::noLinkProgram, link); });
 }
 
 void SettingsPrefab::CopyPlayfabID(const std::string&) {
@@ -278,7 +290,9 @@ void SettingsPrefab::SendSupportEmail() {
   mail.utcTime = UtcTimeText();
   mail.deviceModel = Platform::Device::DeviceModel();
   mail.operatingSystem = Platform::Device::OperatingSystem();
-  Platform::Links::Open(SupportEmailLink(mail), Platform::LinkSchemes::WebAndMail);
+  Platform::Links::Open(
+      SupportEmailLink(mail), Platform::LinkSchemes::WebAndMail,
+      [address = mail.address] { ShowNoProgram(SettingsTextController::noMailProgram, address); });
 }
 
 std::string SettingsPrefab::EscapeUrl(std::string_view text) {

@@ -17,6 +17,11 @@ class SettingsTextController {
   static inline const std::string recoveryFailed = "Failed to send recovery email";
   static inline const std::string failedToCreateAccount = "Failed to create account";
   static inline const std::string version = "V.{0}";
+  // A link tapped on a desktop where no program could open it, with its address.
+  static inline const std::string noLinkProgram =
+      "No program could open the link. Its address: {0}";
+  static inline const std::string noMailProgram =
+      "No mail program could open the mail. Write to {0}";
 
   // The format with "{0}" filled with `argument`.
   static const std::string& GetTextAndString(std::string_view format, std::string_view argument);

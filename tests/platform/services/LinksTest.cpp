@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/services/Links.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -50,6 +57,69 @@ TEST(Links, OnlyPlainLinksOfTheAcceptedSchemesAreOpened) {
     }
   }
   EXPECT_EQ(Links::Opened(), expected);
+}
+
+// The opener program gets the link as its one argument, and its exit decides: 0 is
+// opened; another exit, a program that is not there or one that cannot run tells the
+// caller on the main thread that no program could open the link. A refused link never
+// reaches the opener nor the caller's notice.
+TEST(Links, TheOpenersExitTellsWhetherAProgramTookTheLink) {
+  TestSupport::TemporaryFolder folder;
+  const std::filesystem::path received = folder.Path() / "received";
+  const auto opener = [&](const char* name, const std::string& body, bool executable) {
+    const std::filesystem::path path = folder.Path() / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(path, executable ? std::filesystem::perms::owner_all
+                                                  : std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+    return path.string();
+  };
+  const std::string link = "mailto:support%40ovrelux.example?subject=Hi&body=a%20b%3B%24%28x%29";
+  const struct {
+    const char* name;
+    std::string program;
+    bool started;
+    bool noProgram;
+  } cases[] = {
+      {"an opener that took it",
+       opener("ok", "printf '%s|%s' \"$#\" \"$1\" > '" + received.string() + "'; exit 0", true),
+       true, false},
+      {"an opener that found no program", opener("none", "exit 3", true), true, true},
+      {"no opener on PATH", "ovrelux-no-such-opener", false, true},
+      {"an opener that cannot run", opener("plain", "exit 0", false), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Links::ResetStatics();
+    Platform::MainThreadQueue::Clear();
+    Links::SetOpenerProgram(c.program);
+    int told = 0;
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Links::Open(link, LinkSchemes::WebAndMail, [&told] { ++told; }), c.started);
+    EXPECT_EQ(told, 0) << "only on the main thread's next drain";
+    EXPECT_FALSE(Links::Open("file:///etc/passwd", LinkSchemes::Web, [&told] { told += 100; }));
+    // The opener's answer comes from a watcher thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    if (c.noProgram) {
+      while (told == 0 && std::chrono::steady_clock::now() < deadline) {
+        Platform::MainThreadQueue::Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    } else {
+      // A taken link leaves no notice once its opener has ended.
+      while (!std::filesystem::exists(received) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      Platform::MainThreadQueue::Drain();
+    }
+    EXPECT_EQ(told, c.noProgram ? 1 : 0);
+    EXPECT_EQ(log.AnyContains("No program could open a link"), c.noProgram);
+  }
+  std::ifstream in(received);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1|" + link)
+      << "one argument, as given";
+  Links::ResetStatics();
 }
 
 }  // namespace

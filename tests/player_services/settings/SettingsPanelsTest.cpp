@@ -8,8 +8,10 @@
 #include "backend/PlayFabLogin.h"
 #include "core/events/EventsController.h"
 #include "core/models/ConsentModel.h"
+#include "core/notifications/InGameNotificationPrefab.h"
 #include "core/ui/LeaderboardsOpener.h"
 #include "game/MainSceneFixture.h"
+#include "platform/Settings.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Input.h"
 #include "platform/services/Links.h"
@@ -313,6 +315,34 @@ INSTANTIATE_TEST_SUITE_P(
             {kRods, {PanelStep::TapOn, "safeArea/Rods/Panel/Sell", "safeArea/RodsSellConfirm"}},
             false}),
     [](const ::testing::TestParamInfo<PanelStack>& info) { return std::string(info.param.name); });
+
+// On a desktop where no program opens links, a tap on the community link or the
+// support mail says so in a toast with the address, so that the player can use it
+// by hand; the panel stays as it was.
+TEST_F(SettingsPanelsTest, ALinkNoProgramCouldOpenIsShownWithItsAddress) {
+  Platform::Settings::Set("communityInviteLink", std::string("https://chat.ovrelux.example/j"));
+  Platform::Settings::Set("supportEmailAddress", std::string("help@ovrelux.example"));
+  Platform::Links::SetOpenerProgram("ovrelux-no-such-opener");
+  LoadMainScene();
+  const auto toasts = [] {
+    std::vector<std::string> texts;
+    for (auto* toast : Platform::UI::Find("safeArea")
+                           ->GetComponentsInChildren<Core::InGameNotificationPrefab>()) {
+      texts.push_back(toast->displayText->text());
+    }
+    return texts;
+  };
+  ASSERT_TRUE(Tap("MainMenu/Header/Settings"));
+  ASSERT_TRUE(toasts().empty());
+  ASSERT_TRUE(Tap(kButtons + "Community"));
+  EXPECT_EQ(toasts(), std::vector<std::string>{"No program could open the link. Its address: "
+                                               "https://chat.ovrelux.example/j"});
+  ASSERT_TRUE(Tap(kButtons + "Support"));
+  EXPECT_EQ(toasts().size(), 2u);
+  EXPECT_EQ(toasts().back(), "No mail program could open the mail. Write to help@ovrelux.example");
+  EXPECT_TRUE(Active(kSettings));
+  EXPECT_EQ(Platform::Links::Opened().size(), 2u);
+}
 
 // The log-in button shows while the account has no e-mail and hides on AccountCreated;
 // the consent and leaderboard buttons show once something opens their panels.
