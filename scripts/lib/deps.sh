@@ -4,12 +4,12 @@ set -euo pipefail
 
 OVRELUX_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
   libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev
   libsystemd-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth procps
+  fonts-dejavu-core xvfb xauth procps x11-utils
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 

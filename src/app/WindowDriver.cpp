@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/Bootstrap.h"
+#include "app/DisplayLoss.h"
 #include "app/HeadlessDriver.h"
 #include "app/QuitSignal.h"
 #include "platform/engine/Application.h"
@@ -230,6 +231,7 @@ int WindowDriver::Run() {
   SDL_SetWindowMinimumSize(window, Platform::Window::kMinimumWidth,
                            Platform::Window::kMinimumHeight);
   Platform::Window::SetNative(window);
+  DisplayLoss::Install(window);
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window, &width, &height);
@@ -248,7 +250,10 @@ int WindowDriver::Run() {
   std::int64_t frames = 0;
   for (;;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    if (!pump.Pump() || QuitSignalReceived()) Platform::Application::Quit();
+    DisplayLoss::Refresh();
+    if (!pump.Pump() || QuitSignalReceived() || DisplayLoss::WindowLost()) {
+      Platform::Application::Quit();
+    }
     if (Platform::Application::quitRequested()) break;
 
     const double delta = FrameTime(seconds(frameStart - last));
@@ -276,11 +281,21 @@ int WindowDriver::Run() {
     if (elapsed < budget) SDL_Delay(static_cast<Uint32>((budget - elapsed) * 1000.0));
   }
 
+  const bool windowLost = DisplayLoss::WindowLost();
   const int code = FinishRun(options_, 0);
+  if (windowLost) {
+    // FinishRun has said so when the save failed. SDL's teardown would destroy the
+    // window again, and Xlib ends the process on that error with a page of its own:
+    // nothing is left to release that the system does not.
+    DisplayLoss::Report(false, code == 0);
+    std::fflush(nullptr);
+    std::_Exit(DisplayLoss::kExitCode);
+  }
   Platform::RenderSystem::ReleaseTarget();
   Platform::Window::SetNative(nullptr);
   SDL_DestroyWindow(window);
   SDL_Quit();
+  DisplayLoss::Uninstall();
   return code;
 }
 

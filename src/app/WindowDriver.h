@@ -11,7 +11,8 @@ namespace App {
 // frame-rate cap while anything moves, and otherwise until an event, the next timed
 // routine or a tenth of a second, so that a screen at rest costs next to nothing. Focus gained/lost
 // become focus events, minimise/restore pause/resume, and closing the window (or
-// SIGINT/SIGTERM) quits. --frames and --seconds (of real time) end the run early.
+// SIGINT/SIGTERM) quits. --frames and --seconds (of real time) end the run early. A
+// display that goes away saves and ends the run with an error (see DisplayLoss).
 // Where SDL finds no display and falls back to a driver that shows nothing
 // (offscreen, dummy), it says so and returns 1 instead of running unseen.
 class WindowDriver {
