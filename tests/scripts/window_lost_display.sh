@@ -69,7 +69,10 @@ lose() {
     wait "$pid" "$x_pid" 2>/dev/null
     return
   fi
+  # A moment of play; SDL may make the window again for its renderer meanwhile, so
+  # its id is read once more.
   sleep 1
+  window="$(game_window)"
   touch "$WORK/before-loss"
   case "$how" in
     server) kill -TERM "$x_pid" ;;
