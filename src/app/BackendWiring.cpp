@@ -1,8 +1,11 @@
 #include "app/BackendWiring.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "backend/PlayFabCloudSaveService.h"
@@ -13,6 +16,7 @@
 #include "core/loading/StartUpHooks.h"
 #include "core/save/SaveGameController.h"
 #include "platform/Settings.h"
+#include "platform/engine/Log.h"
 #include "platform/services/CurlHttpTransport.h"
 
 namespace App {
@@ -22,6 +26,57 @@ using Core::SaveGameController;
 using Core::StartUpHooks;
 
 constexpr std::chrono::seconds kExitGrace{5};
+
+// Watches the backend's requests for the console: when one gets no answer, one plain
+// line says that the backend cannot be reached, where, and what the game does about
+// it; the next answer ends the outage, so that a later one is told again. While the
+// first sign-in found no backend, the "Not connected" failure of every save's upload
+// stays off the console (the error log keeps each record).
+class ReachabilityWatch final : public Platform::IHttpTransport {
+ public:
+  ReachabilityWatch(std::shared_ptr<Platform::IHttpTransport> inner, std::string baseUrl)
+      : baseUrl_(std::move(baseUrl)), inner_(std::move(inner)) {
+    while (baseUrl_.size() > 1 && baseUrl_.back() == '/') baseUrl_.pop_back();
+  }
+
+  void Post(Platform::HttpRequest request, Done done) override {
+    const bool backend = request.url.rfind(baseUrl_, 0) == 0;
+    const bool signIn = request.url.find("/Client/Login", baseUrl_.size()) != std::string::npos;
+    inner_->Post(std::move(request),
+                 [this, backend, signIn, done = std::move(done)](Platform::HttpResponse response) {
+                   if (backend) Note(response, signIn);
+                   done(std::move(response));
+                 });
+  }
+
+  bool WaitIdle(std::chrono::milliseconds grace) override { return inner_->WaitIdle(grace); }
+
+  static bool SignInFoundNoBackend() { return signInFoundNoBackend; }
+
+ private:
+  // On the transport's thread, before the answer goes on to the main thread.
+  void Note(const Platform::HttpResponse& response, bool signIn) {
+    if (response.answered()) {
+      down_ = false;
+      if (signIn) signInFoundNoBackend = false;
+      return;
+    }
+    if (signIn) signInFoundNoBackend = true;
+    if (down_.exchange(true)) return;
+    std::fprintf(stderr,
+                 "ovrelux: the backend at %s cannot be reached (%s); the game plays on and saves "
+                 "on this machine, and %s\n",
+                 baseUrl_.c_str(), response.error.c_str(),
+                 signIn ? "signs in again at the next start or after 10 hours of play"
+                        : "tries again with the next save");
+  }
+
+  static inline std::atomic<bool> signInFoundNoBackend{false};
+  std::string baseUrl_;
+  std::atomic<bool> down_{false};
+  // Last, so that it goes first: its threads, which call Note, end before the rest.
+  std::shared_ptr<Platform::IHttpTransport> inner_;
+};
 
 std::string FromEnvironmentOr(const char* variable, std::string_view setting,
                               std::string_view fallback) {
@@ -53,7 +108,18 @@ Platform::BackendConfig ReadBackendConfig() {
 }
 
 void WireBackend() {
-  WireBackend(std::make_shared<Platform::CurlHttpTransport>(), ReadBackendConfig());
+  Platform::BackendConfig config = ReadBackendConfig();
+  const std::string baseUrl = config.baseUrl.empty()
+                                  ? Platform::BackendClient::DefaultBaseUrl(config.titleId)
+                                  : config.baseUrl;
+  Platform::Debug::SetConsoleFilter([](const std::string& message, Platform::LogType type) {
+    return !(type == Platform::LogType::Exception &&
+             message == Backend::PlayFabService::kNotConnected &&
+             ReachabilityWatch::SignInFoundNoBackend());
+  });
+  WireBackend(
+      std::make_shared<ReachabilityWatch>(std::make_shared<Platform::CurlHttpTransport>(), baseUrl),
+      std::move(config));
 }
 
 void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,

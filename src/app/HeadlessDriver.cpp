@@ -17,17 +17,27 @@
 #include "platform/engine/Screenshot.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/storage/DataFolder.h"
 
 namespace App {
 
 using Core::SaveGameController;
 
+namespace {
+
+// A headless run that nothing bounds: started by hand, it runs until stopped.
+bool OpenEnded(const Options& options) {
+  return options.headless && options.bot.empty() && options.scenario.empty() && !options.frames &&
+         !options.seconds;
+}
+
+}  // namespace
+
 int FinishRun(const Options& options, int code) {
   if (!options.screenshot.empty()) {
     const std::string error = Platform::Screenshot::Take(options.screenshot);
     if (!error.empty()) {
-      std::fprintf(stderr, "ovrelux: screenshot %s: %s\n", options.screenshot.c_str(),
-                   error.c_str());
+      std::fprintf(stderr, "ovrelux: %s\n", error.c_str());
       if (code == 0) code = 1;
     }
   }
@@ -42,6 +52,15 @@ int FinishRun(const Options& options, int code) {
                      ? "a save failed during the run"
                      : SaveGameController::SaveProblem().c_str());
     if (code == 0) code = 1;
+  } else if (OpenEnded(options)) {
+    // Nothing else shows that a run without a window kept its progress.
+    if (SaveGameController::savedGame) {
+      std::fprintf(stderr, "ovrelux: saved the game in %s\n",
+                   Platform::DataFolder::Get().string().c_str());
+    } else {
+      std::fputs("ovrelux: stopped before the game had loaded; there was nothing to save\n",
+                 stderr);
+    }
   }
   Platform::Engine::Shutdown();
   return code;
@@ -85,6 +104,8 @@ int HeadlessDriver::Run() {
       code = 1;
     }
   } else if (!options_.frames && !options_.seconds) {
+    std::fprintf(stderr, "ovrelux: running headless, data in %s; Ctrl-C to stop\n",
+                 Platform::DataFolder::Get().string().c_str());
     RunUntilQuit();
   } else {
     std::int64_t frames = options_.frames.value_or(0);

@@ -10,6 +10,7 @@
 #include "app/QuitSignal.h"
 #include "app/WindowDriver.h"
 #include "app/bot/BotRun.h"
+#include "platform/engine/LibraryLog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 
@@ -30,6 +31,7 @@ int RunProgram(int argc, char** argv) {
   if (options.bot.empty() && !options.chart.empty()) return Bot::DrawChartOnly(options);
   SetCurrentOptions(options);
   Platform::Debug::SetMainThread();
+  Platform::RouteLibraryMessages();
   if (options.seed) {
     Platform::Random::InitState(*options.seed);
   } else {

@@ -209,7 +209,8 @@ std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
            left ? Platform::HorizontalAlignment::Right : Platform::HorizontalAlignment::Left);
     }
   }
-  return canvas->SavePng(path) ? std::string() : "cannot write " + path;
+  std::string why;
+  return canvas->SavePng(path, &why) ? std::string() : "cannot write " + path + ": " + why;
 }
 
 }  // namespace App::Bot

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -59,10 +60,20 @@ AudioOutput& AudioOutput::Instance() {
   return output;
 }
 
+namespace {
+
+// The console says it in one plain line; SDL's reason goes to the log.
+void NoSound(const char* why) {
+  Debug::Log(std::string(why) + " (" + SDL_GetError() + "); the game plays silently");
+  std::fputs("ovrelux: no sound device: playing without sound\n", stderr);
+}
+
+}  // namespace
+
 bool AudioOutput::OpenDevice() {
   if (device_ != 0) return true;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::LogWarning(std::string("No audio (") + SDL_GetError() + "); the game plays silently");
+    NoSound("No audio");
     return false;
   }
   SDL_AudioSpec want{};
@@ -74,8 +85,7 @@ bool AudioOutput::OpenDevice() {
   SDL_AudioSpec have{};
   SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) {
-    Debug::LogWarning(std::string("No audio device (") + SDL_GetError() +
-                      "); the game plays silently");
+    NoSound("No audio device");
     return false;
   }
   device_ = device;

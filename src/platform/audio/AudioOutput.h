@@ -29,7 +29,8 @@ class AudioOutput {
 
   static AudioOutput& Instance();
 
-  // Opens the default audio device. On failure logs a warning and stays silent.
+  // Opens the default audio device. On failure says so on the console (SDL's reason
+  // goes to the log) and stays silent.
   bool OpenDevice();
   void CloseDevice();
   bool IsSilent() const { return device_ == 0; }

@@ -18,6 +18,7 @@ struct LogState {
   int nextId = 1;
   std::thread::id mainThread = std::this_thread::get_id();
   std::atomic<bool> echoInfo{false};  // read by other threads' messages
+  Debug::ConsoleFilter consoleFilter;  // set at start, then only read
   bool dispatching = false;
 };
 
@@ -40,6 +41,7 @@ const bool registered = StaticRegistry::Register([] {
   auto& state = State();
   state.handlers.clear();
   state.echoInfo = false;
+  state.consoleFilter = nullptr;
   auto& secrets = Secrets();
   const std::lock_guard lock(secrets.mutex);
   secrets.secrets.clear();
@@ -76,7 +78,8 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
   (void)registered;
   auto& state = State();
   const std::string text = Redact(message);
-  if (type != LogType::Log || state.echoInfo) {
+  if ((type != LogType::Log || state.echoInfo) &&
+      (!state.consoleFilter || state.consoleFilter(text, type))) {
     std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
   }
   // A handler that logs must not recurse into the handlers.
@@ -128,5 +131,7 @@ std::string Debug::Redact(std::string_view text) {
 }
 
 void Debug::SetEchoInfo(bool echo) { State().echoInfo = echo; }
+
+void Debug::SetConsoleFilter(ConsoleFilter filter) { State().consoleFilter = std::move(filter); }
 
 }  // namespace Platform

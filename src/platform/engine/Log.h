@@ -23,6 +23,9 @@ class Debug {
  public:
   using Handler =
       std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+  // Decides whether a message that would be echoed to stderr is: false keeps it off
+  // the console (the subscribers still get it). Runs on the thread that logs.
+  using ConsoleFilter = std::function<bool(const std::string& message, LogType type)>;
 
   static void Log(std::string_view message);
   static void LogWarning(std::string_view message);
@@ -44,6 +47,8 @@ class Debug {
   static std::string Redact(std::string_view text);
   // When false, plain Log messages are not echoed to stderr (tests, headless runs).
   static void SetEchoInfo(bool echo);
+  // Set before other threads log (at start); an empty filter echoes every message.
+  static void SetConsoleFilter(ConsoleFilter filter);
 };
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -983,25 +984,37 @@ std::vector<std::uint8_t> Canvas::ReadPixels() const {
   return pixels;
 }
 
-bool Canvas::SavePng(const std::string& path) const {
+bool Canvas::SavePng(const std::string& path, std::string* why) const {
+  const auto failed = [&](std::string reason) {
+    if (why != nullptr) {
+      *why = std::move(reason);
+    } else {
+      Debug::LogError("Cannot write the screenshot " + path + ": " + reason);
+    }
+    return false;
+  };
+  // The image library says only that it could not open the file; a missing folder is
+  // the usual cause, and worth naming.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    std::string reason = std::filesystem::exists(folder, error) ? "" : "the folder ";
+    reason.append("\"").append(folder.string()).append("\"");
+    reason.append(reason.front() == '"' ? " is not a folder" : " does not exist");
+    return failed(std::move(reason));
+  }
   std::vector<std::uint8_t> pixels = ReadPixels();
   int w = Width(), h = Height();
-  if (pixels.empty()) return false;
+  if (pixels.empty()) return failed("nothing was drawn");
   // A screenshot is the opaque picture on screen; blending leaves the target's alpha
   // just short of full.
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (s == nullptr) {
-    Debug::LogError(std::string("Cannot save a screenshot: ") + SDL_GetError());
-    return false;
-  }
+  if (s == nullptr) return failed(SDL_GetError());
   int rc = IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);
-  if (rc != 0) {
-    Debug::LogError("Cannot write the screenshot " + path + ": " + IMG_GetError());
-    return false;
-  }
+  if (rc != 0) return failed(IMG_GetError());
   return true;
 }
 

@@ -83,8 +83,9 @@ class Canvas {
 
   // The pixels drawn so far as RGBA bytes, row by row (Width × Height × 4).
   std::vector<std::uint8_t> ReadPixels() const;
-  // Writes what was drawn so far as a PNG. Returns false (and logs) on failure.
-  bool SavePng(const std::string& path) const;
+  // Writes what was drawn so far as a PNG. Returns false on failure, with the reason
+  // (a missing folder, or the library's error) in `why`, or logged without one.
+  bool SavePng(const std::string& path, std::string* why = nullptr) const;
 
   SDL_Renderer* Renderer() const { return renderer_; }
 

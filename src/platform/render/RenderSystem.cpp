@@ -87,7 +87,9 @@ void RenderSystem::Install() {
     });
   }
   Screenshot::SetHandler([](const std::string& path) -> std::string {
-    return SaveScreenshot(path) ? std::string() : "cannot write the screenshot " + path;
+    std::string why;
+    return SaveScreenshot(path, &why) ? std::string()
+                                      : "cannot write the screenshot " + path + ": " + why;
   });
 }
 
@@ -188,11 +190,11 @@ bool RenderSystem::RenderFrameIfChanged() {
   return true;
 }
 
-bool RenderSystem::SaveScreenshot(const std::string& path) {
+bool RenderSystem::SaveScreenshot(const std::string& path, std::string* why) {
   Prepare();
   Canvas& canvas = Target();
   DrawFrame(canvas, false);
-  return canvas.SavePng(path);
+  return canvas.SavePng(path, why);
 }
 
 void RenderSystem::ReleaseTarget() {

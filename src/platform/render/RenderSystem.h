@@ -58,8 +58,9 @@ class RenderSystem {
   // The same when what it would draw differs from the frame shown last (or a redraw
   // was asked for); true when it drew.
   static bool RenderFrameIfChanged();
-  // Draws the current state and writes it as a PNG; false (logged) on failure.
-  static bool SaveScreenshot(const std::string& path);
+  // Draws the current state and writes it as a PNG; false on failure, with the
+  // reason in `why` (or logged without one).
+  static bool SaveScreenshot(const std::string& path, std::string* why = nullptr);
 
   // Drops the canvas and its textures; the window driver calls it before it closes
   // the window, whose renderer they belong to.

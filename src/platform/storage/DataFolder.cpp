@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
@@ -48,7 +49,10 @@ fs::path DefaultFolder() {
 
 void DataFolder::Set(fs::path folder) {
   (void)registered;
-  State().chosen = fs::absolute(folder).lexically_normal();
+  fs::path chosen = fs::absolute(folder).lexically_normal();
+  // The same folder again (the start sets it twice) keeps its failure told once.
+  if (State().chosen == chosen) return;
+  State().chosen = std::move(chosen);
   State().reportedFailure = false;
 }
 
