@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "UsageText.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
@@ -39,29 +40,7 @@ bool EndsWithPng(const std::string& path) {
 
 }  // namespace
 
-std::string UsageText() {
-  return "Usage: ovrelux [options]\n"
-         "\n"
-         "  --headless          run without a window, frame by frame at a fixed frame time;\n"
-         "                      with no --frames, --seconds or --scenario, in real time\n"
-         "                      until SIGINT or SIGTERM\n"
-         "  --frames N          stop after N frames\n"
-         "  --seconds S         stop after S seconds (headless: of frame time)\n"
-         "  --frame-time S      frame time of a headless run in seconds (default 1/60)\n"
-         "  --seed N            seed of the random source (default: from entropy)\n"
-         "  --data-dir DIR      folder of the save and settings\n"
-         "                      (default $XDG_DATA_HOME/ovrelux or ~/.local/share/ovrelux)\n"
-         "  --scenario FILE     headless: run the commands of FILE, one per line\n"
-         "  --screenshot FILE   write the last frame to FILE (.png)\n"
-         "  --bot STRATEGY      headless: a player bot plays (careful or lazy) at the\n"
-         "                      frame time (default 1/60 s, the game's frame rate)\n"
-         "  --hours H           hours of play of the bot (default 24)\n"
-         "  --report FILE       write the bot's progression report to FILE (.csv)\n"
-         "  --chart FILE        draw the progression chart into FILE (.png): the bot's run\n"
-         "                      and the reports of --chart-from; without --bot, those alone\n"
-         "  --chart-from FILE   a progression report to draw (may be repeated)\n"
-         "  --help              show this text\n";
-}
+std::string UsageText() { return kUsageText; }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   (void)registered;
