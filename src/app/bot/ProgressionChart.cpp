@@ -20,9 +20,12 @@ using Platform::RectF;
 namespace Palette = Platform::Palette;
 
 constexpr int kWidth = 1400;
-constexpr int kHeight = 960;
 constexpr float kLeft = 120;
-constexpr float kRight = 40;
+// The right margin holds the labels of the times the tiers need.
+constexpr float kRight = 150;
+// The tier labels stand in rows of their own above the upper plot.
+constexpr float kTierLabelRow = 20;
+constexpr float kTierLabelSize = 15;
 // Credits per hour are averaged over this many hours of play before each round's end.
 constexpr double kCreditWindowHours = 0.5;
 
@@ -43,6 +46,13 @@ void Text(Canvas& canvas, const std::string& text, float x, float y, float size,
                      : align == Platform::HorizontalAlignment::Center ? x - width / 2
                                                                       : x;
   canvas.DrawText(Platform::TextLayout::Build(text, style, width, size * 1.5f), left, y);
+}
+
+float TextWidth(const std::string& text, float size) {
+  Platform::TextStyle style;
+  style.fontSize = size;
+  style.wrap = false;
+  return Platform::TextLayout::Build(text, style, 1000, size * 1.5f).Bounds().w;
 }
 
 std::string Format(const char* format, double value) {
@@ -86,9 +96,10 @@ struct Plot {
   }
 };
 
-void Frame(Canvas& canvas, const Plot& plot, const std::string& title) {
+// The title stands `above` pixels above the plot.
+void Frame(Canvas& canvas, const Plot& plot, const std::string& title, float above = 34) {
   canvas.FillRect(plot.area, Palette::Panel);
-  Text(canvas, title, plot.area.x, plot.area.y - 34, 22, Palette::Text);
+  Text(canvas, title, plot.area.x, plot.area.y - above, 22, Palette::Text);
   const double step = plot.hours <= 6 ? 1 : plot.hours <= 12 ? 2 : 4;
   for (double h = 0; h <= plot.hours + 1e-9; h += step) {
     const float x = plot.X(h);
@@ -114,19 +125,36 @@ double CreditsPerHourAt(const ProgressionReport& report, std::size_t index) {
 
 }  // namespace
 
+std::vector<int> StackLabels(const std::vector<LabelSpan>& labels, float gap) {
+  std::vector<std::vector<LabelSpan>> rows;
+  std::vector<int> placed;
+  for (const LabelSpan& label : labels) {
+    std::size_t row = 0;
+    for (; row < rows.size(); ++row) {
+      const bool free = std::none_of(rows[row].begin(), rows[row].end(), [&](const LabelSpan& o) {
+        return label.left < o.right + gap && o.left < label.right + gap;
+      });
+      if (free) break;
+    }
+    if (row == rows.size()) rows.emplace_back();
+    rows[row].push_back(label);
+    placed.push_back(static_cast<int>(row));
+  }
+  return placed;
+}
+
 std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
                                  const std::string& path) {
   if (reports.empty()) return "no report to draw";
-  std::unique_ptr<Canvas> canvas = Canvas::CreateOffscreen(kWidth, kHeight);
-  if (!canvas) return "cannot make a drawing surface";
-  canvas->Clear(Palette::Background);
 
   double hours = 1, longest = 60, creditsLow = 1e300, creditsHigh = 1;
+  int highestTier = 0;
   for (const ProgressionReport& report : reports) {
     for (std::size_t i = 0; i < report.rounds().size(); ++i) {
       const RoundRecord& r = report.rounds()[i];
       hours = std::max(hours, r.hours);
       longest = std::max(longest, r.survived);
+      highestTier = std::max(highestTier, r.highestTier);
       const double perHour = CreditsPerHourAt(report, i);
       if (perHour > 0) creditsLow = std::min(creditsLow, perHour);
       creditsHigh = std::max(creditsHigh, perHour);
@@ -134,6 +162,47 @@ std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
   }
   hours = std::ceil(hours - 1e-6);
   if (creditsLow > creditsHigh) creditsLow = 1;
+  const float plotWidth = kWidth - kLeft - kRight;
+  const auto hourX = [&](double h) { return kLeft + static_cast<float>(h / hours) * plotWidth; };
+
+  // Every tier each bot reached, labelled above the upper plot: a label starts at its
+  // marker, or ends there when it would run past the plot's right edge, and takes the
+  // lowest row where it touches no other label.
+  struct TierMark {
+    std::size_t strategy;
+    int tier;
+    double at;
+    std::string label;
+    LabelSpan span;
+  };
+  std::vector<TierMark> marks;
+  for (std::size_t s = 0; s < reports.size(); ++s) {
+    for (int tier = 1; tier <= highestTier; ++tier) {
+      const std::optional<double> at = reports[s].HoursToTier(tier);
+      if (!at) continue;
+      char label[32];
+      std::snprintf(label, sizeof label, "T%d %.1f h", tier, *at);
+      const float x = hourX(*at);
+      const float width = TextWidth(label, kTierLabelSize);
+      const LabelSpan span = x + 3 + width <= kLeft + plotWidth ? LabelSpan{x + 3, x + 3 + width}
+                                                                : LabelSpan{x - 3 - width, x - 3};
+      marks.push_back({s, tier, *at, label, span});
+    }
+  }
+  std::sort(marks.begin(), marks.end(),
+            [](const TierMark& a, const TierMark& b) { return a.span.left < b.span.left; });
+  std::vector<LabelSpan> spans;
+  for (const TierMark& mark : marks) spans.push_back(mark.span);
+  const std::vector<int> rows = StackLabels(spans, 8);
+  const int rowCount = rows.empty() ? 0 : *std::max_element(rows.begin(), rows.end()) + 1;
+  const float band = kTierLabelRow * static_cast<float>(rowCount);
+
+  const float survivedTop = 140 + band + (rowCount > 0 ? 8 : 0);
+  const float creditsTop = survivedTop + 420;
+  const int height = static_cast<int>(creditsTop + 400);
+  std::unique_ptr<Canvas> canvas = Canvas::CreateOffscreen(kWidth, height);
+  if (!canvas) return "cannot make a drawing surface";
+  canvas->Clear(Palette::Background);
 
   Text(*canvas, "Progression of the player bots, played headless at 60 frames a second", kLeft, 18,
        26, Palette::Text, Platform::HorizontalAlignment::Left, 1100);
@@ -144,29 +213,40 @@ std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
     Text(*canvas, reports[s].strategy(), legendX + 44, 62, 20, Palette::Text);
     legendX += 180;
   }
-  Text(*canvas, "dashed: a tier unlocked", legendX, 62, 18, Palette::TextDim,
-       Platform::HorizontalAlignment::Left, 400);
+  Text(*canvas, "dashed: a tier unlocked, labelled with the hours played until then", legendX, 62,
+       18, Palette::TextDim, Platform::HorizontalAlignment::Left, 700);
 
-  Plot survived{RectF{kLeft, 140, kWidth - kLeft - kRight, 330}, hours, 0,
+  Plot survived{RectF{kLeft, survivedTop, plotWidth, 330}, hours, 0,
                 std::max(1900.0, longest * 1.08), false};
-  Plot credits{RectF{kLeft, 560, kWidth - kLeft - kRight, 330}, hours,
+  Plot credits{RectF{kLeft, creditsTop, plotWidth, 330}, hours,
                std::pow(10.0, std::floor(std::log10(creditsLow))),
                std::pow(10.0, std::ceil(std::log10(creditsHigh * 1.01))), true};
 
-  Frame(*canvas, survived, "Time survived per round (seconds)");
+  // The title stands above the tier labels.
+  Frame(*canvas, survived, "Time survived per round (seconds)", survivedTop - 106);
   for (double s = 0; s <= survived.yMax; s += survived.yMax > 2500 ? 500 : 300) {
     Text(*canvas, Format("%.0f", s), kLeft - 10, survived.Y(s) - 10, 16, Palette::TextDim,
          Platform::HorizontalAlignment::Right, 100);
   }
-  for (int tier = 1; tier <= 3; ++tier) {
+  // What each tier reached needs, its label in the right margin (one that would touch
+  // the label below it is left out; its line stays).
+  float lastLabelTop = survived.area.y + survived.area.h + 100;
+  for (int tier = 1; tier <= highestTier; ++tier) {
     const double needed = 600.0 * tier;
-    DashedLine(*canvas, survived.area.x, survived.Y(needed), survived.area.x + survived.area.w,
-               survived.Y(needed), Palette::Slate);
+    if (needed > survived.yMax) break;
+    const float y = survived.Y(needed);
+    DashedLine(*canvas, survived.area.x, y, survived.area.x + survived.area.w, y, Palette::Slate);
+    if (y + 10 > lastLabelTop - 2) continue;
     char label[40];
-    std::snprintf(label, sizeof label, "tier %d needs %.0f s", tier, needed);
-    Text(*canvas, label, survived.area.x + survived.area.w - 8, survived.Y(needed) - 22, 15,
-         Palette::TextDim, Platform::HorizontalAlignment::Right, 240);
+    std::snprintf(label, sizeof label, "tier %d: %.0f s", tier, needed);
+    Text(*canvas, label, survived.area.x + survived.area.w + 8, y - 10, kTierLabelSize,
+         Palette::TextDim, Platform::HorizontalAlignment::Left, kRight - 10);
+    lastLabelTop = y - 10;
   }
+  Text(*canvas, "the time a", survived.area.x + survived.area.w + 8, survived.area.y, 14,
+       Palette::TextDim, Platform::HorizontalAlignment::Left, kRight - 10);
+  Text(*canvas, "tier needs", survived.area.x + survived.area.w + 8, survived.area.y + 18, 14,
+       Palette::TextDim, Platform::HorizontalAlignment::Left, kRight - 10);
 
   Frame(*canvas, credits, "Credits per hour (earned over the last half hour of play, log scale)");
   for (double v = credits.yMin; v <= credits.yMax * 1.001; v *= 10) {
@@ -175,8 +255,8 @@ std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
     Text(*canvas, Short(v), kLeft - 10, credits.Y(v) - 10, 16, Palette::TextDim,
          Platform::HorizontalAlignment::Right, 100);
   }
-  Text(*canvas, "hours played", kWidth / 2.0f, kHeight - 36, 18, Palette::TextDim,
-       Platform::HorizontalAlignment::Center, 300);
+  Text(*canvas, "hours played", kLeft + plotWidth / 2, static_cast<float>(height) - 36, 18,
+       Palette::TextDim, Platform::HorizontalAlignment::Center, 300);
 
   for (std::size_t s = 0; s < reports.size(); ++s) {
     const Color color = StrategyColor(s);
@@ -191,23 +271,18 @@ std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
       canvas->DrawLine(credits.X(a.hours), credits.Y(CreditsPerHourAt(reports[s], i - 1)),
                        credits.X(b.hours), credits.Y(CreditsPerHourAt(reports[s], i)), color, 2.5f);
     }
-    for (int tier = 1; tier <= 3; ++tier) {
-      const std::optional<double> at = reports[s].HoursToTier(tier);
-      if (!at) continue;
-      for (const Plot* plot : {&survived, &credits}) {
-        DashedLine(*canvas, plot->X(*at), plot->area.y, plot->X(*at), plot->area.y + plot->area.h,
-                   color);
-      }
-      // A row of its own for every label, so that tiers reached close together stay
-      // readable; beyond the middle the label stands left of its line.
-      char label[32];
-      std::snprintf(label, sizeof label, "T%d %.1f h", tier, *at);
-      const float x = survived.X(*at);
-      const bool left = x > survived.area.x + survived.area.w / 2;
-      const float y = survived.area.y + 6 + 20.0f * static_cast<float>(3 * s + tier - 1);
-      Text(*canvas, label, left ? x - 4 : x + 4, y, 15, color,
-           left ? Platform::HorizontalAlignment::Right : Platform::HorizontalAlignment::Left);
+  }
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const TierMark& mark = marks[i];
+    const Color color = StrategyColor(mark.strategy);
+    for (const Plot* plot : {&survived, &credits}) {
+      DashedLine(*canvas, plot->X(mark.at), plot->area.y, plot->X(mark.at),
+                 plot->area.y + plot->area.h, color);
     }
+    // Row 0 just above the plot, the next ones higher.
+    const float y = survived.area.y - 4 - kTierLabelRow * static_cast<float>(rows[i] + 1);
+    Text(*canvas, mark.label, mark.span.left, y, kTierLabelSize, color,
+         Platform::HorizontalAlignment::Left, mark.span.right - mark.span.left + 4);
   }
   std::string why;
   return canvas->SavePng(path, &why) ? std::string() : "cannot write " + path + ": " + why;

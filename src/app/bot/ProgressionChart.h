@@ -14,4 +14,13 @@ namespace App::Bot {
 std::string DrawProgressionChart(const std::vector<ProgressionReport>& reports,
                                  const std::string& path);
 
+// Labels side by side in rows: each goes into the lowest row where it keeps at least
+// `gap` from every label already there. Returns each label's row (0 first), in the
+// order given.
+struct LabelSpan {
+  float left = 0;
+  float right = 0;
+};
+std::vector<int> StackLabels(const std::vector<LabelSpan>& labels, float gap);
+
 }  // namespace App::Bot
