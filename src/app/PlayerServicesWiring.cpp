@@ -6,6 +6,7 @@
 #include "core/shell/ShellContent.h"
 #include "platform/DateTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/AnalyticsCollection.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DbusNotificationDisplay.h"
 #include "platform/storage/DataFolder.h"
@@ -27,8 +28,13 @@ void WirePlayerServices(std::shared_ptr<Platform::INotificationDisplay> display)
     notifications->ShowDue(Platform::DateTime::UtcNow());
   });
 
-  Core::StartUpHooks::analytics = std::make_shared<PlayerServices::AnalyticsController>(
-      std::make_shared<Platform::AnalyticsService>(folder / Platform::AnalyticsService::kFileName));
+  // The consent flow's collection switch goes to the service, which writes each value
+  // to its file in the data folder.
+  const auto analytics =
+      std::make_shared<Platform::AnalyticsService>(folder / Platform::AnalyticsService::kFileName);
+  Platform::AnalyticsCollection::SetListener(
+      [analytics](bool enabled) { analytics->SetAnalyticsCollectionEnabled(enabled); });
+  Core::StartUpHooks::analytics = std::make_shared<PlayerServices::AnalyticsController>(analytics);
   PlayerServices::ReviewController::reviewManager =
       std::make_shared<Platform::ReviewService>(folder / Platform::ReviewService::kFileName);
   Core::ShellContent::SetReviewPrompt(std::make_shared<PlayerServices::ReviewController>());

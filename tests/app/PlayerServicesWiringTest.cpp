@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "core/shell/ShellContent.h"
 #include "platform/DateTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/AnalyticsCollection.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/storage/DataFolder.h"
 #include "player_services/AnalyticsController.h"
@@ -59,6 +64,27 @@ TEST(PlayerServicesWiring, NotificationsAreShownWhenTheyComeDue) {
   EXPECT_NE(
       dynamic_cast<PlayerServices::ReviewController*>(Core::ShellContent::ReviewPrompt().get()),
       nullptr);
+}
+
+// Each value the consent flow gives the collection switch is a line of the analytics
+// file in the data folder; nothing is written before the first.
+TEST(PlayerServicesWiring, TheCollectionSwitchIsWrittenToTheAnalyticsFile) {
+  const TestSupport::TemporaryFolder folder;
+  Platform::DataFolder::Set(folder.Path());
+  App::WirePlayerServices(nullptr);
+  const auto file = folder.Path() / Platform::AnalyticsService::kFileName;
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  Platform::AnalyticsCollection::SetEnabled(true);
+  Platform::AnalyticsCollection::SetEnabled(false);
+  std::vector<bool> written;
+  std::ifstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    const auto record = nlohmann::json::parse(line);
+    EXPECT_TRUE(record.at("Time").is_string()) << line;
+    written.push_back(record.at("Collection").get<bool>());
+  }
+  EXPECT_EQ(written, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
