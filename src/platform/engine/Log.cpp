@@ -18,7 +18,8 @@ struct LogState {
   int nextId = 1;
   std::thread::id mainThread = std::this_thread::get_id();
   std::atomic<bool> echoInfo{false};  // read by other threads' messages
-  Debug::ConsoleFilter consoleFilter;  // set at start, then only read
+  std::mutex consoleMutex;            // the filter may be set while a worker thread logs
+  Debug::ConsoleFilter consoleFilter;
   bool dispatching = false;
 };
 
@@ -41,7 +42,10 @@ const bool registered = StaticRegistry::Register([] {
   auto& state = State();
   state.handlers.clear();
   state.echoInfo = false;
-  state.consoleFilter = nullptr;
+  {
+    const std::lock_guard lock(state.consoleMutex);
+    state.consoleFilter = nullptr;
+  }
   auto& secrets = Secrets();
   const std::lock_guard lock(secrets.mutex);
   secrets.secrets.clear();
@@ -78,9 +82,15 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
   (void)registered;
   auto& state = State();
   const std::string text = Redact(message);
-  if ((type != LogType::Log || state.echoInfo) &&
-      (!state.consoleFilter || state.consoleFilter(text, type))) {
-    std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
+  if (type != LogType::Log || state.echoInfo) {
+    Debug::ConsoleFilter filter;
+    {
+      const std::lock_guard lock(state.consoleMutex);
+      filter = state.consoleFilter;
+    }
+    if (!filter || filter(text, type)) {
+      std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
+    }
   }
   // A handler that logs must not recurse into the handlers.
   if (std::this_thread::get_id() != state.mainThread || state.dispatching) return;
@@ -132,6 +142,10 @@ std::string Debug::Redact(std::string_view text) {
 
 void Debug::SetEchoInfo(bool echo) { State().echoInfo = echo; }
 
-void Debug::SetConsoleFilter(ConsoleFilter filter) { State().consoleFilter = std::move(filter); }
+void Debug::SetConsoleFilter(ConsoleFilter filter) {
+  auto& state = State();
+  const std::lock_guard lock(state.consoleMutex);
+  state.consoleFilter = std::move(filter);
+}
 
 }  // namespace Platform

@@ -47,7 +47,7 @@ class Debug {
   static std::string Redact(std::string_view text);
   // When false, plain Log messages are not echoed to stderr (tests, headless runs).
   static void SetEchoInfo(bool echo);
-  // Set before other threads log (at start); an empty filter echoes every message.
+  // Any thread; an empty filter echoes every message.
   static void SetConsoleFilter(ConsoleFilter filter);
 };
 
