@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 #include "backend/PlayFabCloudSaveService.h"
@@ -37,6 +36,7 @@ class ReachabilityWatch final : public Platform::IHttpTransport {
   ReachabilityWatch(std::shared_ptr<Platform::IHttpTransport> inner, std::string baseUrl)
       : baseUrl_(std::move(baseUrl)), inner_(std::move(inner)) {
     while (baseUrl_.size() > 1 && baseUrl_.back() == '/') baseUrl_.pop_back();
+    signInFoundNoBackend = false;
   }
 
   void Post(Platform::HttpRequest request, Done done) override {

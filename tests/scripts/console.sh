@@ -7,15 +7,20 @@
 
 count() { grep -c -- "$1" "$WORK/err" || true; }
 
-# An open-ended headless run, stopped as a player stops it.
+# An open-ended headless run, stopped as a player stops it once the main scene has
+# started: where no consent is needed (TZ=UTC) that writes the analytics switch.
 code=0
-env -u DISPLAY -u WAYLAND_DISPLAY bash -c \
-  '"$0" --headless --data-dir "$1" & pid=$!; sleep 2; kill -INT "$pid"; wait "$pid"' \
+env -u DISPLAY -u WAYLAND_DISPLAY TZ=UTC bash -c \
+  '"$0" --headless --data-dir "$1" & pid=$!
+   for _ in $(seq 1 300); do [ -s "$1/analytics.jsonl" ] && break; sleep 0.1; done
+   kill -INT "$pid"; wait "$pid"' \
   "$BIN" "$WORK/data" >"$WORK/out" 2>"$WORK/err" || code=$?
 [ "$code" -eq 0 ] || fail "headless run: exit $code; stderr: $(cat "$WORK/err")"
 expect_stderr "headless run" "^ovrelux: running headless, data in $WORK/data; Ctrl-C to stop\$"
 expect_stderr "headless run" "^ovrelux: saved the game in $WORK/data\$"
 [ -s "$WORK/data/QuorvaneStandardSaveFile.qv" ] || fail "headless run: no save file"
+grep -q '^{"Collection":true,"Time":"[0-9T:.-]*Z"}$' "$WORK/data/analytics.jsonl" ||
+  fail "headless run: the analytics file lacks the collection switch: $(cat "$WORK/data/analytics.jsonl")"
 [ "$(count "backend at http://127.0.0.1:9 cannot be reached")" -eq 1 ] ||
   fail "headless run: not one line about the backend: $(cat "$WORK/err")"
 expect_stderr "headless run" "the game plays on and saves on this machine, and signs in again"
@@ -25,7 +30,12 @@ done
 
 # A window without a sound card: one line says so, none of ALSA's own.
 if command -v xvfb-run >/dev/null && ! grep -qs '^ *[0-9]' /proc/asound/cards; then
-  if expect_exit 0 "window without sound" -- xvfb-run -a "$BIN" --seconds 3 --data-dir "$WORK/data"; then
+  # The device is opened with the first sound; the run ends once that was told (or after 30 s).
+  if expect_exit 0 "window without sound" -- xvfb-run -a bash -c \
+    '"$0" --data-dir "$1" 2>"$2" & pid=$!
+     for _ in $(seq 1 300); do grep -q "no sound device" "$2" && break; sleep 0.1; done
+     sleep 1; kill -TERM "$pid"; wait "$pid"' "$BIN" "$WORK/data" "$WORK/window-err"; then
+    cp "$WORK/window-err" "$WORK/err"
     [ "$(count "^ovrelux: no sound device: playing without sound\$")" -eq 1 ] ||
       fail "window without sound: not one line about the sound: $(cat "$WORK/err")"
     [ "$(count "ALSA")" -eq 0 ] || fail "window without sound prints ALSA's lines: $(cat "$WORK/err")"
