@@ -26,9 +26,9 @@ __attribute__((format(printf, 2, 0))) void LogFormatted(const char* source, cons
 
 void SdlMessage(void*, int, SDL_LogPriority, const char* message) { LogLine("SDL", message); }
 
-extern "C" __attribute__((format(printf, 5, 6))) void AlsaMessage(const char* file, int line,
-                                                                  const char* function, int,
-                                                                  const char* format, ...) {
+__attribute__((format(printf, 5, 6))) void AlsaMessage(const char* file, int line,
+                                                       const char* function, int,
+                                                       const char* format, ...) {
   char where[256];
   std::snprintf(where, sizeof where, "ALSA %s:%d (%s)", file != nullptr ? file : "?", line,
                 function != nullptr ? function : "?");
@@ -38,8 +38,8 @@ extern "C" __attribute__((format(printf, 5, 6))) void AlsaMessage(const char* fi
   va_end(arguments);
 }
 
-extern "C" __attribute__((format(printf, 1, 0))) void WaylandMessage(const char* format,
-                                                                     std::va_list arguments) {
+__attribute__((format(printf, 1, 0))) void WaylandMessage(const char* format,
+                                                          std::va_list arguments) {
   LogFormatted("Wayland", format, arguments);
 }
 
