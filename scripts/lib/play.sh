@@ -65,15 +65,15 @@ ovrelux_play_refuse() {
   printf "scripts/play: %s\nTry 'scripts/play --help'.\n" "$1" >&2
 }
 
-# ovrelux_play_build DIR TARGET: builds TARGET in the build tree DIR with its whole
-# output in DIR/play-build.log. On a terminal one line shows the progress ("building
+# ovrelux_play_build DIR TARGET: builds TARGET in the build tree DIR, its whole output
+# added to DIR/play-build.log. On a terminal one line shows the progress ("building
 # 120 of 289"), rewritten at each step; elsewhere one line says that a build runs.
 # A failed build names the log and shows its first error.
 ovrelux_play_build() {
   local dir="$1" target="$2"
   local log="$dir/play-build.log"
   local code=0
-  cmake --build "$dir" --parallel "$(nproc)" --target "$target" 2>&1 | tee "$log" |
+  cmake --build "$dir" --parallel "$(nproc)" --target "$target" 2>&1 | tee -a "$log" |
     ovrelux_play_progress "$log" || code=$?
   if [ "$code" -ne 0 ]; then
     echo "scripts/play: the build failed; its whole output is in $log" >&2
@@ -90,10 +90,12 @@ ovrelux_play_progress() {
   local log="$1" line shown=0
   while IFS= read -r line; do
     [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]] || continue
+    # Step 0 is ninja's look at the source folders, made before every build.
+    [ "${BASH_REMATCH[1]}" -gt 0 ] || continue
     if [ -t 2 ]; then
       printf '\r\033[Kbuilding %s of %s' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
     elif [ "$shown" -eq 0 ]; then
-      echo "scripts/play: building ${BASH_REMATCH[2]} steps (the whole output goes to $log)" >&2
+      echo "scripts/play: building, ${BASH_REMATCH[2]} steps (the whole output goes to $log)" >&2
     fi
     shown=1
   done
