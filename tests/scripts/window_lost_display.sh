@@ -93,7 +93,8 @@ lose() {
   wait "$x_pid" 2>/dev/null
   [ "$code" -eq 1 ] || fail "$how: exit $code, expected 1; stderr: $(cat "$WORK/err")"
   local said
-  said="$(grep -c '^ovrelux: ' "$WORK/err")"
+  # One line about the display (the run has no backend, which has a line of its own).
+  said="$(grep '^ovrelux: ' "$WORK/err" | grep -vc 'the backend at .* cannot be reached')"
   [ "$said" -eq 1 ] || fail "$how: $said lines from the game, expected one: $(cat "$WORK/err")"
   grep -q "the game was saved and stops" "$WORK/err" ||
     fail "$how: it does not say the game was saved: $(cat "$WORK/err")"
