@@ -76,7 +76,7 @@ std::vector<Item> MakeItems(const RichTextDocument& doc, const TextStyle& style,
   FontLibrary& fonts = FontLibrary::Instance();
   std::vector<Item> items;
   for (const auto& span : doc.spans) {
-    float size = span.style.FontSize(fontSize);
+    float size = std::max(span.style.FontSize(fontSize), style.minFontSize);
     FontFace& face = fonts.Face(style.bold || span.style.bold, PixelSize(size));
     Color color = span.style.color.value_or(style.color);
     if (span.style.color)
@@ -207,27 +207,35 @@ TextLayout TextLayout::Build(const RichTextDocument& doc, const TextStyle& style
     layout.Set(doc, style, style.fontSize, boxWidth, boxHeight);
     return layout;
   }
-  // Largest whole pixel size that fits, found by bisection (fit shrinks with size).
-  int lo = PixelSize(std::min(style.autoSizeMin, style.autoSizeMax));
-  int hi = PixelSize(style.autoSizeMax);
+  // Largest whole pixel size that fits, found by bisection (fit shrinks with size):
+  // from autoSizeMax down to autoSizeMin, and on down to minFontSize (when set) if
+  // even autoSizeMin does not fit.
+  const int floorSize = PixelSize(style.minFontSize);
+  int lo = std::max(floorSize, PixelSize(std::min(style.autoSizeMin, style.autoSizeMax)));
+  int hi = std::max(lo, PixelSize(style.autoSizeMax));
   auto fits = [&](const TextLayout& l) {
     return l.bounds_.w <= boxWidth + 0.5f && l.bounds_.h <= boxHeight + 0.5f;
   };
   layout.Set(doc, style, static_cast<float>(hi), boxWidth, boxHeight);
   if (fits(layout)) return layout;
-  int best = lo;
-  int a = lo, b = hi - 1;
-  while (a <= b) {
-    int mid = (a + b) / 2;
-    TextLayout trial;
-    trial.Set(doc, style, static_cast<float>(mid), boxWidth, boxHeight);
-    if (fits(trial)) {
-      best = mid;
-      a = mid + 1;
-    } else {
-      b = mid - 1;
+  auto largestFitting = [&](int a, int b) {
+    int best = -1;
+    while (a <= b) {
+      int mid = (a + b) / 2;
+      TextLayout trial;
+      trial.Set(doc, style, static_cast<float>(mid), boxWidth, boxHeight);
+      if (fits(trial)) {
+        best = mid;
+        a = mid + 1;
+      } else {
+        b = mid - 1;
+      }
     }
-  }
+    return best;
+  };
+  int best = largestFitting(lo, hi - 1);
+  if (best < 0 && style.minFontSize > 0) best = largestFitting(floorSize, lo - 1);
+  if (best < 0) best = style.minFontSize > 0 ? floorSize : lo;
   layout = TextLayout();
   layout.Set(doc, style, static_cast<float>(best), boxWidth, boxHeight);
   return layout;
@@ -235,6 +243,7 @@ TextLayout TextLayout::Build(const RichTextDocument& doc, const TextStyle& style
 
 void TextLayout::Set(const RichTextDocument& doc, const TextStyle& style, float fontSize,
                      float boxWidth, float boxHeight) {
+  fontSize = std::max(fontSize, style.minFontSize);
   fontSizeUsed_ = fontSize;
   std::vector<Item> items = MakeItems(doc, style, fontSize);
   std::vector<Line> lines = BreakLines(items, style.wrap, boxWidth);

@@ -30,6 +30,8 @@ struct TextStyle {
   bool autoSize = false;
   float autoSizeMin = 12;
   float autoSizeMax = 72;
+  // No run is set smaller than this, whatever its size tag or the auto-sizing says.
+  float minFontSize = 0;
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

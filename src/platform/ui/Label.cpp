@@ -18,13 +18,21 @@ TextStyle Label::PixelStyle(float scale) const {
   TextStyle pixels = style;
   pixels.fontSize = style.fontSize * scale;
   pixels.color = DrawColor();
-  pixels.autoSizeMin = style.autoSizeMin * scale;
-  pixels.autoSizeMax = style.autoSizeMax * scale;
+  pixels.minFontSize = kMinimumFontPixels;
+  if (style.autoSize) {
+    pixels.autoSizeMin = style.autoSizeMin * scale;
+    pixels.autoSizeMax = style.autoSizeMax * scale;
+  } else {
+    // Text that would run out of the rectangle is set smaller, down to the floor.
+    pixels.autoSize = true;
+    pixels.autoSizeMin = kMinimumFontPixels;
+    pixels.autoSizeMax = pixels.fontSize;
+  }
   return pixels;
 }
 
 float Label::FittedFontSize(const RectF& rect, float scale) {
-  if (!style.autoSize || scale <= 0) return style.fontSize;
+  if (scale <= 0) return style.fontSize;
   TextStyle pixels = PixelStyle(scale);
   pixels.color = Colors::White;  // the size does not depend on it
   if (fitKey_.text != text_ || !(fitKey_.style == pixels) || fitKey_.w != rect.w ||

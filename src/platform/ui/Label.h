@@ -12,8 +12,15 @@ namespace Platform {
 
 // Rich text in the object's rectangle (see RichTextDocument for the tags). Outside text
 // must go through EscapeRichText before it is set here.
+//
+// Text stays in its rectangle: set at its size, it wraps (with style.wrap) and, where
+// it would still run out, is set smaller, down to autoSizeMin for an auto-sized label
+// and on down to kMinimumFontPixels. No run of it is drawn smaller than that floor,
+// at any window size.
 class Label : public Graphic {
  public:
+  static constexpr float kMinimumFontPixels = 10;
+
   Label() { raycastTarget = false; }
 
   // How the text is set, with sizes in reference units. The colour is the graphic's
@@ -26,7 +33,7 @@ class Label : public Graphic {
   std::string PlainText() const;
 
   // The size the text is set at in `rect` at `scale`, in reference units, with
-  // auto-sizing but without a size shared by a TextSizeGroup.
+  // shrinking to fit but without a size shared by a TextSizeGroup.
   float FittedFontSize(const RectF& rect, float scale);
   // A size in reference units that replaces the label's own (TextSizeGroup sets it);
   // nullopt for the label's own.
