@@ -105,7 +105,12 @@ void UpdateHover(PointerState& p, GameObject* over, const PointerEventData& data
 }
 
 void DrawRoots(Canvas& canvas) {
-  for (UIRoot* root : UIEventSystem::Roots()) root->Draw(canvas);
+  const std::vector<UIRoot*> roots = UIEventSystem::Roots();
+  GameObject* topModal = nullptr;
+  for (auto it = roots.rbegin(); it != roots.rend() && topModal == nullptr; ++it) {
+    topModal = (*it)->TopModal();
+  }
+  for (UIRoot* root : roots) root->Draw(canvas, topModal);
 }
 
 }  // namespace

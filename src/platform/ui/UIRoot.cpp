@@ -87,10 +87,41 @@ void UIRoot::Visit(GameObject* object, const RectF& parentRect, float sx, float 
   }
 }
 
-void UIRoot::Draw(Canvas& canvas) {
+GameObject* UIRoot::TopModal() const {
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    if (it->blocker) return it->object;
+  }
+  return nullptr;
+}
+
+namespace {
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+  for (const Transform* t = object->transform(); t != nullptr; t = t->parent()) {
+    if (t->gameObject() == ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UIRoot::Draw(Canvas& canvas, const GameObject* topModal) {
+  if (topModal == nullptr) topModal = TopModal();
   bool clipped = false;
   RectF current;
+  // A modal panel below the top one is not drawn, with all it holds: the top one's
+  // dim covers what lies beneath, and nothing of the panel shows around it.
+  const GameObject* hidden = nullptr;
   for (const Node& n : nodes_) {
+    if (hidden != nullptr) {
+      if (IsWithin(n.object, hidden)) continue;
+      hidden = nullptr;
+    }
+    if (n.blocker && n.object != topModal &&
+        (topModal == nullptr || !IsWithin(topModal, n.object))) {
+      hidden = n.object;
+      continue;
+    }
     if (n.clip.Empty()) continue;
     if (!clipped || !(n.clip == current)) {
       if (clipped) canvas.PopClip();

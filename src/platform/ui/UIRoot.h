@@ -30,7 +30,12 @@ class UIRoot : public Behaviour {
 
   // Lays the tree out for a window of the given size (done before input and drawing).
   void Layout(int windowWidth, int windowHeight);
-  void Draw(Canvas& canvas);
+  // Draws the tree. Of its modal panels (objects with an InputBlocker) only
+  // `topModal` is drawn, or the last one laid out when that is null; a modal panel of
+  // a root above hides all of this root's.
+  void Draw(Canvas& canvas, const GameObject* topModal = nullptr);
+  // The last modal panel of the last layout, drawn above the others; null when none.
+  GameObject* TopModal() const;
   // The object whose graphic is topmost under a point in window pixels, or nullptr.
   GameObject* Raycast(Vector2 windowPoint) const;
   // The topmost shown modal object of the tree (one with an enabled InputBlocker) as
