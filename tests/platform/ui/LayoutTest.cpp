@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/render/Canvas.h"
+#include "platform/render/FontFace.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/TextSizeGroup.h"
+#include "platform/ui/UI.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UITestFixture.h"
 
@@ -156,6 +164,109 @@ TEST_F(LayoutTest, LabelsOfATextSizeGroupShareTheSizeTheLongestFitsAt) {
   UIEventSystem::LayoutAll();
   EXPECT_EQ(shortName->sharedFontSize(), 40);
   EXPECT_EQ(longName->sharedFontSize(), std::nullopt);
+}
+
+// The smallest run of a layout and whether the set text lies in the box.
+struct SetText {
+  int smallest = 0;
+  bool inside = false;
+  float size = 0;
+};
+
+SetText SetIn(Label& label) {
+  const RectTransform* rt = label.rectTransform();
+  const TextLayout& layout = label.LayoutFor(rt->ScreenRect(), rt->ScreenScale().y);
+  SetText set;
+  for (const auto& glyph : layout.Glyphs()) {
+    set.smallest = set.smallest == 0 ? glyph.face->PixelSize()
+                                     : std::min(set.smallest, glyph.face->PixelSize());
+  }
+  const RectF& b = layout.Bounds();
+  const RectF& box = rt->ScreenRect();
+  set.inside =
+      b.x >= -0.5f && b.y >= -0.5f && b.x + b.w <= box.w + 0.5f && b.y + b.h <= box.h + 0.5f;
+  set.size = layout.FontSizeUsed();
+  return set;
+}
+
+TEST_F(LayoutTest, LabelsShrinkToStayInTheirRectangleButNeverBelowTheFloor) {
+  struct Case {
+    const char* what;
+    const char* text;
+    bool wrap, autoSize;
+    float width;  // of the rectangle, in reference units (the window is at half)
+    float size;   // the text's size in pixels, or 0 where it only must fit
+    bool inside;
+  };
+  const Case cases[] = {
+      {"a short text at its size", "12s", false, false, 400, 20, true},
+      {"a long time shrinks to fit", "999d:23h:59m:59s", false, false, 200, 0, true},
+      {"an auto-sized one shrinks below its own minimum", "Critical Cooling Amount", false, true,
+       300, 0, true},
+      {"a wrapping text wraps, then shrinks", "Running away efficiency is now mandatory", true,
+       false, 240, 0, true},
+      {"nothing goes below the floor", "A text far too long for its little box", false, false, 60,
+       Label::kMinimumFontPixels, false},
+  };
+  for (const Case& c : cases) {
+    Label* label = Widgets::MakeLabel(root, c.what, c.text, 40);
+    label->style.wrap = c.wrap;
+    label->style.autoSize = c.autoSize;
+    label->style.autoSizeMin = 30;
+    label->style.autoSizeMax = 40;
+    Widgets::RectOf(label->gameObject())->Place({0, 0}, {0, 0}, {c.width, 80});
+    UIEventSystem::LayoutAll();
+    const SetText set = SetIn(*label);
+    EXPECT_GE(set.smallest, Label::kMinimumFontPixels) << c.what;
+    EXPECT_EQ(set.inside, c.inside) << c.what;
+    if (c.size > 0) {
+      EXPECT_EQ(set.size, c.size) << c.what;
+    }
+  }
+
+  // Size tags and a small window never take a run below the floor.
+  Input::SetWindowSize(270, 480);
+  Label* small = Widgets::MakeLabel(root, "Rate", "+.5816<size=75%>/s</size>", 20);
+  Widgets::RectOf(small->gameObject())->Place({0, 0}, {0, 0}, {400, 80});
+  UIEventSystem::LayoutAll();
+  EXPECT_EQ(SetIn(*small).smallest, Label::kMinimumFontPixels);
+}
+
+TEST_F(LayoutTest, OfStackedModalPanelsOnlyTheTopOneIsDrawnOverOneDim) {
+  constexpr Color kDim{0, 0, 0, 128};
+  Widgets::MakeImage(root, "Background", Sprites::Get("ui/white"), Colors::White);
+  auto modal = [&](GameObject* parent, const char* name, Color color, float height) {
+    GameObject* o = Widgets::MakeNode(parent, name);
+    o->AddComponent<InputBlocker>()->dim = kDim;
+    Image* panel = Widgets::MakeImage(o, "Panel", Sprites::Get("ui/white"), color);
+    Widgets::RectOf(panel->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {800, height});
+    return o;
+  };
+  modal(root, "Settings", Color{255, 0, 0, 255}, 1600);
+  modal(root, "SignIn", Color{0, 0, 255, 255}, 800);
+  // A second root above holds a modal of its own at first.
+  GameObject* upperRoot = Widgets::MakeRoot("Above")->gameObject();
+  upperRoot->GetComponent<UIRoot>()->sortOrder = 1;
+  GameObject* consent = modal(upperRoot, "Consent", Color{0, 255, 0, 255}, 400);
+
+  auto pixelAt = [](float refX, float refY) {
+    RenderSystem::RenderFrame();
+    const auto pixels = RenderSystem::Target().ReadPixels();
+    const std::size_t at =
+        (static_cast<std::size_t>(refY * 0.5f) * 540 + static_cast<std::size_t>(refX * 0.5f)) * 4;
+    return Color{pixels[at], pixels[at + 1], pixels[at + 2], 255};
+  };
+  // The upper root's modal is the top one: the others are not drawn at all.
+  EXPECT_EQ(pixelAt(540, 960), (Color{0, 255, 0, 255}));
+  EXPECT_EQ(pixelAt(540, 700), (Color{127, 127, 127, 255}));  // the lower panels' place
+  EXPECT_EQ(pixelAt(540, 300), (Color{127, 127, 127, 255}));
+  // Without it, the sign-in panel is, with the settings panel hidden behind it.
+  consent->SetActive(false);
+  EXPECT_EQ(pixelAt(540, 960), (Color{0, 0, 255, 255}));
+  EXPECT_EQ(pixelAt(540, 300), (Color{127, 127, 127, 255}));
+  // Closing it shows the settings panel again.
+  UI::Find("SignIn")->SetActive(false);
+  EXPECT_EQ(pixelAt(540, 300), (Color{255, 0, 0, 255}));
 }
 
 }  // namespace
