@@ -4,7 +4,7 @@
 
 namespace App {
 
-// Runs the game in an SDL window (portrait 540x960, resizable down to 270x480,
+// Runs the game in an SDL window (portrait 540x960, resizable down to 360x640,
 // "Ovrelux"). Each frame: app and pointer events from SDL, one engine frame of the
 // measured time (at most 1/3 s), drawn only when the picture changed, a dark clear
 // while the render layer has not claimed the window, then a sleep: to honour the

@@ -8,10 +8,11 @@ namespace Platform {
 // draws into it in the Render phase.
 class Window {
  public:
-  // The smallest window: the 1080x1920 reference frame at a quarter, below which
-  // labels no longer fit their cards.
-  static constexpr int kMinimumWidth = 270;
-  static constexpr int kMinimumHeight = 480;
+  // The smallest window: the 1080x1920 reference frame at a third. Labels are never
+  // set below 10 pixels (Label::kMinimumFontPixels); below a third, that floor no
+  // longer fits the texts in their cards.
+  static constexpr int kMinimumWidth = 360;
+  static constexpr int kMinimumHeight = 640;
 
   static SDL_Window* Native();
   static void SetNative(SDL_Window* window);

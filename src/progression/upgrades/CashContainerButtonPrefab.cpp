@@ -18,7 +18,7 @@ using Platform::Widgets;
 using Platform::Palette::Text;
 
 void BuildContainer(Platform::GameObject& root) {
-  Widgets::RectOf(&root)->sizeDelta = {336, 150};
+  Widgets::RectOf(&root)->sizeDelta = {344, 150};
   // The whole place takes the pointer for the hold-to-buy button.
   Platform::Image* background = root.AddComponent<Platform::Image>();
   background->sprite = Platform::Sprites::Get("ui/panel");
@@ -28,22 +28,21 @@ void BuildContainer(Platform::GameObject& root) {
   Platform::Image* icon = Widgets::MakeImage(&root, "Icon", Platform::Sprites::Get("FallBack"));
   icon->preserveAspect = true;
   icon->raycastTarget = false;
-  Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {10, 8}, {88, 86});
+  Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {10, 8}, {66, 64});
 
   Platform::Label* name = Widgets::MakeLabel(&root, "Name", "", 32, Text);
-  name->style.bold = true;
   name->style.wrap = false;
   name->style.autoSize = true;
   name->style.autoSizeMin = 16;
   name->style.autoSizeMax = 32;
-  Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {98, 6}, {-10, 46});
+  Widgets::RectOf(name->gameObject())->SetEdges({0, 0}, {1, 0}, {72, 6}, {-6, 46});
 
   Platform::Label* effect = Widgets::MakeLabel(&root, "Effect", "", 32, Platform::Palette::Cyan);
   effect->style.wrap = false;
   effect->style.autoSize = true;
   effect->style.autoSizeMin = 16;
   effect->style.autoSizeMax = 32;
-  Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {98, 46}, {-10, 88});
+  Widgets::RectOf(effect->gameObject())->SetEdges({0, 0}, {1, 0}, {72, 46}, {-6, 88});
 
   // The buy button is only the look of the press: the place itself takes the pointer.
   Platform::Image* buyLook = Widgets::MakePanel(&root, "Buy", "ui/button", Platform::Palette::Teal);

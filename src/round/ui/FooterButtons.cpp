@@ -28,10 +28,10 @@ using Platform::Widgets;
 
 constexpr float kTabsTop = 20;
 constexpr float kTabHeight = 116;
-constexpr float kTabWidth = 246;
+constexpr float kTabWidth = 252;
 constexpr float kListTop = 152;
-constexpr Platform::Vector2 kCell{336, 150};
-constexpr float kCellSpacing = 12;
+constexpr Platform::Vector2 kCell{344, 150};
+constexpr float kCellSpacing = 8;
 
 void BuildBlank(Platform::GameObject& root) {
   Widgets::RectOf(&root)->sizeDelta = kCell;
@@ -46,7 +46,7 @@ Platform::Button* MakeTab(Platform::GameObject* tabs, const char* name, int inde
                           InRoundFooterButtonEnum type, const char* icon) {
   Platform::GameObject* o = Widgets::MakeNode(tabs, name);
   o->SetActive(false);
-  const float left = 24 + static_cast<float>(index) * (kTabWidth + 16);
+  const float left = 24 + static_cast<float>(index) * (kTabWidth + 8);
   Widgets::RectOf(o)->SetEdges({0, 0}, {0, 0}, {left, kTabsTop},
                                {left + kTabWidth, kTabsTop + kTabHeight});
   Platform::Image* background = o->AddComponent<Platform::Image>();
@@ -55,14 +55,14 @@ Platform::Button* MakeTab(Platform::GameObject* tabs, const char* name, int inde
   Platform::Image* iconImage = Widgets::MakeImage(o, "Icon", Platform::Sprites::Get(icon));
   iconImage->preserveAspect = true;
   iconImage->raycastTarget = false;
-  Widgets::RectOf(iconImage->gameObject())->SetEdges({0, 0}, {0, 1}, {18, 22}, {78, -26});
+  Widgets::RectOf(iconImage->gameObject())->SetEdges({0, 0}, {0, 1}, {14, 26}, {62, -26});
   Platform::Label* caption = Widgets::MakeLabel(o, "Text", name, 34, Platform::Palette::Text);
   caption->style.bold = true;
   caption->style.wrap = false;
   caption->style.autoSize = true;
   caption->style.autoSizeMin = 20;
   caption->style.autoSizeMax = 34;
-  Widgets::RectOf(caption->gameObject())->Stretch(86, 10, 12, 14);
+  Widgets::RectOf(caption->gameObject())->Stretch(68, 10, 12, 14);
   Platform::Button* button = o->AddComponent<Platform::Button>();
   button->targetGraphic = background;
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <utility>
 
+#include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollList.h"
-#include "platform/engine/Input.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIScenarioCommands.h"
 #include "platform/ui/UITestFixture.h"
@@ -99,16 +99,16 @@ TEST_F(UIScenarioCommandsTest, ScrollTurnsTheWheelOverAList) {
 
 TEST_F(UIScenarioCommandsTest, WindowSizeResizesTheWindowButNotBelowTheSmallest) {
   Button* wide = PlaceButton(root, "Wide", 0, 0, 1080, 100);
-  EXPECT_EQ(Run("window-size", {"270", "480"}), "");
-  EXPECT_EQ(Input::windowWidth(), 270);
-  EXPECT_FLOAT_EQ(Widgets::RectOf(wide->gameObject())->ScreenRect().w, 270);
+  EXPECT_EQ(Run("window-size", {"360", "640"}), "");
+  EXPECT_EQ(Input::windowWidth(), 360);
+  EXPECT_FLOAT_EQ(Widgets::RectOf(wide->gameObject())->ScreenRect().w, 360);
 
-  for (const auto& [w, h] : {std::pair{"269", "480"}, {"270", "479"}, {"9000", "9000"}}) {
-    EXPECT_EQ(Run("window-size", {w, h}), "the window size must be from 270x480 to 8192x8192");
+  for (const auto& [w, h] : {std::pair{"359", "640"}, {"360", "639"}, {"9000", "9000"}}) {
+    EXPECT_EQ(Run("window-size", {w, h}), "the window size must be from 360x640 to 8192x8192");
   }
-  EXPECT_EQ(Run("window-size", {"wide", "480"}), "bad window size \"wide\"");
+  EXPECT_EQ(Run("window-size", {"wide", "640"}), "bad window size \"wide\"");
   EXPECT_EQ(Run("window-size", {"540"}), "usage: window-size W H");
-  EXPECT_EQ(Input::windowWidth(), 270);
+  EXPECT_EQ(Input::windowWidth(), 360);
 }
 
 }  // namespace
