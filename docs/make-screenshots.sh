@@ -9,7 +9,7 @@
 # players), the settings panel (settings.png, settings-round.png), the first-start
 # volume panel (first-start.png) and the account panels (login.png,
 # create-account.png, recovery.png) at the default window size (540x960), and the same at the
-# smallest window (270x480) as *-270x480.png. They go into docs/, or into the folder
+# smallest window (360x640) as *-360x640.png. They go into docs/, or into the folder
 # given:
 #   docs/make-screenshots.sh [FOLDER]
 # Every run gives the same pictures: a fixed seed and frame time, a data folder of
@@ -252,7 +252,7 @@ click safeArea/LoginToAccount/Panel/ForgotPassword
 type safeArea/SendRecoveryEmail/Panel/Email "player@example.com"
 frames 2'
 
-for size in 540x960 270x480; do
+for size in 540x960 360x640; do
   shoot landing "$size" 'frames 30'
   shoot consent "$size" 'frames 30' TZ=Europe/Berlin
   shoot offer "$size" "$offer" OVRELUX_CONTENT_DIR="$work/content"
