@@ -559,8 +559,8 @@ TEST_F(ManagerScreensTest, CardEventsDuringTheRebuildsLeaveEachCardExactlyOneWid
 // save: every text of every card stays inside its own box (the name is cut at its box).
 TEST_F(ManagerScreensTest, FortyCardsWithLongNamesKeepEveryTextInsideItsBox) {
   const char* names[] = {"Christopher", "Anastasia", "Kresimira",
-                         "Maximiliana-Konstantina "
-                         "von Hohenzollern-Sigmaringen"};
+                         ("Maximiliana-Konstantina "
+                          "von Hohenzollern-Sigmaringen")};
   for (int i = 0; i < 40; ++i) {
     AddCard(1 + i % 5, static_cast<ManagerRarity>(i % 3), false, names[i % 4]);
   }

@@ -20,7 +20,7 @@ namespace TestSupport {
 template <class T>
 void ExpectSame(const T& a, const T& b, const std::string& where);
 
-namespace detail {
+namespace Detail {
 template <class T>
 struct IsVector : std::false_type {};
 template <class E, class A>
@@ -35,7 +35,7 @@ template <class E>
 struct IsPointer<std::shared_ptr<E>> : std::true_type {};
 template <class E>
 struct IsPointer<std::optional<E>> : std::true_type {};
-}  // namespace detail
+}  // namespace Detail
 
 template <class T>
 void ExpectSame(const T& a, const T& b, const std::string& where) {
@@ -51,15 +51,15 @@ void ExpectSame(const T& a, const T& b, const std::string& where) {
     EXPECT_EQ(a.Ticks, b.Ticks) << where;
   } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     EXPECT_EQ(a, b) << where;
-  } else if constexpr (detail::IsPointer<T>::value) {
+  } else if constexpr (Detail::IsPointer<T>::value) {
     ASSERT_EQ(static_cast<bool>(a), static_cast<bool>(b)) << where << ": one side is empty";
     if (a) ExpectSame(*a, *b, where);
-  } else if constexpr (detail::IsVector<T>::value) {
+  } else if constexpr (Detail::IsVector<T>::value) {
     ASSERT_EQ(a.size(), b.size()) << where;
     for (std::size_t i = 0; i < a.size(); ++i) {
       ExpectSame(a[i], b[i], where + "[" + std::to_string(i) + "]");
     }
-  } else if constexpr (detail::IsMap<T>::value) {
+  } else if constexpr (Detail::IsMap<T>::value) {
     ASSERT_EQ(a.size(), b.size()) << where;
     for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
       ExpectSame(ia->first, ib->first, where + " key");

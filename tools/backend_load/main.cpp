@@ -146,7 +146,7 @@ std::string SaveValue(long sequence, const std::string& padding) {
 
 class LoadRun {
  public:
-  LoadRun(const Options& options, int port) : options_(options), port_(port) {}
+  explicit LoadRun(int port) : port_(port) {}
 
   void RunPlayer(Player& player, int index) {
     httplib::Client client("127.0.0.1", port_);
@@ -293,7 +293,6 @@ class LoadRun {
     if (player.failures++ == 0) player.firstFailure = message;
   }
 
-  const Options& options_;
   int port_;
   std::atomic<bool> stop_{false};
 };
@@ -415,7 +414,7 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < players.size(); ++i) {
     players[i].deviceId = "load-device-" + std::to_string(getpid()) + "-" + std::to_string(i);
   }
-  LoadRun run(options, server->port);
+  LoadRun run(server->port);
   std::vector<std::thread> threads;
   const auto started = Clock::now();
   for (size_t i = 0; i < players.size(); ++i) {

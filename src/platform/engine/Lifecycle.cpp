@@ -1,6 +1,7 @@
 #include "platform/engine/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct State {
   // Every active, enabled behaviour; those not yet started; and those with a
   // FixedUpdate or an Update of their own. A behaviour is in the last three only
   // while it is in the first.
-  StepList lists[kListCount];
+  std::array<StepList, kListCount> lists;
   int passDepth = 0;
 
   int buildDepth = 0;

@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-namespace detail {
+namespace Detail {
 
 enum class WaitKind { None, Seconds, Realtime, EndOfFrame, NextFrame, Until };
 
@@ -30,12 +30,12 @@ struct RoutineState {
   bool stopRequested = false;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 namespace {
 
-using detail::RoutineState;
-using detail::WaitKind;
+using Detail::RoutineState;
+using Detail::WaitKind;
 
 struct Scheduler {
   // Keyed by id, so iteration follows the order in which routines were started.

@@ -10,7 +10,7 @@ namespace Platform {
 
 class Behaviour;
 
-namespace detail {
+namespace Detail {
 struct RoutineState;
 }
 
@@ -40,7 +40,7 @@ struct Coroutine {
 class Routine {
  public:
   struct promise_type {
-    detail::RoutineState* state = nullptr;
+    Detail::RoutineState* state = nullptr;
     std::exception_ptr exception;
 
     Routine get_return_object() {
@@ -150,7 +150,7 @@ class Routines {
 
  private:
   static void Erase(std::uint64_t id);
-  static void Resume(detail::RoutineState* state);
+  static void Resume(Detail::RoutineState* state);
 };
 
 }  // namespace Platform

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own names, declared here so that this header needs no SDL header.
+typedef struct _TTF_Font
+    TTF_Font;  // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
 
 namespace Platform {
 

@@ -28,7 +28,7 @@ std::string ErrorText(int code, const sd_bus_error& error) {
 
 // True when the service reads markup in notification bodies.
 bool ReadsBodyMarkup(sd_bus* bus) {
-  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_error error{nullptr, nullptr, 0};  // SD_BUS_ERROR_NULL
   sd_bus_message* reply = nullptr;
   bool markup = false;
   sd_bus_message* call = nullptr;
@@ -49,7 +49,7 @@ bool ReadsBodyMarkup(sd_bus* bus) {
 
 // One Notify call; empty on success, else why not.
 std::string Notify(sd_bus* bus, const std::string& title, const std::string& body) {
-  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_error error{nullptr, nullptr, 0};  // SD_BUS_ERROR_NULL
   sd_bus_message* call = nullptr;
   sd_bus_message* reply = nullptr;
   int code = sd_bus_message_new_method_call(bus, &call, kService, kObject, kInterface, "Notify");
