@@ -19,7 +19,9 @@
 #include "managers/ui/ManagerScreens.h"
 #include "managers/ui/MergeManagerPrefab.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ObjectPool.h"
+#include "platform/engine/Window.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -564,6 +566,8 @@ TEST_F(ManagerScreensTest, FortyCardsWithLongNamesKeepEveryTextInsideItsBox) {
   for (int i = 0; i < 40; ++i) {
     AddCard(1 + i % 5, static_cast<ManagerRarity>(i % 3), false, names[i % 4]);
   }
+  // At the smallest window the game allows (texts are not set below their floor).
+  Platform::Input::SetWindowSize(Platform::Window::kMinimumWidth, Platform::Window::kMinimumHeight);
   OpenTab();
   ASSERT_EQ(Children(kOwned).size(), 40u);
   Platform::UIEventSystem::LayoutAll();
