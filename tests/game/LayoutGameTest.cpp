@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/BackendWiring.h"
@@ -96,6 +98,8 @@ class LabelChecker {
   }
 
   int labelsChecked() const { return checked_; }
+  // The modal panel on top, or null.
+  const GameObject* top() const { return top_; }
 
  private:
   void Visit(GameObject* object, RectF clip) {
@@ -198,6 +202,7 @@ struct Screen {
   std::string scenario;
   enum class Backend { None, Plain, Boards, Rods } backend = Backend::None;
   const char* timeZone = "UTC";
+  const char* panel = "";  // the modal panel on top, if any (from PanelOf)
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -238,10 +243,9 @@ std::string Managers() {
          "frames 50";
 }
 
-// The rods ladder with three rods bought (the calendar claimed first).
+// The rods ladder with three rods bought.
 std::string Rods() {
-  return "wait-backend\nframes 2\nwait-backend\nframes 2\n" + kClaim +
-         "\nframes 2\nclick MainMenu/Pages/Landing/AddCredits\nclick MainMenu/Header/Rods\n"
+  return "click MainMenu/Pages/Landing/AddCredits\nclick MainMenu/Header/Rods\n"
          "frames 1\nwait-backend" +
          Repeat("click safeArea/Rods/Panel/Buy", 3);
 }
@@ -250,6 +254,42 @@ std::string Settings() { return "click MainMenu/Header/Settings\nframes 2"; }
 
 // Every screen a player meets, reached as docs/make-screenshots.sh reaches them (the
 // first-start volume panel closed first, but where it is the screen).
+// The modal panel each screen shows on top.
+const char* PanelOf(std::string_view screen) {
+  static const std::pair<const char*, const char*> panels[] = {
+      {"Consent", "ConsentPanel"},
+      {"FirstStart", "SetInitVolume"},
+      {"RoundOver", "RoundOver"},
+      {"TierPromotion", "TierPromotion"},
+      {"ResearchChoice", "SelectResearch"},
+      {"Explanation", "UpgradeDetails"},
+      {"Leaderboards", "LeaderBoardSelect"},
+      {"Leaderboard", "Leaderboard"},
+      {"Rods", "Rods"},
+      {"RodsHelp", "RodsHelp"},
+      {"RodsSell", "RodsSellConfirm"},
+      {"Calendar", "DailyReward"},
+      {"ManagerReveal", "NewManagerReveal"},
+      {"ManagerHire", "GetNewManager"},
+      {"ManagerMerge", "MergeManager"},
+      {"ManagerSell", "ManagerSell"},
+      {"Tutorial", "TempBetaTutorial"},
+      {"UpgradeDetails", "UpgradeDetails"},
+      {"Settings", "Settings"},
+      {"CloudSave", "LoadCloudSave"},
+      {"Privacy", "ConsentPanel"},
+      {"FullReset", "FullReset"},
+      {"SettingsRound", "Settings"},
+      {"Login", "LoginToAccount"},
+      {"CreateAccount", "CreateAccount"},
+      {"Recovery", "SendRecoveryEmail"},
+  };
+  for (const auto& [name, panel] : panels) {
+    if (screen == name) return panel;
+  }
+  return "";
+}
+
 std::vector<Screen> Screens() {
   const std::string login = Settings() + "\nclick safeArea/Settings/Panel/Buttons/Login";
   std::string explanation =
@@ -284,9 +324,8 @@ std::vector<Screen> Screens() {
       {"Explanation", explanation},
       {"Leaderboards", "click MainMenu/Header/Leaderboard\nframes 2"},
       {"Leaderboard",
-       "wait-backend\nframes 2\nwait-backend\nframes 2\n" + kClaim +
-           "\nframes 2\nclick MainMenu/Header/Leaderboard\n"
-           "click safeArea/LeaderBoardSelect/Panel/MostMoney\nframes 1\nwait-backend\nframes 2",
+       "click MainMenu/Header/Leaderboard\n"
+       "click safeArea/LeaderBoardSelect/Panel/MostMoney\nframes 1\nwait-backend\nframes 2",
        Screen::Backend::Boards},
       {"Rods", Rods() + "\nframes 2", Screen::Backend::Rods},
       {"RodsHelp", Rods() + "\nclick safeArea/Rods/Panel/Help\nframes 2", Screen::Backend::Rods},
@@ -326,6 +365,7 @@ std::vector<Screen> Screens() {
                                 "type safeArea/CreateAccount/Panel/Email \"ab\"\nframes 2"},
       {"Recovery", login + "\nclick safeArea/LoginToAccount/Panel/ForgotPassword\nframes 2"},
   };
+  for (Screen& screen : screens) screen.panel = PanelOf(screen.name);
   return screens;
 }
 
@@ -402,23 +442,18 @@ class LayoutGameTest : public GameRunTest, public ::testing::WithParamInterface<
     std::string scenario = "frames 10\n";
     const std::string first = std::string(screen.name);
     if (screen.backend != Screen::Backend::None && first != "Calendar") {
-      // The calendar opens above the volume panel once the backend answered.
-      scenario += "wait-backend\nframes 2\nwait-backend\nframes 2\n" + kClaim + "\n";
+      // Against a backend the calendar opens above the volume panel once it answered.
+      scenario += "wait-backend\nframes 2\nwait-backend\nframes 2\n" + kClaim + "\nframes 2\n";
     }
     if (first != "FirstStart" && first != "Calendar") scenario += kWelcome + "\n";
     scenario += "longest-values\nreload-main-scene\n";
-    std::string steps = screen.scenario;
-    if (screen.backend != Screen::Backend::None && first != "Calendar") {
-      // Already waited for and claimed above.
-      const std::string head = "wait-backend\nframes 2\nwait-backend\nframes 2\n" + kClaim;
-      if (steps.rfind(head, 0) == 0) steps = steps.substr(head.size());
-    }
-    scenario += steps + "\nlongest-values\n";
+    scenario += screen.scenario + "\nlongest-values\n";
     ASSERT_EQ(App::ScenarioRunner::Run(scenario, name), "") << name;
 
     LabelChecker checker(name);
     for (const std::string& problem : checker.Check()) ADD_FAILURE() << problem;
     EXPECT_GT(checker.labelsChecked(), 3) << name;
+    EXPECT_EQ(checker.top() != nullptr ? checker.top()->name : "", screen.panel) << name;
   }
 
   void EndRun() {
