@@ -30,6 +30,8 @@ void BuildContainer(Platform::GameObject& root) {
   icon->raycastTarget = false;
   Widgets::RectOf(icon->gameObject())->SetEdges({0, 0}, {0, 0}, {10, 8}, {66, 64});
 
+  // In regular weight and beside a small icon, the longest names ("Dodge Cooldown")
+  // still fit at the smallest text size in the smallest window.
   Platform::Label* name = Widgets::MakeLabel(&root, "Name", "", 32, Text);
   name->style.wrap = false;
   name->style.autoSize = true;

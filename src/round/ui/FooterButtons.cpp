@@ -62,6 +62,7 @@ Platform::Button* MakeTab(Platform::GameObject* tabs, const char* name, int inde
   caption->style.autoSize = true;
   caption->style.autoSizeMin = 20;
   caption->style.autoSizeMax = 34;
+  // Room for "Personnel" at the smallest text size in the smallest window.
   Widgets::RectOf(caption->gameObject())->Stretch(68, 10, 12, 14);
   Platform::Button* button = o->AddComponent<Platform::Button>();
   button->targetGraphic = background;
