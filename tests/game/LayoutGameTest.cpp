@@ -89,7 +89,7 @@ class LabelChecker {
     Platform::UIEventSystem::LayoutAll();
     const std::vector<Platform::UIRoot*> roots = Platform::UIEventSystem::Roots();
     for (auto it = roots.rbegin(); it != roots.rend() && top_ == nullptr; ++it) {
-      top_ = (*it)->TopModal();
+      top_ = (*it)->LaidOutTopModal();
     }
     const RectF window{0, 0, static_cast<float>(Platform::Input::windowWidth()),
                        static_cast<float>(Platform::Input::windowHeight())};

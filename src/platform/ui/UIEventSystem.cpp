@@ -108,7 +108,7 @@ void DrawRoots(Canvas& canvas) {
   const std::vector<UIRoot*> roots = UIEventSystem::Roots();
   GameObject* topModal = nullptr;
   for (auto it = roots.rbegin(); it != roots.rend() && topModal == nullptr; ++it) {
-    topModal = (*it)->TopModal();
+    topModal = (*it)->LaidOutTopModal();
   }
   for (UIRoot* root : roots) root->Draw(canvas, topModal);
 }

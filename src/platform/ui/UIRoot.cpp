@@ -87,7 +87,7 @@ void UIRoot::Visit(GameObject* object, const RectF& parentRect, float sx, float 
   }
 }
 
-GameObject* UIRoot::TopModal() const {
+GameObject* UIRoot::LaidOutTopModal() const {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
     if (it->blocker) return it->object;
   }
@@ -106,7 +106,7 @@ bool IsWithin(const GameObject* object, const GameObject* ancestor) {
 }  // namespace
 
 void UIRoot::Draw(Canvas& canvas, const GameObject* topModal) {
-  if (topModal == nullptr) topModal = TopModal();
+  if (topModal == nullptr) topModal = LaidOutTopModal();
   bool clipped = false;
   RectF current;
   // A modal panel below the top one is not drawn, with all it holds: the top one's

@@ -35,7 +35,7 @@ class UIRoot : public Behaviour {
   // a root above hides all of this root's.
   void Draw(Canvas& canvas, const GameObject* topModal = nullptr);
   // The last modal panel of the last layout, drawn above the others; null when none.
-  GameObject* TopModal() const;
+  GameObject* LaidOutTopModal() const;
   // The object whose graphic is topmost under a point in window pixels, or nullptr.
   GameObject* Raycast(Vector2 windowPoint) const;
   // The topmost shown modal object of the tree (one with an enabled InputBlocker) as
