@@ -93,8 +93,9 @@ lose() {
   wait "$x_pid" 2>/dev/null
   [ "$code" -eq 1 ] || fail "$how: exit $code, expected 1; stderr: $(cat "$WORK/err")"
   local said
-  # One line about the display (the run has no backend, which has a line of its own).
-  said="$(grep '^ovrelux: ' "$WORK/err" | grep -vc 'the backend at .* cannot be reached')"
+  # One line about the display or the window (the run's missing backend and sound
+  # device have lines of their own).
+  said="$(grep '^ovrelux: ' "$WORK/err" | grep -c 'display\|window')"
   [ "$said" -eq 1 ] || fail "$how: $said lines from the game, expected one: $(cat "$WORK/err")"
   grep -q "the game was saved and stops" "$WORK/err" ||
     fail "$how: it does not say the game was saved: $(cat "$WORK/err")"
