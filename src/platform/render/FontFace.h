@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 // SDL_ttf's own names, declared here so that this header needs no SDL header.
-typedef struct _TTF_Font
-    TTF_Font;  // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+typedef struct _TTF_Font TTF_Font;
 
 namespace Platform {
 
