@@ -10,7 +10,7 @@ OVRELUX_PACKAGES=(
   libsystemd-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth procps x11-utils
-  clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev clang-tidy-14
 )
 
 ovrelux_install_deps() {
