@@ -13,7 +13,11 @@
 // shows as the difference.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "managers/GameWideManagerEffects.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +33,23 @@ using Bench::kFrame;
 using Bench::MainScene;
 
 constexpr int kFramesPerRound = 3600;
+
+// A benchmark times only the screen it means to: with another on top (a start-up
+// panel left open, the intended panel not open) it stops with an error.
+bool OnTop(benchmark::State& state, const std::string& expected) {
+  const std::string problem = MainScene::CheckTop(expected);
+  if (problem.empty()) return true;
+  state.SkipWithError(problem.c_str());
+  return false;
+}
+
+// The main scene with the start-up panels closed and a round of `workers` running.
+bool RoundOnTop(benchmark::State& state, int workers) {
+  if (!MainScene::CloseStartUpPanels()) return OnTop(state, "");
+  MainScene::MakeSturdy(workers);
+  MainScene::StartRoundWith(workers);
+  return OnTop(state, "");
+}
 
 // Each iteration steps one frame of a round with `workers`; a new round is started,
 // untimed, when one ends or has run kFramesPerRound frames.
@@ -49,8 +70,7 @@ void StepRounds(benchmark::State& state, int workers) {
 void BM_MainSceneRoundStep(benchmark::State& state) {
   const int workers = static_cast<int>(state.range(0));
   MainScene scene;
-  MainScene::MakeSturdy(workers);
-  MainScene::StartRoundWith(workers);
+  if (!RoundOnTop(state, workers)) return;
   StepRounds(state, workers);
   state.counters["workers"] = static_cast<double>(MainScene::Round().spawnedPersonnel.size());
   state.counters["per_worker_ns"] = benchmark::Counter(
@@ -83,8 +103,9 @@ void BM_RoundObjectsOnlyStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundObjectsOnlyStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// Drawing alone: each iteration steps a frame untimed, then draws it.
-void DrawFrames(benchmark::State& state, int workers) {
+// Drawing alone: each iteration steps a frame untimed, then draws it. The panel on
+// top stays `top` throughout, or the benchmark stops with an error.
+void DrawFrames(benchmark::State& state, int workers, const std::string& top) {
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -94,38 +115,98 @@ void DrawFrames(benchmark::State& state, int workers) {
       MainScene::StartRoundWith(workers);
       frames = 0;
     }
+    if (!OnTop(state, top)) break;
     state.ResumeTiming();
     Platform::RenderSystem::RenderFrame();
   }
 }
 
+// A running round as the player sees it: the start-up panels closed, nothing over it.
 void BM_MainSceneRoundDraw540x960(benchmark::State& state) {
   const int workers = static_cast<int>(state.range(0));
   MainScene scene;
-  MainScene::MakeSturdy(workers);
-  MainScene::StartRoundWith(workers);
-  DrawFrames(state, workers);
+  if (!RoundOnTop(state, workers)) return;
+  DrawFrames(state, workers, "");
   state.counters["workers"] = static_cast<double>(MainScene::Round().spawnedPersonnel.size());
 }
-BENCHMARK(BM_MainSceneRoundDraw540x960)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneRoundDraw540x960)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
-// The round-over panel over the round's last picture: a modal panel that dims
-// everything behind it.
-void BM_MainSceneRoundOverPanelDraw540x960(benchmark::State& state) {
+// A first start's volume panel over a running round of 50 workers: the modal dim with
+// the round moving behind it.
+void BM_MainSceneVolumePanelOverRoundDraw540x960(benchmark::State& state) {
   MainScene scene;
+  if (!OnTop(state, MainScene::kVolumePanel)) return;
   MainScene::MakeSturdy(50);
   MainScene::StartRoundWith(50);
+  if (!OnTop(state, MainScene::kVolumePanel)) return;
+  DrawFrames(state, 50, MainScene::kVolumePanel);
+}
+BENCHMARK(BM_MainSceneVolumePanelOverRoundDraw540x960)->Unit(benchmark::kMillisecond);
+
+// The round-over panel open over the round's last picture: a modal panel that dims
+// everything behind it, after its opening.
+void BM_MainSceneRoundOverPanelDraw540x960(benchmark::State& state) {
+  MainScene scene;
+  if (!RoundOnTop(state, 50)) return;
   Platform::Engine::RunFrames(60, kFrame);
   MainScene::EndRound();  // quitting the round opens the panel too
   Platform::Engine::RunFrames(60, kFrame);
-  DrawFrames(state, 0);
+  if (!OnTop(state, MainScene::kRoundOverPanel)) return;
+  DrawFrames(state, 0, MainScene::kRoundOverPanel);
 }
 BENCHMARK(BM_MainSceneRoundOverPanelDraw540x960)->Unit(benchmark::kMillisecond);
+
+// The first kOpeningFrames frames of the round-over panel as it opens (the dim comes
+// in, the panel grows): each iteration draws one of them, the round ended again every
+// kOpeningFrames. Counters: the median and the 90th percentile of those frames.
+constexpr int kOpeningFrames = 30;
+
+void BM_MainSceneRoundOverOpeningFrames540x960(benchmark::State& state) {
+  MainScene scene;
+  if (!RoundOnTop(state, 50)) return;
+  Platform::Engine::RunFrames(60, kFrame);
+  std::vector<double> times;
+  int frame = kOpeningFrames;
+  for (auto _ : state) {
+    if (frame == kOpeningFrames) {
+      MainScene::EndRound();
+      frame = 0;
+    }
+    Platform::Engine::RunFrame(kFrame);
+    if (!OnTop(state, MainScene::kRoundOverPanel)) break;
+    const auto start = std::chrono::steady_clock::now();
+    Platform::RenderSystem::RenderFrame();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    times.push_back(seconds);
+    if (++frame == kOpeningFrames) {
+      // Back to a running round, drawn, for the next opening.
+      MainScene::CloseStartUpPanels();
+      MainScene::StartRoundWith(50);
+      Platform::Engine::RunFrames(60, kFrame);
+      Platform::RenderSystem::RenderFrame();
+    }
+  }
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+  state.counters["p90_ms"] = times[times.size() * 9 / 10] * 1e3;
+}
+BENCHMARK(BM_MainSceneRoundOverOpeningFrames540x960)
+    ->Iterations(kOpeningFrames * 20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The landing page at rest, drawn.
 void BM_MainSceneLandingDraw540x960(benchmark::State& state) {
   MainScene scene;
-  DrawFrames(state, 0);
+  if (!MainScene::CloseStartUpPanels() && !OnTop(state, "")) return;
+  DrawFrames(state, 0, "");
 }
 BENCHMARK(BM_MainSceneLandingDraw540x960)->Unit(benchmark::kMillisecond);
 
@@ -133,6 +214,7 @@ BENCHMARK(BM_MainSceneLandingDraw540x960)->Unit(benchmark::kMillisecond);
 // with the one shown (and found unchanged, so not drawn).
 void BM_MainSceneLandingAtRestWindowFrame(benchmark::State& state) {
   MainScene scene;
+  if (!MainScene::CloseStartUpPanels() && !OnTop(state, "")) return;
   Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::WhenChanged);
   Platform::Engine::RunFrames(2, kFrame);
   for (auto _ : state) Platform::Engine::RunFrame(kFrame);

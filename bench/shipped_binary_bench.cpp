@@ -11,9 +11,9 @@
 // The time is measured to the moment the game reports the scene (see GameProcess.h);
 // the rest of the run (quitting, the save on the way out) is not timed.
 //
-// A fresh save's round, headless, from the scenario's start-round to the end of its
-// run-until-meltdown: "realtime_factor" is seconds of play (the save's play time
-// grows by the frames' time) per second of wall time.
+// A round, headless, from the scenario's start-round to the end of its
+// run-until-meltdown, from three saves: a first start (no save), a save that exists
+// with no round played, and the careful bot's save after six hours (late game).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -93,19 +93,58 @@ double PlayTime(const std::string& dump) {
   return record["TotalTimePlayed"].get<double>();
 }
 
-void BM_FreshSaveRoundFreshProcess(benchmark::State& state) {
+// The save a headless round starts from.
+enum RoundCase { kRoundFirstStart, kRoundExistingSave, kRoundLateGame };
+
+// The careful bot's save after six hours of play (37 workers), made once a run by the
+// shipped binary itself.
+fs::path LateGameData() {
+  static const GameFolders made("ovrelux-late-game");
+  static const bool played = [] {
+    const Bench::GameRun run = Bench::RunGame(
+        Bench::GameBinary(),
+        {"--headless", "--seed", "1", "--data-dir", made.Data().string(), "--bot", "careful",
+         "--hours", "6"},
+        made.Environment());
+    return run.error.empty();
+  }();
+  return played ? made.Data() : fs::path();
+}
+
+// One round, headless, in a fresh process: from the scenario's start-round to the end
+// of its run-until-meltdown. "realtime_factor" is seconds of play (the save's play
+// time grows by the frames' time) per second of wall time; the goal is 10,000.
+void BM_HeadlessRoundFreshProcess(benchmark::State& state) {
+  const auto which = static_cast<RoundCase>(state.range(0));
   const GameFolders folders("ovrelux-round");
   const fs::path round = folders.File("round.txt");
+  const fs::path makeSave = folders.File("make-save.txt");
   Bench::WriteScenario(round,
                        "frames 3\n"
                        "dump-save /dev/stdout\n"
                        "start-round\n"
                        "run-until-meltdown 3600\n"
                        "dump-save /dev/stdout\n");
+  Bench::WriteScenario(makeSave, "frames 3\nsave\n");
+  const fs::path saved = folders.File("saved");
+  if (which == kRoundExistingSave) {
+    if (const auto made = folders.Run(makeSave); !made.error.empty()) {
+      state.SkipWithError(made.error.c_str());
+      return;
+    }
+    fs::rename(folders.Data(), saved);
+  } else if (which == kRoundLateGame) {
+    if (LateGameData().empty()) {
+      state.SkipWithError("the careful bot could not make the late-game save");
+      return;
+    }
+    fs::copy(LateGameData(), saved, fs::copy_options::recursive);
+  }
   double played = 0;
   double wall = 0;
   for (auto _ : state) {
     fs::remove_all(folders.Data());
+    if (which != kRoundFirstStart) fs::copy(saved, folders.Data(), fs::copy_options::recursive);
     const Bench::GameRun run = folders.Run(round);
     if (!run.error.empty() || run.dumps.size() != 2) {
       state.SkipWithError(run.error.empty() ? "no report from the game" : run.error.c_str());
@@ -119,7 +158,14 @@ void BM_FreshSaveRoundFreshProcess(benchmark::State& state) {
   }
   state.counters["round_seconds"] = played / static_cast<double>(state.iterations());
   state.counters["realtime_factor"] = wall > 0 ? played / wall : 0;
+  static const char* const kLabels[] = {"first start", "existing save", "late game"};
+  state.SetLabel(kLabels[which]);
 }
-BENCHMARK(BM_FreshSaveRoundFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessRoundFreshProcess)
+    ->Arg(kRoundFirstStart)
+    ->Arg(kRoundExistingSave)
+    ->Arg(kRoundLateGame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/save/SaveGameController.h"
 #include "platform/Settings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -18,6 +19,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/CacheFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/InputBlocker.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIRoot.h"
 #include "round/RoundController.h"
 
 namespace Bench {
@@ -58,6 +62,10 @@ class MainScene {
   MainScene(const MainScene&) = delete;
   MainScene& operator=(const MainScene&) = delete;
 
+  // The names of the panels the benchmarks time.
+  static constexpr const char* kVolumePanel = "SetInitVolume";
+  static constexpr const char* kRoundOverPanel = "RoundOver";
+
   static Round::RoundController& Round() { return *Round::RoundController::Instance; }
 
   // Workers that outcool the reactor and outlive the radiation, so that a round
@@ -82,6 +90,51 @@ class MainScene {
   static void EndRound() { Round().EndRound(); }
 
   static bool RoundRunning() { return Round::RoundController::roundInProgress; }
+
+  // The modal panel on top of the screen (the object whose InputBlocker catches a
+  // pointer at the window's centre), or nullptr when what lies there is not modal.
+  // The UI is laid out first: headless, only a drawn frame lays it out.
+  static Platform::GameObject* TopPanel() {
+    Platform::UIEventSystem::LayoutAll();
+    const Platform::Vector2 centre{static_cast<float>(Platform::Input::windowWidth()) / 2,
+                                   static_cast<float>(Platform::Input::windowHeight()) / 2};
+    const auto roots = Platform::UIRoot::ActiveRoots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+      Platform::GameObject* hit = (*root)->Raycast(centre);
+      if (hit == nullptr) continue;
+      for (Platform::GameObject* o = hit; o != nullptr; o = o->parent()) {
+        auto* blocker = o->GetComponent<Platform::InputBlocker>();
+        if (blocker != nullptr && blocker->enabled()) return o;
+      }
+      return nullptr;
+    }
+    return nullptr;
+  }
+  // Its name, or "" with none.
+  static std::string TopPanelName() {
+    Platform::GameObject* top = TopPanel();
+    return top != nullptr ? top->name : std::string();
+  }
+
+  // Closes the panels a start opens over the landing page (the first start's volume
+  // panel and whatever else asks first) as the back key does; true when none is left.
+  static bool CloseStartUpPanels() {
+    for (int i = 0; i < 8 && TopPanel() != nullptr; ++i) {
+      Platform::Input::PushBack();
+      Platform::Engine::RunFrames(30, kFrame);
+    }
+    return TopPanel() == nullptr;
+  }
+
+  // Empty when the panel on top is `expected` ("" for none), else what is wrong: a
+  // benchmark times only the screen it means to.
+  static std::string CheckTop(const std::string& expected) {
+    const std::string top = TopPanelName();
+    if (top == expected) return {};
+    return "the screen to time is not on top: expected " +
+           (expected.empty() ? std::string("no panel") : "the panel " + expected) + ", found " +
+           (top.empty() ? std::string("no panel") : "the panel " + top);
+  }
 
  private:
   Folder folder_;
