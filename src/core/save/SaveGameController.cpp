@@ -27,6 +27,8 @@ struct ControllerState {
   bool saveFailed = false;
   // Replaced values already logged (RecordText), so that saves repeat no record.
   std::set<std::string> reportedReplacements;
+  // A save's text held back until the store's key is derived (SaveGameWhenKeyReady).
+  std::optional<std::string> pending;
   // Bumped by ResetStatics so that a backup answer from before it is ignored.
   unsigned generation = 0;
 };
@@ -65,6 +67,8 @@ std::optional<std::string> RecordText(const SaveGameController::SaveFileModel& r
 }
 
 void WriteLocalFile(const std::string& text) {
+  // This text is the newer one: a held-back save is superseded.
+  State().pending.reset();
   if (!State().store) SaveGameController::Setup();
   const auto error = State().store->Save(SaveGameController::saveFileName, text);
   if (error.Failed()) {
@@ -181,6 +185,32 @@ void SaveGameController::SaveGame() {
   WriteLocalFile(*text);
 }
 
+void SaveGameController::SaveGameWhenKeyReady() {
+  if (!savedGame) {
+    Platform::Debug::LogError("There is no live save record to save.");
+    return;
+  }
+  if (!State().store) Setup();
+  if (!State().store->KeyBeingDerived()) {
+    SaveGame();
+    return;
+  }
+  savedGame->LastTimePlayed = Platform::DateTime::UtcNow();
+  auto text = RecordText(*savedGame);
+  if (!text) return;
+  CloudSaveService().SaveFileToCloudNoWait(*text);
+  State().pending = std::move(*text);
+}
+
+void SaveGameController::WritePendingSave() {
+  auto& state = State();
+  if (!state.pending || (state.store && state.store->KeyBeingDerived())) return;
+  const std::string text = std::move(*state.pending);
+  WriteLocalFile(text);
+}
+
+bool SaveGameController::HasPendingSave() { return State().pending.has_value(); }
+
 void SaveGameController::LoadCloudGame(std::shared_ptr<SaveFileModel> saveFileModel) {
   if (!saveFileModel) {
     Platform::Debug::LogError("No save record was given to load; the live save is unchanged.");
@@ -244,6 +274,7 @@ void SaveGameController::ResetStatics() {
   state.saveProblem.clear();
   state.saveFailed = false;
   state.reportedReplacements.clear();
+  state.pending.reset();
   ++state.generation;
 }
 

@@ -58,6 +58,16 @@ class SaveGameController {
   // Stamps the record, starts its cloud copy and writes the local file before it
   // returns. A failed write is logged and leaves the previous file in place.
   static void SaveGame();
+  // The periodic save: as SaveGame, except that while the key of the file is still
+  // being derived (the first save of a first start comes before it is ready) the
+  // local file is written by WritePendingSave as soon as the key is, with the record
+  // as it stood when the save was asked for, and no frame waits for the key. A later
+  // SaveGame or loaded record replaces a held save.
+  static void SaveGameWhenKeyReady();
+  // Writes a save held back by SaveGameWhenKeyReady once its key is ready; nothing
+  // without one. The shell calls it every frame.
+  static void WritePendingSave();
+  static bool HasPendingSave();
   // Why the game's progress is not being saved (the data folder cannot take the
   // file, a save file could not be opened, the last write failed), or empty. A
   // write that goes through clears it.

@@ -90,13 +90,14 @@ void GameController::Update() {
       Platform::Time::deltaTime() > 0.0f) {
     playedSinceExitSave_ = true;
   }
+  SaveGameController::WritePendingSave();
   if (Platform::Time::timeScale() != 1.0f) return;
   const float frameTime = Platform::Time::deltaTime();
   currentSaveCooldown -= frameTime;
   CountPlayTime(frameTime);
   if (currentSaveCooldown < 0.0f) {
     currentSaveCooldown = saveCooldown;
-    SaveGameController::SaveGame();
+    SaveGameController::SaveGameWhenKeyReady();
   }
 }
 

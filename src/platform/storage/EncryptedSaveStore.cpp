@@ -126,6 +126,15 @@ void EncryptedSaveStore::DeriveKeyAhead() {
   }
 }
 
+bool EncryptedSaveStore::KeyBeingDerived() const {
+  if (!salt_) return false;
+  try {
+    return SaveFileCipher::KeyBeingDerived(settings_.password, *salt_, settings_.iterations);
+  } catch (const std::exception&) {
+    return false;  // the save derives it and reports what fails
+  }
+}
+
 std::string EncryptedSaveStore::FolderProblem() const {
   const fs::path& folder = settings_.folder;
   const std::string name = "The data folder \"" + folder.string() + "\"";

@@ -73,6 +73,9 @@ class EncryptedSaveStore {
   // this store gives a new file. Anything in the way (no readable header, a count
   // beyond AcceptedIterations) just leaves the key to be derived when it is needed.
   void DeriveKeyAhead();
+  // Whether the next Save would wait for the key that DeriveKeyAhead is still
+  // deriving (the salt of the file it writes is known and its key is not yet).
+  bool KeyBeingDerived() const;
   // The entry, from the file or, when that cannot be read, from the backup.
   // NotFound when neither exists; Unreadable when no copy could be read (each was
   // moved aside and logged); Inaccessible when a copy could not be opened and no

@@ -300,6 +300,23 @@ void SaveFileCipher::DeriveKeyAhead(std::string_view password, const Salt& salt,
   });
 }
 
+bool SaveFileCipher::KeyBeingDerived(std::string_view password, const Salt& salt,
+                                     std::uint32_t iterations) {
+  (void)registered;
+  if (iterations < 1 || iterations > kMaxIterations) return false;
+  const Fingerprint fingerprint = FingerprintOf(password, salt, iterations);
+  std::shared_ptr<KeySlot> slot;
+  {
+    KeyCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.keys.find(fingerprint);
+    if (it == cache.keys.end()) return false;
+    slot = it->second;
+  }
+  std::lock_guard lock(slot->mutex);
+  return !slot->ready;
+}
+
 void SaveFileCipher::ClearKeyCache() { Cache().Clear(); }
 
 }  // namespace Platform::Storage

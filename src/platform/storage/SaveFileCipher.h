@@ -67,6 +67,10 @@ class SaveFileCipher {
   // when it is known or already being derived). ClearKeyCache waits for such work
   // and forgets every key (tests).
   static void DeriveKeyAhead(std::string_view password, const Salt& salt, std::uint32_t iterations);
+  // Whether a worker thread is still deriving this key, so that using it now would
+  // wait for it.
+  static bool KeyBeingDerived(std::string_view password, const Salt& salt,
+                              std::uint32_t iterations);
   static void ClearKeyCache();
 };
 

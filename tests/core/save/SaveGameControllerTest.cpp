@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
@@ -121,6 +123,46 @@ TEST_F(SaveGameControllerTest, SaveStartsTheCloudCopyWithTheStampBeforeWritingLo
   EXPECT_EQ(uploaded.LastTimePlayed, now);
   SaveGameController::SaveCloudSave();
   EXPECT_EQ(cloud->uploads.size(), 2u);
+}
+
+// The periodic save of a first start comes before the new file's key is derived: it
+// is held, not waited for, and written once the key is ready with the record as it
+// stood when asked for; a save for leaving in the meantime writes the newer record.
+TEST_F(SaveGameControllerTest, APeriodicSaveBeforeTheKeyIsReadyIsWrittenOnceItIs) {
+  Platform::Settings::Set("saveKdfIterations", 3'000'000);
+  for (const bool leaveFirst : {false, true}) {
+    SCOPED_TRACE(leaveFirst ? "a save for leaving first" : "the key comes first");
+    SaveGameController::ResetStatics();
+    SaveFileCipher::ClearKeyCache();
+    std::filesystem::remove(FilePath());
+    std::filesystem::remove(BackupPath());
+    auto cloud = std::make_shared<FakeCloud>();
+    SaveGameController::SetCloudSaveService(cloud);
+    SaveGameController::Setup();  // starts deriving the new file's key
+    SaveGameController::LoadLocalGame();
+    SaveGameController::AddToGems(7);
+    const auto asked = std::chrono::steady_clock::now();
+    SaveGameController::SaveGameWhenKeyReady();
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    ASSERT_TRUE(SaveGameController::HasPendingSave()) << "the key was ready after " << waited;
+    EXPECT_FALSE(std::filesystem::exists(FilePath()));
+    EXPECT_EQ(cloud->uploads.size(), 1u);  // the cloud copy does not wait
+    SaveGameController::AddToGems(5);      // after the save was asked for
+    if (leaveFirst) {
+      SaveGameController::SaveGame();  // waits for the key
+      EXPECT_FALSE(SaveGameController::HasPendingSave());
+    } else {
+      while (SaveGameController::HasPendingSave()) {
+        SaveGameController::WritePendingSave();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
+    const double expected = SaveGameController::savedGame->Gems - (leaveFirst ? 0 : 5);
+    Restart();
+    EXPECT_EQ(SaveGameController::savedGame->Gems, expected);
+    SaveGameController::WritePendingSave();  // nothing held: nothing written
+  }
 }
 
 TEST_F(SaveGameControllerTest, LoadCloudGameWritesTheRecordAsGivenAndReloadsTheScene) {
