@@ -1,7 +1,9 @@
 #include "core/save/SaveGameController.h"
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/DateTime.h"
 #include "platform/Settings.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/EncryptedSaveStore.h"
@@ -27,8 +30,19 @@ struct ControllerState {
   bool saveFailed = false;
   // Replaced values already logged (RecordText), so that saves repeat no record.
   std::set<std::string> reportedReplacements;
-  // A save's text held back until the store's key is derived (SaveGameWhenKeyReady).
-  std::optional<std::string> pending;
+  // Writes begun, so that only the newest one's outcome is reported.
+  unsigned writes = 0;
+  // The periodic save's write (SaveGameWhenKeyReady) on a thread of its own. The store
+  // is used by one thread at a time: every other use waits for it first.
+  std::thread writer;
+  std::atomic<bool> writing{false};
+
+  ControllerState() = default;
+  ControllerState(const ControllerState&) = delete;
+  ControllerState& operator=(const ControllerState&) = delete;
+  ~ControllerState() {
+    if (writer.joinable()) writer.join();
+  }
   // Bumped by ResetStatics so that a backup answer from before it is ignored.
   unsigned generation = 0;
 };
@@ -66,17 +80,45 @@ std::optional<std::string> RecordText(const SaveGameController::SaveFileModel& r
   }
 }
 
-void WriteLocalFile(const std::string& text) {
-  // This text is the newer one: a held-back save is superseded.
-  State().pending.reset();
-  if (!State().store) SaveGameController::Setup();
-  const auto error = State().store->Save(SaveGameController::saveFileName, text);
+// Waits for the periodic save's write, if one is under way.
+void FinishBackgroundWrite() {
+  if (State().writer.joinable()) State().writer.join();
+}
+
+void ReportWrite(const Platform::Storage::SaveStoreError& error) {
   if (error.Failed()) {
     Platform::Debug::LogError(error.message);
     SaveFailed(error.message);
     return;
   }
   State().saveProblem.clear();
+}
+
+void WriteLocalFile(const std::string& text) {
+  FinishBackgroundWrite();
+  if (!State().store) SaveGameController::Setup();
+  ++State().writes;
+  ReportWrite(State().store->Save(SaveGameController::saveFileName, text));
+}
+
+// The same off the main thread: the save waits there for a key still being derived,
+// and its outcome is reported on the main thread (unless a newer write came first).
+void WriteLocalFileInBackground(std::string text) {
+  FinishBackgroundWrite();
+  auto& state = State();
+  if (!state.store) SaveGameController::Setup();
+  const unsigned write = ++state.writes;
+  const unsigned generation = state.generation;
+  state.writing = true;
+  state.writer =
+      std::thread([store = state.store.get(), text = std::move(text), write, generation] {
+        auto error = store->Save(SaveGameController::saveFileName, text);
+        Platform::MainThreadQueue::Post([error = std::move(error), write, generation] {
+          auto& current = State();
+          if (current.generation == generation && current.writes == write) ReportWrite(error);
+        });
+        State().writing = false;
+      });
 }
 
 void MakeFirstStartRecord() {
@@ -118,6 +160,7 @@ void SaveGameController::Setup() {
 }
 
 void SaveGameController::Setup(SaveStoreSettings settings) {
+  FinishBackgroundWrite();
   saveFileSettings = settings;
   State().store = std::make_unique<EncryptedSaveStore>(std::move(settings));
   // The first load or save finds the key derived, or waits only for what is left.
@@ -134,6 +177,7 @@ void SaveGameController::DeriveKeyAhead() {
 }
 
 void SaveGameController::LoadLocalGame() {
+  FinishBackgroundWrite();
   if (!saveFileSettings) Setup();
   auto& store = *State().store;
   // Known at once when the folder cannot take the save, rather than at the first save.
@@ -185,31 +229,21 @@ void SaveGameController::SaveGame() {
   WriteLocalFile(*text);
 }
 
-void SaveGameController::SaveGameWhenKeyReady() {
+void SaveGameController::SaveGameInBackground() {
   if (!savedGame) {
     Platform::Debug::LogError("There is no live save record to save.");
-    return;
-  }
-  if (!State().store) Setup();
-  if (!State().store->KeyBeingDerived()) {
-    SaveGame();
     return;
   }
   savedGame->LastTimePlayed = Platform::DateTime::UtcNow();
   auto text = RecordText(*savedGame);
   if (!text) return;
   CloudSaveService().SaveFileToCloudNoWait(*text);
-  State().pending = std::move(*text);
+  WriteLocalFileInBackground(std::move(*text));
 }
 
-void SaveGameController::WritePendingSave() {
-  auto& state = State();
-  if (!state.pending || (state.store && state.store->KeyBeingDerived())) return;
-  const std::string text = std::move(*state.pending);
-  WriteLocalFile(text);
-}
+bool SaveGameController::IsWritingInBackground() { return State().writing; }
 
-bool SaveGameController::HasPendingSave() { return State().pending.has_value(); }
+void SaveGameController::FinishBackgroundSave() { FinishBackgroundWrite(); }
 
 void SaveGameController::LoadCloudGame(std::shared_ptr<SaveFileModel> saveFileModel) {
   if (!saveFileModel) {
@@ -262,6 +296,7 @@ ICloudSaveService& SaveGameController::CloudSaveService() {
 }
 
 void SaveGameController::ResetStatics() {
+  FinishBackgroundWrite();
   savedGame.reset();
   saveFileSettings.reset();
   IsNewSave = false;
@@ -274,7 +309,6 @@ void SaveGameController::ResetStatics() {
   state.saveProblem.clear();
   state.saveFailed = false;
   state.reportedReplacements.clear();
-  state.pending.reset();
   ++state.generation;
 }
 

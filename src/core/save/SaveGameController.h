@@ -58,16 +58,17 @@ class SaveGameController {
   // Stamps the record, starts its cloud copy and writes the local file before it
   // returns. A failed write is logged and leaves the previous file in place.
   static void SaveGame();
-  // The periodic save: as SaveGame, except that while the key of the file is still
-  // being derived (the first save of a first start comes before it is ready) the
-  // local file is written by WritePendingSave as soon as the key is, with the record
-  // as it stood when the save was asked for, and no frame waits for the key. A later
-  // SaveGame or loaded record replaces a held save.
-  static void SaveGameWhenKeyReady();
-  // Writes a save held back by SaveGameWhenKeyReady once its key is ready; nothing
-  // without one. The shell calls it every frame.
-  static void WritePendingSave();
-  static bool HasPendingSave();
+  // The periodic save: as SaveGame, but the local file is written on a thread of its
+  // own, so that no frame waits for the write nor for a key still being derived (the
+  // first save of a first start comes before its new key is ready). The record is
+  // the one of the moment it was asked for. Every other use of the file (SaveGame,
+  // a load, a reset) waits for that write first, so a later save always lands after
+  // it; its failure is reported on the main thread as SaveGame's is.
+  static void SaveGameInBackground();
+  // Whether that write is still under way.
+  static bool IsWritingInBackground();
+  // Waits for it (tests, and before leaving).
+  static void FinishBackgroundSave();
   // Why the game's progress is not being saved (the data folder cannot take the
   // file, a save file could not be opened, the last write failed), or empty. A
   // write that goes through clears it.

@@ -90,14 +90,13 @@ void GameController::Update() {
       Platform::Time::deltaTime() > 0.0f) {
     playedSinceExitSave_ = true;
   }
-  SaveGameController::WritePendingSave();
   if (Platform::Time::timeScale() != 1.0f) return;
   const float frameTime = Platform::Time::deltaTime();
   currentSaveCooldown -= frameTime;
   CountPlayTime(frameTime);
   if (currentSaveCooldown < 0.0f) {
     currentSaveCooldown = saveCooldown;
-    SaveGameController::SaveGameWhenKeyReady();
+    SaveGameController::SaveGameInBackground();
   }
 }
 
@@ -137,6 +136,8 @@ void GameController::OnApplicationPause(bool pause) {
 }
 
 void GameController::OnApplicationQuit() {
+  // The periodic save's write is on disk before the program ends.
+  SaveGameController::FinishBackgroundSave();
   // A save made for an earlier leaving counts only if nothing was played since.
   if (hasSavedForExit && !playedSinceExitSave_) return;
   SaveForExit();

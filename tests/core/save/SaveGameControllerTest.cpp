@@ -2,9 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
@@ -126,12 +124,13 @@ TEST_F(SaveGameControllerTest, SaveStartsTheCloudCopyWithTheStampBeforeWritingLo
 }
 
 // The periodic save of a first start comes before the new file's key is derived: it
-// is held, not waited for, and written once the key is ready with the record as it
-// stood when asked for; a save for leaving in the meantime writes the newer record.
-TEST_F(SaveGameControllerTest, APeriodicSaveBeforeTheKeyIsReadyIsWrittenOnceItIs) {
+// is written on a thread of its own, so the frame waits neither for the key nor for
+// the disk, with the record as it stood when asked for; a save for leaving in the
+// meantime waits for it and lands after it.
+TEST_F(SaveGameControllerTest, APeriodicSaveIsWrittenOffTheFrameAndASaveForLeavingLandsAfterIt) {
   Platform::Settings::Set("saveKdfIterations", 3'000'000);
-  for (const bool leaveFirst : {false, true}) {
-    SCOPED_TRACE(leaveFirst ? "a save for leaving first" : "the key comes first");
+  for (const bool leaveAtOnce : {false, true}) {
+    SCOPED_TRACE(leaveAtOnce ? "a save for leaving at once" : "the write finishes first");
     SaveGameController::ResetStatics();
     SaveFileCipher::ClearKeyCache();
     std::filesystem::remove(FilePath());
@@ -141,27 +140,22 @@ TEST_F(SaveGameControllerTest, APeriodicSaveBeforeTheKeyIsReadyIsWrittenOnceItIs
     SaveGameController::Setup();  // starts deriving the new file's key
     SaveGameController::LoadLocalGame();
     SaveGameController::AddToGems(7);
-    const auto asked = std::chrono::steady_clock::now();
-    SaveGameController::SaveGameWhenKeyReady();
-    const double waited =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
-    ASSERT_TRUE(SaveGameController::HasPendingSave()) << "the key was ready after " << waited;
+    SaveGameController::SaveGameInBackground();
+    EXPECT_TRUE(SaveGameController::IsWritingInBackground());
     EXPECT_FALSE(std::filesystem::exists(FilePath()));
     EXPECT_EQ(cloud->uploads.size(), 1u);  // the cloud copy does not wait
     SaveGameController::AddToGems(5);      // after the save was asked for
-    if (leaveFirst) {
-      SaveGameController::SaveGame();  // waits for the key
-      EXPECT_FALSE(SaveGameController::HasPendingSave());
+    double expected = SaveGameController::savedGame->Gems;
+    if (leaveAtOnce) {
+      SaveGameController::SaveGame();
     } else {
-      while (SaveGameController::HasPendingSave()) {
-        SaveGameController::WritePendingSave();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
+      SaveGameController::FinishBackgroundSave();
+      expected -= 5;
     }
-    const double expected = SaveGameController::savedGame->Gems - (leaveFirst ? 0 : 5);
+    EXPECT_FALSE(SaveGameController::IsWritingInBackground());
+    EXPECT_TRUE(SaveGameController::SaveProblem().empty());
     Restart();
     EXPECT_EQ(SaveGameController::savedGame->Gems, expected);
-    SaveGameController::WritePendingSave();  // nothing held: nothing written
   }
 }
 
