@@ -251,6 +251,7 @@ void Canvas::DropTextures() {
   if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
   backdrop_ = nullptr;
   skipNext_ = skipping_ = false;
+  lastBehind_.reset();
   for (auto& [atlas, t] : atlases_) SDL_DestroyTexture(t.texture);
   atlases_.clear();
   caches_->sprites.Clear();
@@ -331,10 +332,15 @@ void Canvas::DimAll(Color dim) {
   }
   FillRect(all, dim);
   // A software renderer blends slowly: the dimmed picture is kept for the frames
-  // that would draw it again.
+  // that would draw it again. It is kept only when what lies behind is what the
+  // last dimmed frame had there: behind a moving scene a copy made every frame would
+  // never be used.
   if (!first || hardware_) return;
   if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
   backdrop_ = nullptr;
+  const bool steady = lastBehind_ && *lastBehind_ == behind;
+  lastBehind_ = behind;
+  if (!steady) return;
   SDL_RenderFlush(renderer_);
   if (surface_ != nullptr) {
     backdrop_ = SDL_CreateTextureFromSurface(renderer_, surface_);
@@ -400,9 +406,12 @@ void Canvas::Clear(Color color) {
   }
   // Behind an unchanged modal dim nothing needs drawing: the kept picture follows.
   skipping_ = std::exchange(skipNext_, false);
-  if (!std::exchange(dimmedLastFrame_, false) && backdrop_ != nullptr) {
-    SDL_DestroyTexture(backdrop_);  // no dim any more: let it go
-    backdrop_ = nullptr;
+  if (!std::exchange(dimmedLastFrame_, false)) {
+    lastBehind_.reset();
+    if (backdrop_ != nullptr) {
+      SDL_DestroyTexture(backdrop_);  // no dim any more: let it go
+      backdrop_ = nullptr;
+    }
   }
   // A clear starts a frame: what the last one did not draw leaves the caches.
   caches_->sprites.NextFrame();

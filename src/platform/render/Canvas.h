@@ -140,6 +140,8 @@ class Canvas {
   // The kept dimmed picture and the signature of what was behind it.
   SDL_Texture* backdrop_ = nullptr;
   std::uint64_t backdropBehind_ = 0;
+  // What lay behind the dim of the last frame drawn with one.
+  std::optional<std::uint64_t> lastBehind_;
   std::optional<std::uint64_t> dimAt_;  // the signing pass's first dim
   bool skipNext_ = false;               // the next frame starts from the backdrop
   bool skipping_ = false;               // drawing calls do nothing until the dim

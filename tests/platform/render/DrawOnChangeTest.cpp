@@ -114,7 +114,10 @@ TEST(DrawOnChangeTest, BehindAModalDimOnlyWhatChangedIsDrawnAgain) {
       {"a sprite behind it", [&] { worker->transform()->localPosition.x += 0.5f; }},
       {"the window's size", [] { Input::SetWindowSize(300, 480); }},
   };
+  // The dimmed picture is kept from the second frame with the same things behind.
   const std::vector<std::uint8_t> first = drawn();
+  EXPECT_FALSE(RenderSystem::Target().KeepsBackdrop());
+  EXPECT_EQ(drawn(), first);
   EXPECT_TRUE(RenderSystem::Target().KeepsBackdrop());
   EXPECT_EQ(drawn(), first);
   for (const Case& c : cases) {
@@ -122,6 +125,14 @@ TEST(DrawOnChangeTest, BehindAModalDimOnlyWhatChangedIsDrawnAgain) {
     const std::vector<std::uint8_t> picture = drawn();
     EXPECT_EQ(picture, drawn()) << c.what;  // once more, from what was kept
     EXPECT_EQ(picture, fresh()) << c.what;
+  }
+  // Behind a scene that moves every frame nothing is kept, and every picture is
+  // still the one drawn afresh.
+  for (int i = 0; i < 3; ++i) {
+    worker->transform()->localPosition.x -= 0.25f;
+    const std::vector<std::uint8_t> picture = drawn();
+    EXPECT_FALSE(RenderSystem::Target().KeepsBackdrop());
+    EXPECT_EQ(picture, fresh());
   }
   // Without the modal nothing is kept.
   modal->gameObject()->SetActive(false);
