@@ -106,6 +106,12 @@ BENCHMARK(BM_RoundObjectsOnlyStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosec
 // Drawing alone: each iteration steps a frame untimed, then draws it. The panel on
 // top stays `top` throughout, or the benchmark stops with an error.
 void DrawFrames(benchmark::State& state, int workers, const std::string& top) {
+  // Untimed: the first drawn frames fill the canvas's caches, as the frames a
+  // player saw before did.
+  for (int i = 0; i < 3; ++i) {
+    Platform::Engine::RunFrame(kFrame);
+    Platform::RenderSystem::RenderFrame();
+  }
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -169,6 +175,15 @@ void BM_MainSceneRoundOverOpeningFrames540x960(benchmark::State& state) {
   MainScene scene;
   if (!RoundOnTop(state, 50)) return;
   Platform::Engine::RunFrames(60, kFrame);
+  // The first opening of a run also paints the panel's pictures into the caches, as
+  // a player's first round-over of a run does: timed are the later ones.
+  MainScene::EndRound();
+  Platform::Engine::RunFrames(kOpeningFrames, kFrame);
+  Platform::RenderSystem::RenderFrame();
+  if (!MainScene::PressOnTopPanel("Home") || !OnTop(state, "")) return;
+  MainScene::StartRoundWith(50);
+  Platform::Engine::RunFrames(60, kFrame);
+  Platform::RenderSystem::RenderFrame();
   std::vector<double> times;
   int frame = kOpeningFrames;
   for (auto _ : state) {
@@ -185,8 +200,9 @@ void BM_MainSceneRoundOverOpeningFrames540x960(benchmark::State& state) {
     state.SetIterationTime(seconds);
     times.push_back(seconds);
     if (++frame == kOpeningFrames) {
-      // Back to a running round, drawn, for the next opening.
-      MainScene::CloseStartUpPanels();
+      // Home, as a player leaves the panel, and a new round, drawn, for the next
+      // opening.
+      if (!MainScene::PressOnTopPanel("Home") || !OnTop(state, "")) break;
       MainScene::StartRoundWith(50);
       Platform::Engine::RunFrames(60, kFrame);
       Platform::RenderSystem::RenderFrame();

@@ -101,11 +101,11 @@ enum RoundCase { kRoundFirstStart, kRoundExistingSave, kRoundLateGame };
 fs::path LateGameData() {
   static const GameFolders made("ovrelux-late-game");
   static const bool played = [] {
-    const Bench::GameRun run = Bench::RunGame(
-        Bench::GameBinary(),
-        {"--headless", "--seed", "1", "--data-dir", made.Data().string(), "--bot", "careful",
-         "--hours", "6"},
-        made.Environment());
+    const Bench::GameRun run =
+        Bench::RunGame(Bench::GameBinary(),
+                       {"--headless", "--seed", "1", "--data-dir", made.Data().string(), "--bot",
+                        "careful", "--hours", "6"},
+                       made.Environment());
     return run.error.empty();
   }();
   return played ? made.Data() : fs::path();

@@ -19,6 +19,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/CacheFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputBlocker.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRoot.h"
@@ -124,6 +125,21 @@ class MainScene {
       Platform::Engine::RunFrames(30, kFrame);
     }
     return TopPanel() == nullptr;
+  }
+
+  // Presses the button `name` of the panel on top, as a tap does, and runs a second
+  // of frames; false when the panel on top has no such button.
+  static bool PressOnTopPanel(const std::string& name) {
+    Platform::GameObject* top = TopPanel();
+    if (top == nullptr) return false;
+    for (Platform::Button* button : top->GetComponentsInChildren<Platform::Button>()) {
+      if (button->gameObject()->name == name) {
+        button->Press();
+        Platform::Engine::RunFrames(60, kFrame);
+        return true;
+      }
+    }
+    return false;
   }
 
   // Empty when the panel on top is `expected` ("" for none), else what is wrong: a
