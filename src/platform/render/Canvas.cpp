@@ -226,11 +226,32 @@ std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
   return std::unique_ptr<Canvas>(new Canvas(renderer, surface, false, SDL_PIXELFORMAT_RGBA32));
 }
 
+namespace {
+
+// SDL shows a software renderer's picture through a texture of an OpenGL renderer
+// when it can ("framebuffer acceleration"). Where no hardware renderer is wanted or
+// found, that OpenGL is a software one too (llvmpipe under Xvfb), and every frame
+// would be drawn twice on the CPU: the software renderer's window is shown as a plain
+// window surface instead, unless the hint was set from outside.
+void ShowSoftwareFramesPlainly() {
+  if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
+  // Asked for by name, SDL makes its software renderer whatever the flags say.
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      driver != nullptr && SDL_strcasecmp(driver, "software") == 0) {
+    ShowSoftwareFramesPlainly();
+  }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) {
     Debug::LogWarning(std::string("No hardware renderer (") + SDL_GetError() +
                       "); drawing in software");
+    ShowSoftwareFramesPlainly();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer == nullptr) {
