@@ -168,7 +168,8 @@ BENCHMARK(BM_MainSceneRoundOverPanelDraw540x960)->Unit(benchmark::kMillisecond);
 
 // The first kOpeningFrames frames of the round-over panel as it opens (the dim comes
 // in, the panel grows): each iteration draws one of them, the round ended again every
-// kOpeningFrames. Counters: the median and the 90th percentile of those frames.
+// kOpeningFrames. Counters: the median, the 90th percentile and the slowest of
+// those frames.
 constexpr int kOpeningFrames = 30;
 
 void BM_MainSceneRoundOverOpeningFrames540x960(benchmark::State& state) {
@@ -212,6 +213,7 @@ void BM_MainSceneRoundOverOpeningFrames540x960(benchmark::State& state) {
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2] * 1e3;
   state.counters["p90_ms"] = times[times.size() * 9 / 10] * 1e3;
+  state.counters["max_ms"] = times.back() * 1e3;
 }
 BENCHMARK(BM_MainSceneRoundOverOpeningFrames540x960)
     ->Iterations(kOpeningFrames * 20)
