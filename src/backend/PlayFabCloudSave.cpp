@@ -11,6 +11,8 @@
 #include "backend/PlayFabPlayerData.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
+#include "platform/FileInput.h"
+#include "platform/FileOutput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
@@ -39,6 +41,9 @@ const bool registered = Platform::StaticRegistry::Register(&PlayFabCloudSave::Re
 std::filesystem::path HoldFile() {
   return Platform::DataFolder::Get() / PlayFabCloudSave::kHoldFileName;
 }
+
+// The marker is empty; anything up to this is still taken as one.
+constexpr std::size_t kMaxHoldFileBytes = 1024;
 
 void Upload(std::string saveJson) {
   auto pending = PlayFabCloudSave::SaveTextToCloud(std::move(saveJson));
@@ -158,14 +163,13 @@ void PlayFabCloudSave::HoldUploadsForChoice() {
   auto& state = State();
   state.held = true;
   state.waiting.reset();
-  // Owner-only, like everything in the data folder.
-  const int marker = ::open(HoldFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (marker >= 0) {
-    ::close(marker);
-  } else {
-    Platform::Debug::LogWarning(
-        "The cloud-or-local choice cannot be noted in the data folder; the cloud copy is held for "
-        "this run only.");
+  // Owner-only (0600), like everything in the data folder.
+  const std::filesystem::path marker = HoldFile();
+  const auto noted = Platform::FileOutput::Append(marker, {}, kMaxHoldFileBytes);
+  if (noted.outcome == Platform::FileOutput::Outcome::Failed) {
+    Platform::Debug::LogWarning("The cloud-or-local choice cannot be noted in \"" +
+                                marker.string() + "\": " + noted.reason +
+                                ". The cloud copy is held for this run only.");
   }
   UploadHeldForChoice.Raise();
 }
@@ -173,8 +177,15 @@ void PlayFabCloudSave::HoldUploadsForChoice() {
 bool PlayFabCloudSave::IsUploadHeldForChoice() {
   auto& state = State();
   if (!state.held) {
-    std::error_code error;
-    state.held = std::filesystem::exists(HoldFile(), error);
+    const std::filesystem::path marker = HoldFile();
+    const auto found = Platform::FileInput::Read(marker, kMaxHoldFileBytes);
+    state.held = found.outcome != Platform::FileInput::Outcome::Missing;
+    if (!found.Ok() && *state.held && found.outcome != Platform::FileInput::Outcome::TooLarge) {
+      // Something is there: the choice may be pending, so nothing overwrites the cloud copy.
+      Platform::Debug::LogError("The cloud-or-local choice marker \"" + marker.string() +
+                                "\" cannot be read: " + found.reason +
+                                ". The cloud copy is held until the choice is made.");
+    }
   }
   return *state.held;
 }

@@ -1,11 +1,11 @@
 #include "platform/services/AnalyticsService.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
 #include <utility>
 
 #include "platform/DateTime.h"
+#include "platform/FileOutput.h"
+#include "platform/engine/Log.h"
 
 namespace Platform {
 
@@ -82,11 +82,11 @@ void AnalyticsService::LogEvent(std::string_view name) {
 
 void AnalyticsService::Append(const std::string& line) {
   const std::lock_guard lock(mutex_);
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file_, error);
-  if (!error && size + line.size() + 1 > kLargestFile) return;
-  std::ofstream out(file_, std::ios::app);
-  out << line << '\n';
+  const FileOutput output = FileOutput::Append(file_, line + "\n", kLargestFile);
+  if (output.outcome != FileOutput::Outcome::Failed || reportedFailure_) return;
+  reportedFailure_ = true;  // once: events come often
+  Debug::LogWarning("The analytics file \"" + file_.string() + "\" cannot be written: " +
+                    output.reason + ". Analytics events are not recorded.");
 }
 
 }  // namespace Platform

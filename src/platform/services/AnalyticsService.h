@@ -72,6 +72,7 @@ class AnalyticsService {
   DependencyStatus checkAnswer_;
   mutable std::mutex mutex_;
   bool collection_ = true;
+  bool reportedFailure_ = false;
   std::vector<std::thread> checks_;
 };
 

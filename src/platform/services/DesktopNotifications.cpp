@@ -115,9 +115,8 @@ DesktopNotifications::DesktopNotifications(fs::path file,
 }
 
 void DesktopNotifications::Load() {
-  std::error_code missing;
-  if (!fs::exists(file_, missing)) return;
   const FileInput input = FileInput::Read(file_, kFileLimits.maxBytes);
+  if (input.outcome == FileInput::Outcome::Missing) return;
   std::string problem = input.Ok() ? std::string() : input.reason;
   if (problem.empty()) {
     try {
@@ -162,7 +161,10 @@ void DesktopNotifications::Store() const {
   // Written beside the file and renamed over it: a stop halfway leaves the old one.
   fs::path temporary = file_;
   temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Made afresh, so that nothing found at its name (a named pipe) is written through.
+  ::unlink(temporary.c_str());
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   bool ok = fd >= 0;
   const int openError = errno;
   if (ok) {

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/FileInput.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
 
@@ -91,28 +93,35 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// The largest cache file read: the sprite atlas's pixels (16 MiB) with room to spare.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+
 // Opens `name` in the cache and checks its header against `key`; returns the open
-// file and the payload's size and checksum, or -1.
-int OpenChecked(std::string_view name, const CacheFile::Key& key, std::uint64_t& size,
-                std::uint64_t& checksum) {
+// file and the payload's size and checksum, or nothing. Only a regular file is
+// opened (a named pipe in its place never blocks); one that is there but cannot be
+// read is reported, and made afresh like a stale one.
+std::optional<FileInput::Opened> OpenChecked(std::string_view name, const CacheFile::Key& key,
+                                             std::uint64_t& size, std::uint64_t& checksum) {
   const fs::path folder = CacheFolder::Get();
-  if (folder.empty()) return -1;
-  const int fd = ::open((folder / name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (folder.empty()) return std::nullopt;
+  const fs::path path = folder / name;
+  FileInput::Opened file = FileInput::Open(path, kMaxFileBytes);
+  if (!file.Ok()) {
+    if (file.outcome != FileInput::Outcome::Missing) {
+      Debug::LogWarning("The cache file \"" + path.string() + "\" cannot be read: " + file.reason +
+                        ". What it holds is made afresh.");
+    }
+    return std::nullopt;
+  }
   std::uint8_t header[kHeaderSize];
-  struct stat info {};
-  const bool ok = ReadAll(fd, header, kHeaderSize) && ::fstat(fd, &info) == 0 &&
-                  std::memcmp(header, kMagic, 8) == 0 && header[8] == kFormatVersion &&
-                  header[9] == 0 && header[10] == 0 && header[11] == 0 &&
-                  std::memcmp(header + 12, key.data(), key.size()) == 0;
+  const bool ok = ReadAll(file.fd(), header, kHeaderSize) && std::memcmp(header, kMagic, 8) == 0 &&
+                  header[8] == kFormatVersion && header[9] == 0 && header[10] == 0 &&
+                  header[11] == 0 && std::memcmp(header + 12, key.data(), key.size()) == 0;
   size = GetU64(header + 44);
   checksum = GetU64(header + 52);
   // The file's length must match what its header says: a cut-short file is damaged.
-  if (!ok || static_cast<std::uint64_t>(info.st_size) != kHeaderSize + size) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  if (!ok || file.size != kHeaderSize + size) return std::nullopt;
+  return file;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -268,29 +277,26 @@ const std::string& CacheFile::CodeVersion() {
 
 std::optional<std::vector<std::uint8_t>> CacheFile::Read(std::string_view name, const Key& key) {
   std::uint64_t size = 0, checksum = 0;
-  const int fd = OpenChecked(name, key, size, checksum);
-  if (fd < 0) return std::nullopt;
+  const auto file = OpenChecked(name, key, size, checksum);
+  if (!file) return std::nullopt;
   std::vector<std::uint8_t> payload;
   bool ok = false;
   try {
     payload.resize(size);
-    ok = ReadAll(fd, payload.data(), payload.size()) && Checksum(payload) == checksum;
+    ok = ReadAll(file->fd(), payload.data(), payload.size()) && Checksum(payload) == checksum;
   } catch (const std::bad_alloc&) {
     ok = false;
   }
-  ::close(fd);
   if (!ok) return std::nullopt;
   return payload;
 }
 
 bool CacheFile::ReadInto(std::string_view name, const Key& key, std::span<std::uint8_t> out) {
   std::uint64_t size = 0, checksum = 0;
-  const int fd = OpenChecked(name, key, size, checksum);
-  if (fd < 0) return false;
-  const bool ok =
-      size == out.size() && ReadAll(fd, out.data(), out.size()) && Checksum(out) == checksum;
-  ::close(fd);
-  return ok;
+  const auto file = OpenChecked(name, key, size, checksum);
+  if (!file) return false;
+  return size == out.size() && ReadAll(file->fd(), out.data(), out.size()) &&
+         Checksum(out) == checksum;
 }
 
 bool CacheFile::Write(std::string_view name, const Key& key,

@@ -30,7 +30,9 @@ class CacheFolder {
 // checksum. Reading gives nothing when the file is missing, was made for another
 // key, or is damaged or cut short; writing goes to a temporary file that is renamed
 // into place, so a reader never sees half a file. A write that fails leaves no
-// cache, and nothing else.
+// cache, and nothing else. Only regular files of at most 64 MiB are read; something
+// else in a file's place (a named pipe, a folder, a file it may not read) is
+// reported as a warning and its payload made afresh.
 class CacheFile {
  public:
   using Key = std::array<std::uint8_t, 32>;

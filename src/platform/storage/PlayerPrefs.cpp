@@ -6,13 +6,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "platform/DateTime.h"
+#include "platform/FileInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
@@ -23,9 +22,19 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, std::int64_t, std::less<>>;
 
+// Far more than any set of preferences; a larger file is damaged.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+
 std::optional<Values>& Cached() {
   static std::optional<Values> values;
   return values;
+}
+
+// Why the file in place could not be read at all (empty: it could, or there is
+// none). Such a file is the player's and is never written over.
+std::string& Unreadable() {
+  static std::string reason;
+  return reason;
 }
 
 const bool registered = StaticRegistry::Register(&PlayerPrefs::ResetStatics);
@@ -46,11 +55,22 @@ void MoveAside(const fs::path& path, const std::string& why) {
 
 Values Read() {
   const fs::path path = FilePath();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  const FileInput input = FileInput::Read(path, kMaxFileBytes);
+  switch (input.outcome) {
+    case FileInput::Outcome::Ok:
+      break;
+    case FileInput::Outcome::Missing:
+      return {};
+    case FileInput::Outcome::TooLarge:  // read, and no preferences are that large: damage
+      MoveAside(path, input.reason);
+      return {};
+    default:
+      Unreadable() = input.reason;
+      Debug::LogError("The preferences file \"" + path.string() + "\" cannot be read: " +
+                      input.reason + ". The preferences of this run are not saved.");
+      return {};
+  }
+  const nlohmann::json json = nlohmann::json::parse(input.bytes, nullptr, false);
   if (!json.is_object()) {
     MoveAside(path, "not a JSON object");
     return {};
@@ -110,9 +130,18 @@ bool PlayerPrefs::Save() {
   for (const auto& [key, value] : Live()) json[key] = value;
   const std::string bytes = json.dump(2) + "\n";
   const fs::path path = FilePath();
+  Live();
+  if (!Unreadable().empty()) {
+    Debug::LogError("The preferences are not written to \"" + path.string() +
+                    "\": the file in its place cannot be read (" + Unreadable() + ").");
+    return false;
+  }
   fs::path temporary = path;
   temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Made afresh, so that nothing found at its name (a named pipe) is written through.
+  ::unlink(temporary.c_str());
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   bool ok = fd >= 0;
   if (ok) {
     ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -127,6 +156,9 @@ bool PlayerPrefs::Save() {
   return false;
 }
 
-void PlayerPrefs::ResetStatics() { Cached().reset(); }
+void PlayerPrefs::ResetStatics() {
+  Cached().reset();
+  Unreadable().clear();
+}
 
 }  // namespace Platform

@@ -10,8 +10,10 @@ namespace Platform {
 // in the data folder. They are read from the file on first use; changes stay in
 // memory until Save(), which writes every value at once (a temporary file in the
 // same folder, flushed, then renamed over the old one), so a crash leaves either the
-// old set or the new one. A file that cannot be read is logged, moved aside and
-// counts as empty.
+// old set or the new one. A damaged file (not an object of whole numbers, larger
+// than 1 MiB) is logged, moved aside and counts as empty. One that cannot be read at
+// all (no permission, a folder or a named pipe in its place) is logged, counts as
+// empty and is left as it is: the values of that run are never saved over it.
 class PlayerPrefs {
  public:
   static bool HasKey(std::string_view key);
