@@ -68,8 +68,11 @@ Pending<bool> PlayFabLogin::Login() { return LoginWithAndroidDeviceId(); }
 Pending<bool> PlayFabLogin::LoginWithAndroidDeviceId() {
   (void)registered;
   const SignInUnderWay underWay;
+  // No id when the stored one cannot be read (logged): no sign-in with another.
+  std::optional<std::string> id = Platform::Device::UniqueIdentifier();
+  if (!id) co_return false;
   const auto answer = co_await PlayFabService::Client().LoginWithAndroidDeviceID(
-      Platform::Device::UniqueIdentifier(), true, requestParams);
+      std::move(*id), true, requestParams);
   if (!answer.ok()) co_return false;
   Login(answer.value);
   co_return true;
@@ -94,8 +97,9 @@ void PlayFabLogin::SetAccountCreated(bool state) { Platform::StartNoWait(WriteAc
 
 Pending<bool> PlayFabLogin::LinkToAndroidDeviceID() {
   PlayFabPlayerData::Gate();
-  const auto answer = co_await PlayFabService::Client().LinkAndroidDeviceID(
-      Platform::Device::UniqueIdentifier(), true);
+  std::optional<std::string> id = Platform::Device::UniqueIdentifier();
+  if (!id) co_return false;
+  const auto answer = co_await PlayFabService::Client().LinkAndroidDeviceID(std::move(*id), true);
   if (!answer.ok()) co_return false;
   if (!PlayFabEventController::AccountLinked.Empty()) PlayFabEventController::FireAccountLinked();
   co_return true;

@@ -6,26 +6,32 @@
 namespace Backend {
 
 PlayFabLogin::Pending PlayFabLogin::LoginCustomIdRequest() {
-  const auto answer = co_await PlayFabService::Client().LoginWithCustomID(
-      Platform::Device::CustomIdentifier(), true, requestParams);
-  if (!answer.ok()) {
-    entityId = "";
-    entityType = "";
-    co_return false;
+  // No id when the stored one cannot be read (logged): no sign-in with another.
+  if (std::optional<std::string> id = Platform::Device::CustomIdentifier()) {
+    const auto answer =
+        co_await PlayFabService::Client().LoginWithCustomID(std::move(*id), true, requestParams);
+    if (answer.ok()) {
+      Login(answer.value);
+      co_return true;
+    }
   }
-  Login(answer.value);
-  co_return true;
+  entityId = "";
+  entityType = "";
+  co_return false;
 }
 
 PlayFabLogin::Pending PlayFabLogin::LinkWithCustomIdRequest() {
-  const auto answer =
-      co_await PlayFabService::Client().LinkCustomID(Platform::Device::CustomIdentifier(), true);
+  std::optional<std::string> id = Platform::Device::CustomIdentifier();
+  if (!id) co_return false;
+  const auto answer = co_await PlayFabService::Client().LinkCustomID(std::move(*id), true);
   co_return answer.ok();
 }
 
 PlayFabLogin::Pending PlayFabLogin::LoginWithIosDeviceID() {
-  const auto answer = co_await PlayFabService::Client().LoginWithIOSDeviceID(
-      Platform::Device::UniqueIdentifier(), true, requestParams);
+  std::optional<std::string> id = Platform::Device::UniqueIdentifier();
+  if (!id) co_return false;
+  const auto answer =
+      co_await PlayFabService::Client().LoginWithIOSDeviceID(std::move(*id), true, requestParams);
   if (!answer.ok()) co_return false;
   Login(answer.value);
   co_return true;
@@ -33,8 +39,9 @@ PlayFabLogin::Pending PlayFabLogin::LoginWithIosDeviceID() {
 
 PlayFabLogin::Pending PlayFabLogin::LinkWithIosDeviceId() {
   PlayFabPlayerData::Gate();
-  const auto answer =
-      co_await PlayFabService::Client().LinkIOSDeviceID(Platform::Device::UniqueIdentifier(), true);
+  std::optional<std::string> id = Platform::Device::UniqueIdentifier();
+  if (!id) co_return false;
+  const auto answer = co_await PlayFabService::Client().LinkIOSDeviceID(std::move(*id), true);
   if (!answer.ok()) co_return false;
   PlayFabEventController::FireAccountLinked();
   co_return true;

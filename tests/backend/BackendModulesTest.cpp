@@ -161,7 +161,8 @@ TEST_F(BackendModulesTest, TheCustomIdSignInIsPerInstall) {
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_NE(Platform::Device::CustomIdentifier(), Platform::Device::UniqueIdentifier());
+  EXPECT_NE(Platform::Device::CustomIdentifier().value(),
+            Platform::Device::UniqueIdentifier().value());
   EXPECT_TRUE(Await(PlayFabLogin::LinkWithCustomIdRequest()).value());
 
   Platform::Device::ResetStatics();  // the next run of the same install
@@ -176,7 +177,7 @@ TEST_F(BackendModulesTest, TheCustomIdSignInIsPerInstall) {
 
   const auto sent = Bodies("/Client/LoginWithCustomID");
   ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent[0]["CustomId"], Platform::Device::CustomIdentifier());
+  EXPECT_EQ(sent[0]["CustomId"], Platform::Device::CustomIdentifier().value());
   EXPECT_EQ(sent[0]["CreateAccount"], true);
   EXPECT_EQ(sent[0]["InfoRequestParameters"]["GetPlayerProfile"], true);
 }
@@ -201,7 +202,7 @@ TEST_F(BackendModulesTest, TheOtherDeviceSignInAndLink) {
   EXPECT_EQ(linked, 1);
   EXPECT_EQ(Bodies("/Client/LinkIOSDeviceID")[0]["ForceLink"], true);
   EXPECT_EQ(Bodies("/Client/LoginWithIOSDeviceID")[0]["DeviceId"],
-            Platform::Device::UniqueIdentifier());
+            Platform::Device::UniqueIdentifier().value());
 }
 
 // A statistic set by the player shows on the board around them; an error answer

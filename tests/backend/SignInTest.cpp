@@ -78,7 +78,7 @@ TEST_F(SignInTest, TheConnectSequenceSignsInReadsTheFlagAndMergesTheStoredLog) {
         return TestSupport::FakeBackend::NoAnswer("Couldn't connect to server");
       };
     }
-    backend->deviceOwners[Platform::Device::UniqueIdentifier()] = "P1";
+    backend->deviceOwners[Platform::Device::UniqueIdentifier().value()] = "P1";
     auto& account = backend->accounts["P1"];
     account.playFabId = "P1";
     if (c.flag) account.data["accountCreated"] = *c.flag;
@@ -102,7 +102,7 @@ TEST_F(SignInTest, TheConnectSequenceSignsInReadsTheFlagAndMergesTheStoredLog) {
 }
 
 TEST_F(SignInTest, AStoredLogThatCannotBeReadFailsTheSequenceAndKeepsTheList) {
-  backend->deviceOwners[Platform::Device::UniqueIdentifier()] = "P1";
+  backend->deviceOwners[Platform::Device::UniqueIdentifier().value()] = "P1";
   backend->accounts["P1"] = {"P1", std::nullopt, "", "", "", {{"Log File", R"({"$type":"X"})"}}};
   Log(1);
   const auto connected = Settle(Connect());
@@ -195,7 +195,7 @@ TEST_F(SignInTest, AnEmailSignInSwitchesLinksMigratesAndHoldsTheCloudUpload) {
   ASSERT_TRUE(signedIn.succeeded()) << signedIn.failure();
   EXPECT_TRUE(signedIn.value());
   EXPECT_EQ(PlayFabLogin::playfabId, "P9");
-  EXPECT_EQ(backend->deviceOwners.at(Platform::Device::UniqueIdentifier()), "P9");
+  EXPECT_EQ(backend->deviceOwners.at(Platform::Device::UniqueIdentifier().value()), "P9");
   EXPECT_EQ(linkedEvents, 1);
   EXPECT_EQ(backend->AccountOf("P9").data.at("accountCreated"), "true");  // the new session's
   EXPECT_TRUE(PlayFabLogin::AccountCreated);

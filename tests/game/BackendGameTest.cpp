@@ -29,8 +29,8 @@ bool HasRecord(const std::string& text) {
 TEST_F(BackendGameTest, TheFirstStartCreatesTheAccountAndASaveSendsTheRecordWithTheErrorLog) {
   StartGame(dataA.Path());
   ASSERT_TRUE(PlayFabLogin::IsConnectedToPlayfab());
-  const Json account =
-      server.Admin("FindAccount", {{"AndroidDeviceId", Platform::Device::UniqueIdentifier()}});
+  const Json account = server.Admin(
+      "FindAccount", {{"AndroidDeviceId", Platform::Device::UniqueIdentifier().value()}});
   ASSERT_TRUE(account.is_object());
   EXPECT_EQ(account["PlayFabId"], *PlayFabLogin::playfabId);
   EXPECT_FALSE(PlayFabLogin::AccountCreated);
@@ -76,9 +76,11 @@ TEST_F(BackendGameTest, AnEmailAccountCarriesTheGameToASecondDataFolderExactly) 
   EXPECT_TRUE(signedIn.value());
   EXPECT_EQ(*PlayFabLogin::playfabId, firstAccount);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(server.Admin("FindAccount", {{"AndroidDeviceId", Platform::Device::UniqueIdentifier()}})
-                .value("PlayFabId", ""),
-            firstAccount)
+  EXPECT_EQ(
+      server
+          .Admin("FindAccount", {{"AndroidDeviceId", Platform::Device::UniqueIdentifier().value()}})
+          .value("PlayFabId", ""),
+      firstAccount)
       << "the device is linked to the e-mail account";
   EXPECT_GE(server.Requests("/CloudScript/ExecuteFunction"), 1) << "MigrateAccount";
 

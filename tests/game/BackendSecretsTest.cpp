@@ -52,7 +52,7 @@ TEST_F(BackendGameTest, NoSecretReachesALogTheUploadedErrorLogOrTheServersDataFi
     const auto& client = Backend::PlayFabService::Client();
     if (!client.SessionTicketForTests().empty()) secrets.insert(client.SessionTicketForTests());
     if (!client.EntityTokenForTests().empty()) secrets.insert(client.EntityTokenForTests());
-    secrets.insert(Platform::Device::UniqueIdentifier());
+    secrets.insert(Platform::Device::UniqueIdentifier().value());
   };
   int listener = 0;
   const auto listen = [&messages, &listener] {

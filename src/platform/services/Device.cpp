@@ -9,11 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/DateTime.h"
+#include "platform/FileInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
@@ -30,6 +29,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t kIdBytes = 16;
 constexpr const char* kIdFileName = "device-id";
 constexpr const char* kCustomIdFileName = "custom-id";
+// An id file holds 33 bytes; anything beyond this is damage.
+constexpr std::size_t kMaxIdFileBytes = 1024;
 
 std::optional<std::string>& CachedId() {
   static std::optional<std::string> id;
@@ -65,14 +66,34 @@ std::string NewId() {
   return id;
 }
 
-std::optional<std::string> ReadId(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string id = text.str();
+// What an id file holds: the id (trailing blanks dropped), nothing (no file), or
+// damage (its text, or empty when too large to be an id). A file that is there but
+// cannot be read is an error (`problem`), never taken for a missing one.
+struct StoredId {
+  bool present = false;
+  std::string id;
+  std::string problem;
+};
+
+StoredId ReadId(const fs::path& path) {
+  FileInput input = FileInput::Read(path, kMaxIdFileBytes);
+  StoredId stored;
+  switch (input.outcome) {
+    case FileInput::Outcome::Ok:
+    case FileInput::Outcome::TooLarge:  // read, and far too large: damage
+      stored.present = true;
+      stored.id = std::move(input.bytes);
+      break;
+    case FileInput::Outcome::Missing:
+      break;
+    default:
+      stored.present = true;
+      stored.problem = input.reason;
+      return stored;
+  }
+  std::string& id = stored.id;
   while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.pop_back();
-  return id;
+  return stored;
 }
 
 // Creates the file only when none exists, so two runs never replace each other's id.
@@ -87,11 +108,18 @@ bool WriteNewId(const fs::path& path, const std::string& id) {
   return ok;
 }
 
-std::string LoadOrCreateId(const char* fileName, const char* what) {
+std::optional<std::string> LoadOrCreateId(const char* fileName, const char* what) {
   const fs::path path = DataFolder::Get() / fileName;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (const auto stored = ReadId(path)) {
-      if (IsValidId(*stored)) return *stored;
+    if (const StoredId stored = ReadId(path); stored.present) {
+      if (!stored.problem.empty()) {
+        // Another id would sign in to another account, leaving the player's behind.
+        Debug::LogError("The " + std::string(what) + " file \"" + path.string() +
+                        "\" cannot be read: " + stored.problem +
+                        ". The game plays offline until it can be read.");
+        return std::nullopt;
+      }
+      if (IsValidId(stored.id)) return stored.id;
       std::string stamp = DateTime::UtcNow().ToIsoString();
       std::erase(stamp, ':');
       fs::path aside = path;
@@ -117,25 +145,25 @@ std::string LoadOrCreateId(const char* fileName, const char* what) {
 
 }  // namespace
 
-std::string Device::UniqueIdentifier() {
+std::optional<std::string> Device::UniqueIdentifier() {
   (void)registered;
   auto& id = CachedId();
   if (!id) {
     id = LoadOrCreateId(kIdFileName, "device id");
     // The id alone signs in to the player's account: it never reaches a log.
-    Debug::AddSecret(*id);
+    if (id) Debug::AddSecret(*id);
   }
-  return *id;
+  return id;
 }
 
-std::string Device::CustomIdentifier() {
+std::optional<std::string> Device::CustomIdentifier() {
   (void)registered;
   auto& id = CachedCustomId();
   if (!id) {
     id = LoadOrCreateId(kCustomIdFileName, "custom sign-in id");
-    Debug::AddSecret(*id);
+    if (id) Debug::AddSecret(*id);
   }
-  return *id;
+  return id;
 }
 
 std::string Device::DeviceModel() {

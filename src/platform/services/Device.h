@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -10,10 +11,14 @@ class Device {
   // A random 128-bit id in 32 lowercase hex digits, made on first use and kept in
   // the data folder in "device-id" (mode 0600). A damaged id file is moved aside
   // and replaced; when the folder cannot be written the id lasts for this run only.
-  static std::string UniqueIdentifier();
+  // Nothing when the file is there but cannot be read (no permission, a folder or a
+  // named pipe in its place): that is logged as an error, and the caller signs in
+  // with no other id, which would be another account. The file is read again on the
+  // next call.
+  static std::optional<std::string> UniqueIdentifier();
   // Another id of the same kind, in "custom-id": the custom-id sign-in's, made per
   // install so that no two copies of the game share an account.
-  static std::string CustomIdentifier();
+  static std::optional<std::string> CustomIdentifier();
   // The machine type from uname, e.g. "x86_64".
   static std::string DeviceModel();
   // The system name and release from uname, e.g. "Linux 6.1.0-18-amd64".

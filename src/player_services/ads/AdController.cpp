@@ -72,7 +72,10 @@ void AdController::Start() {
   dailyRewardAd = std::make_unique<RewardedAd>(dailyRewardAdUnitId);
   Platform::Ads::RequestConfiguration configuration;
   if (TestModeEnabled) {
-    configuration.testDeviceIds = {"SIMULATOR", Upper(Platform::Device::UniqueIdentifier())};
+    configuration.testDeviceIds = {"SIMULATOR"};
+    if (const auto id = Platform::Device::UniqueIdentifier()) {
+      configuration.testDeviceIds.push_back(Upper(*id));
+    }
   }
   Platform::Ads::MobileAds::SetRequestConfiguration(std::move(configuration));
   Platform::ObjectRef<AdController> self(this);

@@ -21,18 +21,18 @@ TEST(Device, TheIdIsMadeOnceAndKeptPrivatelyInTheDataFolder) {
   TestSupport::TemporaryFolder root;
   const auto folder = root.Path() / "nested" / "data";
   DataFolder::Set(folder);
-  const std::string id = Device::UniqueIdentifier();
+  const std::string id = Device::UniqueIdentifier().value();
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(ModeOf(folder), 0700u);
   EXPECT_EQ(ModeOf(folder / "device-id"), 0600u);
 
   Device::ResetStatics();  // a later run reads the same id
-  EXPECT_EQ(Device::UniqueIdentifier(), id);
+  EXPECT_EQ(Device::UniqueIdentifier().value(), id);
 
   TestSupport::WriteBytes(folder / "device-id", {'x', 'y'});
   Device::ResetStatics();
-  const std::string replaced = Device::UniqueIdentifier();
+  const std::string replaced = Device::UniqueIdentifier().value();
   EXPECT_NE(replaced, id);
   EXPECT_EQ(replaced.size(), 32u);
   EXPECT_EQ(TestSupport::FilesStartingWith(folder, "device-id.unreadable-").size(), 1u);
