@@ -13,6 +13,8 @@
 #include "platform/engine/LibraryLog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 
 namespace App {
 
@@ -32,6 +34,13 @@ int RunProgram(int argc, char** argv) {
   SetCurrentOptions(options);
   Platform::Debug::SetMainThread();
   Platform::RouteLibraryMessages();
+  // Before anything reads or writes the data folder: another game may be using it.
+  if (!options.dataDir.empty()) Platform::DataFolder::Set(options.dataDir);
+  if (const std::string refused = Platform::DataFolderLock::Acquire(Platform::DataFolder::Get());
+      !refused.empty()) {
+    std::fprintf(stderr, "ovrelux: %s; this game stops.\n", refused.c_str());
+    return 1;
+  }
   if (options.seed) {
     Platform::Random::InitState(*options.seed);
   } else {

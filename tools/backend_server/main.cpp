@@ -1,9 +1,13 @@
 // ovrelux-backend: the local backend server. See --help and README.md.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -37,6 +41,32 @@ void CreateParentFolder(const std::string& file) {
   }
 }
 
+// Holds an advisory lock on "FILE.lock" beside the database for the rest of the
+// process (the system drops it when the process ends, however it ends), so that a
+// second server never works on the same database. Empty, or why not.
+std::string LockDatabase(const std::string& database) {
+  const std::string path = database + ".lock";
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+  if (fd < 0) {
+    return "the database's lock file " + path + " cannot be opened (" + std::strerror(errno) + ")";
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return "the database's lock file " + path + " is not a regular file";
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) {
+      return "the database " + database + " is in use by another running server";
+    }
+    return "the database " + database + " cannot be locked (" + std::strerror(error) + ")";
+  }
+  return {};  // the descriptor stays open: the lock lasts until the process ends
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +91,10 @@ int main(int argc, char** argv) {
 
   try {
     CreateParentFolder(options.config.databasePath);
+    if (const std::string refused = LockDatabase(options.config.databasePath); !refused.empty()) {
+      std::cerr << "ovrelux-backend: " << refused << "\n";
+      return 1;
+    }
     BackendServer::Server server(options.config);
     const int port = server.Start();
     if (!options.portFile.empty() && !WritePortFile(options.portFile, port)) {
