@@ -9,6 +9,7 @@
 #include "app/MainGameScene.h"
 #include "app/Options.h"
 #include "app/PlayerServicesWiring.h"
+#include "app/QuitSignal.h"
 #include "app/ScenarioRunner.h"
 #include "backend/PlayFabService.h"
 #include "core/loading/StartUpScenes.h"
@@ -58,7 +59,8 @@ void RegisterSaveCommands() {
       }
     }
     if (!SaveGameController::savedGame) return std::string("there is no live save record");
-    for (long i = 0; i < count; ++i) SaveGameController::SaveGame();
+    // A quit signal ends the run between two saves (the save on quitting follows).
+    for (long i = 0; i < count && !QuitSignalReceived(); ++i) SaveGameController::SaveGame();
     return std::string();
   });
 }
@@ -71,6 +73,7 @@ void RegisterBackendCommands() {
     if (!arguments.empty()) return std::string("wait-backend takes no argument");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
+      if (QuitSignalReceived()) return std::string();
       const bool idle = Backend::PlayFabService::Client().WaitIdle(std::chrono::milliseconds(50));
       if (idle && Platform::MainThreadQueue::Count() == 0) return std::string();
       Platform::MainThreadQueue::Drain();

@@ -173,6 +173,11 @@ std::string ScenarioRunner::Run(std::string_view text, const std::string& source
     } catch (const std::exception& e) {
       error = std::string("command failed: ") + e.what();
     }
+    // A command cut short by a quit signal ends the run as the signal ends any run.
+    if (QuitSignalReceived()) {
+      Platform::Application::Quit();
+      break;
+    }
     if (!error.empty()) return where() + error;
     if (Platform::Application::quitRequested() || end == text.size()) break;
   }

@@ -16,7 +16,10 @@ namespace App {
 //   seconds S   run frames until S more seconds of frame time have passed
 // Other modules add theirs with RegisterCommand, from the game's bootstrap
 // (App::RegisterGame), not at static initialisation: the registry is reset, back
-// to the built-ins, between tests.
+// to the built-ins, between tests. A quit signal (SIGINT, SIGTERM) ends the run
+// between commands and inside any command that loops (each checks
+// QuitSignalReceived, or steps frames through StepFrames, which does), as it ends
+// any headless run.
 class ScenarioRunner {
  public:
   // Gets the words after the command name; returns an empty string on success or
