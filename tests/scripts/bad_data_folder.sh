@@ -33,14 +33,14 @@ expect_exit 1 "data folder that is a file" -- \
 
 # A folder the game may not write: root may write anywhere, so root runs the game as
 # nobody.
-as_other=()
-if [ "$(id -u)" -eq 0 ]; then as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+use_other_user
 chmod 755 "$WORK"
 mkdir -p "$WORK/read-only" "$WORK/cache"
 chmod 555 "$WORK/read-only"
 chmod 777 "$WORK/cache"
+chmod 644 "$WORK/save.scenario"
 expect_exit 1 "read-only data folder" -- "${as_other[@]}" env XDG_CACHE_HOME="$WORK/cache" \
-  "$BIN" --headless --scenario "$WORK/save.scenario" --data-dir "$WORK/read-only" &&
+  "$OTHER_BIN" --headless --scenario "$WORK/save.scenario" --data-dir "$WORK/read-only" &&
   expect_stderr "read-only data folder" "cannot be written (Permission denied)"
 [ -z "$(ls -A "$WORK/read-only")" ] || fail "something was written into the read-only folder"
 finish

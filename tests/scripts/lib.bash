@@ -14,6 +14,27 @@ export XDG_CACHE_HOME="$WORK/xdg-cache"
 export OVRELUX_BACKEND_URL="http://127.0.0.1:9"
 failures=0
 
+# Runs as another user: root reads and writes everything, so a test of a file the
+# game may not read or write runs the game as nobody. After use_other_user, prefix
+# such a run with "${as_other[@]}" and run "$OTHER_BIN" (both leave a run as is when
+# the tests do not run as root). The build may lie where nobody can enter (a clone
+# in /root), so the game and its content are copied into $WORK, which nobody may
+# then enter (and read, but not write, what root made there).
+as_other=()
+OTHER_BIN="$BIN"
+use_other_user() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  local content="${OVRELUX_CONTENT_DIR:-${OVRELUX_SOURCE_DIR:-$(dirname "$0")/../..}/content}"
+  chmod 755 "$WORK"
+  mkdir -p "$WORK/other-user"
+  cp "$BIN" "$WORK/other-user/ovrelux"
+  cp -R "$content" "$WORK/other-user/content"
+  chmod -R a+rX "$WORK/other-user"
+  OTHER_BIN="$WORK/other-user/ovrelux"
+  as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups
+    env OVRELUX_CONTENT_DIR="$WORK/other-user/content")
+}
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))

@@ -39,14 +39,14 @@ expect_exit 1 "a folder" -- "$BIN" --headless --frames 30 --data-dir "$DATA" &&
 # in a folder nobody owns, with the file kept to root.
 if [ "$(id -u)" -eq 0 ]; then
   fresh_save
-  chmod 755 "$WORK"
+  use_other_user
   mkdir -p "$WORK/cache"
   chown 65534:65534 "$DATA" "$WORK/cache"
   chmod 600 "$FILE"
   cp "$FILE" "$WORK/before"
   expect_exit 1 "no permission to read" -- \
-    setpriv --reuid=65534 --regid=65534 --clear-groups env XDG_CACHE_HOME="$WORK/cache" \
-    "$BIN" --headless --frames 30 --data-dir "$DATA" &&
+    "${as_other[@]}" env XDG_CACHE_HOME="$WORK/cache" \
+    "$OTHER_BIN" --headless --frames 30 --data-dir "$DATA" &&
     check_left_alone "no permission to read" &&
     expect_stderr "no permission to read" "Permission denied"
   cmp -s "$FILE" "$WORK/before" || fail "the unreadable save file was changed"
