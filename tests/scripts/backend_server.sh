@@ -59,4 +59,31 @@ wait "$pid" || status=$?
 exec 3>&-
 grep -q "LoginWithAndroidDeviceID hangs" "$WORK/server.err" || fail "the request was not held"
 grep -q "stopped" "$WORK/server.err" || fail "no stop line: $(cat "$WORK/server.err")"
+
+# One server to a database: a second one on the same --db says so and exits 1, and
+# the next one after the first stopped (or was killed) starts.
+rm -f "$WORK/port"
+"$SERVER" --port 0 --port-file "$WORK/port" --db "$WORK/data/backend.sqlite3" 2>"$WORK/server.err" &
+pid=$!
+for _ in $(seq 1 200); do
+  [ -s "$WORK/port" ] && break
+  sleep 0.05
+done
+[ -s "$WORK/port" ] || fail "the first server did not start: $(cat "$WORK/server.err")"
+expect_exit 1 "a second server on the same database" -- \
+  timeout 20 "$SERVER" --port 0 --db "$WORK/data/backend.sqlite3" &&
+  expect_stderr "a second server on the same database" \
+    "the database $WORK/data/backend.sqlite3 is in use by another running server"
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+rm -f "$WORK/port"
+"$SERVER" --port 0 --port-file "$WORK/port" --db "$WORK/data/backend.sqlite3" 2>"$WORK/server.err" &
+pid=$!
+for _ in $(seq 1 200); do
+  [ -s "$WORK/port" ] && break
+  sleep 0.05
+done
+[ -s "$WORK/port" ] || fail "no server starts after the first was killed: $(cat "$WORK/server.err")"
+kill -TERM "$pid"
+wait "$pid" || fail "the last server did not stop cleanly"
 finish
