@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +100,23 @@ TEST_F(SignInTest, TheConnectSequenceSignsInReadsTheFlagAndMergesTheStoredLog) {
       EXPECT_EQ(PlayFabLogin::playfabId, "") << c.what;
     }
   }
+}
+
+// A device id that is there but cannot be read: the sequence fails as without a
+// network, and no sign-in is sent with any other id (it would make a new account).
+TEST_F(SignInTest, ADeviceIdThatCannotBeReadSendsNoSignIn) {
+  std::filesystem::create_directory(folder.Path() / "device-id");
+  TestSupport::LogCapture log;
+  const auto connected = Settle(Connect());
+  ASSERT_TRUE(connected.succeeded()) << connected.failure();
+  EXPECT_EQ(connected.value(), PlayFabConnectionStateEnum::ConnectionFailed);
+  EXPECT_EQ(backend->Count("/Client/LoginWithAndroidDeviceID"), 0);
+  EXPECT_FALSE(PlayFabLogin::IsConnectedToPlayfab());
+  EXPECT_TRUE(log.AnyContains("device id file"));
+  EXPECT_FALSE(Settle(PlayFabLogin::LoginWithIosDeviceID()).value());
+  EXPECT_FALSE(Settle(PlayFabLogin::LoginCustomIdRequest()).value());
+  EXPECT_EQ(backend->Count("/Client/LoginWithIOSDeviceID"), 0);
+  EXPECT_EQ(backend->Count("/Client/LoginWithCustomID"), 1) << "its own file is fine";
 }
 
 TEST_F(SignInTest, AStoredLogThatCannotBeReadFailsTheSequenceAndKeepsTheList) {

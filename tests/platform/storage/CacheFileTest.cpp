@@ -11,9 +11,17 @@
 
 #include "platform/storage/CacheFile.h"
 #include "support/Files.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
+
+// "PATH", as messages name a file.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text(1, '"');
+  text.append(path.string()).push_back('"');
+  return text;
+}
 
 namespace fs = std::filesystem;
 using Platform::CacheFile;
@@ -92,6 +100,30 @@ TEST_F(CacheFileTest, ADamagedOrCutShortFileIsNotUsed) {
   // Written again, it is sound again.
   ASSERT_TRUE(CacheFile::Write("thing.cache", key, Payload()));
   EXPECT_EQ(CacheFile::Read("thing.cache", key), Payload());
+}
+
+// Something else at a cache file's name is reported, never waited on (a named pipe
+// would hold a plain open for ever), and the payload is made afresh over it.
+TEST_F(CacheFileTest, SomethingElseInAFilesPlaceIsReportedAndReplaced) {
+  for (const char* what : {"a named pipe", "a folder"}) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(CacheFolder::Get().empty());
+    fs::remove_all(File());
+    if (what == std::string("a folder")) {
+      fs::create_directory(File());
+    } else {
+      ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    }
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(CacheFile::Read("thing.cache", key));
+    std::vector<std::uint8_t> into(Payload().size());
+    EXPECT_FALSE(CacheFile::ReadInto("thing.cache", key, into));
+    EXPECT_TRUE(log.AnyContains(Quoted(File()).append(" cannot be read: it is ").append(what)));
+    if (what == std::string("a named pipe")) {
+      ASSERT_TRUE(CacheFile::Write("thing.cache", key, Payload()));
+      EXPECT_EQ(CacheFile::Read("thing.cache", key), Payload());
+    }
+  }
 }
 
 TEST_F(CacheFileTest, AFolderThatCannotBeWrittenMeansNoCache) {

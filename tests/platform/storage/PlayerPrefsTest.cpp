@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,13 @@
 #include "support/TemporaryFolder.h"
 
 namespace {
+
+// "PATH", as messages name a file.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text(1, '"');
+  text.append(path.string()).push_back('"');
+  return text;
+}
 
 using Platform::PlayerPrefs;
 
@@ -63,6 +71,38 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndCountsAsEmpty) {
     EXPECT_EQ(FilesInFolder(), 1);
     EXPECT_TRUE(log.AnyContains("preferences")) << "the problem is logged";
   }
+}
+
+// Something in the file's place that cannot be read at all is the player's: the
+// values count as empty for this run, and nothing is saved over it (nor at the
+// temporary file's name, where a named pipe would hold a plain open for ever).
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsReportedAndNeverSavedOver) {
+  for (const char* what : {"a folder", "a named pipe"}) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(File());
+    PlayerPrefs::ResetStatics();
+    if (what == std::string("a folder")) {
+      std::filesystem::create_directory(File());
+    } else {
+      ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    }
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::HasKey("adMobConsent"));
+    EXPECT_TRUE(log.AnyContains(Quoted(File()).append(" cannot be read: it is ").append(what)));
+    PlayerPrefs::SetInt("adMobConsent", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("adMobConsent"), 1) << "kept for this run";
+    EXPECT_EQ(FilesInFolder(), 1) << "left as it is, nothing beside it";
+  }
+  // A named pipe at the temporary file's name is not written through.
+  std::filesystem::remove_all(File());
+  PlayerPrefs::ResetStatics();
+  const auto temporary = folder.Path() / (PlayerPrefs::FileName() + ".tmp");
+  ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+  PlayerPrefs::SetInt("adMobConsent", 1);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::ResetStatics();
+  EXPECT_EQ(PlayerPrefs::GetInt("adMobConsent"), 1);
 }
 
 }  // namespace
