@@ -80,7 +80,7 @@ StoredId ReadId(const fs::path& path) {
   StoredId stored;
   switch (input.outcome) {
     case FileInput::Outcome::Ok:
-    case FileInput::Outcome::TooLarge:  // read, and far too large: damage
+    case FileInput::Outcome::TooLarge:  // far too large for an id: damage
       stored.present = true;
       stored.id = std::move(input.bytes);
       break;

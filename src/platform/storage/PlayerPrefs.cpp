@@ -61,7 +61,7 @@ Values Read() {
       break;
     case FileInput::Outcome::Missing:
       return {};
-    case FileInput::Outcome::TooLarge:  // read, and no preferences are that large: damage
+    case FileInput::Outcome::TooLarge:  // no preferences are that large: damage
       MoveAside(path, input.reason);
       return {};
     default:
@@ -130,7 +130,6 @@ bool PlayerPrefs::Save() {
   for (const auto& [key, value] : Live()) json[key] = value;
   const std::string bytes = json.dump(2) + "\n";
   const fs::path path = FilePath();
-  Live();
   if (!Unreadable().empty()) {
     Debug::LogError("The preferences are not written to \"" + path.string() +
                     "\": the file in its place cannot be read (" + Unreadable() + ").");
