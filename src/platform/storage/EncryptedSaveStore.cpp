@@ -103,15 +103,12 @@ void EncryptedSaveStore::DeriveKeyAhead() {
   try {
     for (const fs::path& path : {FilePath(), BackupPath()}) {
       // The header alone, from a regular file (a pipe in its place never blocks).
-      const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd < 0) continue;
-      struct stat info {};
+      const FileInput::Opened file = FileInput::Open(path, kMaxFileBytes);
+      if (!file.Ok()) continue;
       std::vector<std::uint8_t> header(SaveFileCipher::kHeaderSize);
-      const bool read =
-          ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-          ::read(fd, header.data(), header.size()) == static_cast<ssize_t>(header.size());
-      ::close(fd);
-      if (!read) continue;
+      if (::read(file.fd(), header.data(), header.size()) != static_cast<ssize_t>(header.size())) {
+        continue;
+      }
       const auto parameters = SaveFileCipher::KeyParametersOf(header);
       if (parameters && parameters->iterations <= AcceptedIterations()) {
         SaveFileCipher::DeriveKeyAhead(settings_.password, parameters->salt,
