@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
@@ -87,6 +88,20 @@ TEST_F(AnalyticsTest, ConsentSwitchesCollection) {
   }
   EXPECT_EQ(kept, (std::vector<std::string>{"event first_start", "collection off", "collection on",
                                             "event round_over"}));
+}
+
+// A named pipe in the file's place (a plain open for appending would wait for a
+// reader for ever) is reported once; collection goes on without a file.
+TEST_F(AnalyticsTest, ANamedPipeInTheFilesPlaceIsReportedOnceAndNeverWaitedOn) {
+  const auto file = folder.Path() / Platform::AnalyticsService::kFileName;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  TestSupport::LogCapture log;
+  const auto service = Service(DependencyStatus::Available);
+  service->SetAnalyticsCollectionEnabled(true);
+  service->LogEvent("round_start");
+  EXPECT_EQ(log.Count(Platform::LogType::Warning), 1);
+  EXPECT_TRUE(log.AnyContains(file.string()));
+  EXPECT_TRUE(log.AnyContains("it is a named pipe, not a file"));
 }
 
 }  // namespace
