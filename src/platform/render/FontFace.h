@@ -1,12 +1,10 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <array>
 #include <cstdint>
 #include <unordered_map>
-
-// SDL_ttf's own names, declared here so that this header needs no SDL header.
-// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
-typedef struct _TTF_Font TTF_Font;
 
 namespace Platform {
 
