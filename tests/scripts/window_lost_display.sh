@@ -36,7 +36,7 @@ start_x() {
   : >"$WORK/display"
   Xvfb -displayfd 3 -nolisten tcp -screen 0 800x1000x24 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   x_pid=$!
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 400); do
     [ -s "$WORK/display" ] && break
     sleep 0.05
   done
@@ -59,7 +59,12 @@ game_window() {
 lose() {
   local how="$1" data="$WORK/data-$1"
   start_x
-  "$BIN" --data-dir "$data" >"$WORK/out" 2>"$WORK/err" &
+  # The destroyed window is drawn in SDL's software renderer: Xvfb's OpenGL is Mesa's
+  # llvmpipe, whose drawing threads can crash in Mesa when the window is destroyed
+  # while the first frames are drawn, which is not what this test is about.
+  local -a driver=()
+  [ "$how" = destroy ] && driver=(SDL_RENDER_DRIVER=software)
+  env "${driver[@]}" "$BIN" --data-dir "$data" >"$WORK/out" 2>"$WORK/err" &
   local pid=$!
   local window
   window="$(game_window)"
