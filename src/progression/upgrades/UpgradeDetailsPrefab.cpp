@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/ui/PopUpRoot.h"
 #include "core/ui/ScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "progression/menu/PopUpRoot.h"
 #include "progression/upgrades/ImageController.h"
 #include "progression/upgrades/UpgradeExplanation.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
