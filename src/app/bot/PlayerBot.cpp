@@ -97,47 +97,47 @@ bool Active(const std::string& path) {
 
 // ---- What the game shows ------------------------------------------------------
 
+// A line as the bot reads it, over its row.
 struct LineAccess {
-  UpgradeType type;
-  float (*total)();
-  double (*cashPrice)();
-  double (*creditPrice)();
-  bool (*atCap)();
+  const Calculators::UpgradeLineRow* row = nullptr;
+  UpgradeType type{};
+  float total() const { return Calculators::UpgradeTotalLevelOf(*row); }
+  double cashPrice() const { return Calculators::UpgradeCashPriceOf(*row); }
+  double creditPrice() const { return Calculators::UpgradeCreditPriceOf(*row); }
+  bool atCap() const { return Calculators::UpgradeIsMaxLevel(*row); }
 };
 
-constexpr auto kLines = Calculators::UpgradeLines::Map([]<class Entry>() {
-  using Line = typename Entry::Line;
-  return LineAccess{Entry::type, &Line::TotalLevel, &Line::CostForNextLevel,
-                    &Line::CreditCostForNextLevel, &Line::IsMaxLevel};
-});
+constexpr auto kLines = [] {
+  std::array<LineAccess, Calculators::UpgradeLineRows::kRows.size()> lines{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Calculators::UpgradeLineRow& row = Calculators::UpgradeLineRows::kRows[i];
+    lines[i] = LineAccess{&row, row.type};
+  }
+  return lines;
+}();
 
+// A research line as the bot reads it, over its row.
 struct ResearchAccess {
-  ResearchType type;
-  float (*level)();
-  float (*factor)();
-  float (*nextFactor)();
-  double (*price)();
-  float (*duration)();
-  bool (*canStart)();
-  bool electric;
+  const Calculators::ResearchLineRow* row = nullptr;
+  ResearchType type{};
+  bool electric = false;
+  float level() const { return Calculators::ResearchLevelOf(*row); }
+  float factor() const { return Calculators::CurrentResearchFactor(*row); }
+  float nextFactor() const { return Calculators::NextResearchFactor(*row); }
+  double price() const { return Calculators::ResearchPriceOf(*row); }
+  float duration() const { return Calculators::ResearchTimeOf(*row); }
+  bool canStart() const { return Calculators::ResearchCanStart(*row); }
 };
 
-template <ResearchType Type>
-double ResearchFactor() {
-  return Calculators::ResearchLineOf<Type>::CurrentResearchMultiplier();
-}
-
-constexpr auto kResearch = Calculators::ResearchLines::Map([]<class Entry>() {
-  using Line = typename Entry::Line;
-  return ResearchAccess{Entry::type,
-                        &Line::CurrentResearchLevel,
-                        &Line::CurrentResearchMultiplier,
-                        &Line::NextLevelResearchMultiplier,
-                        &Line::ResearchCostForNextLevel,
-                        &Line::ResearchTimeForNextLevel,
-                        &Line::CanStartNextLevel,
-                        Line::Currency == Calculators::ResearchCurrency::Electricity};
-});
+constexpr auto kResearch = [] {
+  std::array<ResearchAccess, Calculators::ResearchLineRows::kRows.size()> lines{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Calculators::ResearchLineRow& row = Calculators::ResearchLineRows::kRows[i];
+    lines[i] =
+        ResearchAccess{&row, row.type, row.currency == Calculators::ResearchCurrency::Electricity};
+  }
+  return lines;
+}();
 
 double Threshold() { return Round::TierController::SecondsNeededForNextTier(); }
 
@@ -146,8 +146,7 @@ double LongestAtTier() { return SaveGameController::GetStatsModel()->LongestTime
 double CreditLevelsOwned() {
   const auto& levels = *SaveGameController::GetCreditUpgrades();
   double sum = 0;
-  Calculators::UpgradeLines::ForEach(
-      [&]<class Entry>() { sum += levels.*Entry::Line::LevelField; });
+  for (const LineAccess& line : kLines) sum += levels.*line.row->levelField;
   return sum;
 }
 
@@ -689,7 +688,8 @@ void PlayerBot::SpendCredits() {
       }
     }
     if (!freeSlot) return offers;
-    const double speed = ResearchFactor<ResearchType::ResearchSpeed>();
+    const double speed =
+        kResearch[static_cast<std::size_t>(ResearchType::ResearchSpeed) - 1].factor();
     for (const ResearchAccess& line : kResearch) {
       if (line.electric || !line.canStart() || research->IsResearchInProgress(line.type)) continue;
       Offer o;
