@@ -58,40 +58,23 @@ constexpr float kTimeSpeedBase = GameSpeedCalculator::BaseTimeSpeedUp;
 // In ResearchType order from RunSpeed (EMPTY is no line).
 // clang-format off
 inline constexpr std::array<ResearchLineRow, Core::kResearchTypeLast> kRows{{
-  // type, enumerator, shown name, level,
-  //   base cost, cost growth, base time, time exponent, factor base, per level, max level,
-  //   currency, direction, finish event
-  {T::RunSpeed, "RunSpeed", "Speed", &M::SpeedLevel,
-     5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::CoolingAmount, "CoolingAmount", "Cooling", &M::CoolingLevel,
-     5.0f, 1.15f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::Health, "Health", "Health", &M::HealthLevel,
-     5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::HealthRegen, "HealthRegen", "Regen", &M::HealthRegenLevel,
-     5.0f, 1.15f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::Defense, "Defense", "Armor", &M::DefenseLevel,
-     5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::CriticalDamage, "CriticalDamage", "Critical Cooling Amount", &M::CriticalCoolingAmount,
-     5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::IncreaseMaxReactorHeat, "IncreaseMaxReactorHeat", "Max Heat", &M::MaxHeat,
-     5.0f, 1.09f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::IncreaseMoneyGrowthRate, "IncreaseMoneyGrowthRate", "<sprite=2> Growth", &M::MoneyGrowth,
-     5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::IncreaseCreditGrowthRate, "IncreaseCreditGrowthRate", "<sprite=5> Growth", &M::CreditGrowth,
-     5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::ResearchSpeed, "ResearchSpeed", "Research Speed", &M::ResearchSpeed,
-     5.0f, 1.27f, 15.0f, 2.01f, 1.0f, 0.05f, 500, C::Credits, D::Adds, F::None},
-  {T::UpgradeCreditCost, "UpgradeCreditCost", "Upgrade <sprite=5> Cost", &M::UpgradeCreditCost,
-     25.0f, 1.3f, 15.0f, 2.1f, 1.0f, 0.01f, 75, C::Electricity, D::Subtracts, F::UpdateCreditUpgrades},
-  {T::UpgradeMoneyCost, "UpgradeMoneyCost", "Upgrade <sprite=2> Cost", &M::UpgradeMoneyCost,
-     25.0f, 1.3f, 15.0f, 2.1f, 1.0f, 0.01f, 75, C::Electricity, D::Subtracts, F::UpdateMoneyUpgrades},
-  {T::IncreaseElectGeneration, "IncreaseElectGeneration", "Increase <sprite=14> Generation",
-     &M::ElectricGeneration,
-     5.0f, 1.2f, 15.0f, 1.95f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
-  {T::ReduceRodsCost, "ReduceRodsCost", "Reduce <sprite=3> Cost", &M::RodsCost,
-     25.0f, 1.4f, 15.0f, 2.1f, 1.0f, 0.01f, 75, C::Electricity, D::Subtracts, F::UpdateMoneyUpgrades},
-  {T::TimeSpeed, "TimeSpeed", "Increase Max Time Speed", &M::TimeSpeed,
-     32.0f, 1.8f, 30.0f, 3.0f, kTimeSpeedBase, 0.1f, 95, C::Electricity, D::Adds, F::UpdateMoneyUpgrades},
+  // type, enumerator, shown name, level, base cost, cost growth, base time, time exponent,
+  // factor base, factor per level, max level, currency, direction, finish event
+  {T::RunSpeed, "RunSpeed", "Speed", &M::SpeedLevel, 5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::CoolingAmount, "CoolingAmount", "Cooling", &M::CoolingLevel, 5.0f, 1.15f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::Health, "Health", "Health", &M::HealthLevel, 5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::HealthRegen, "HealthRegen", "Regen", &M::HealthRegenLevel, 5.0f, 1.15f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::Defense, "Defense", "Armor", &M::DefenseLevel, 5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::CriticalDamage, "CriticalDamage", "Critical Cooling Amount", &M::CriticalCoolingAmount, 5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::IncreaseMaxReactorHeat, "IncreaseMaxReactorHeat", "Max Heat", &M::MaxHeat, 5.0f, 1.09f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::IncreaseMoneyGrowthRate, "IncreaseMoneyGrowthRate", "<sprite=2> Growth", &M::MoneyGrowth, 5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::IncreaseCreditGrowthRate, "IncreaseCreditGrowthRate", "<sprite=5> Growth", &M::CreditGrowth, 5.0f, 1.1f, 15.0f, 1.9f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::ResearchSpeed, "ResearchSpeed", "Research Speed", &M::ResearchSpeed, 5.0f, 1.27f, 15.0f, 2.01f, 1.0f, 0.05f, 500, C::Credits, D::Adds, F::None},
+  {T::UpgradeCreditCost, "UpgradeCreditCost", "Upgrade <sprite=5> Cost", &M::UpgradeCreditCost, 25.0f, 1.3f, 15.0f, 2.1f, 1.0f, 0.01f, 75, C::Electricity, D::Subtracts, F::UpdateCreditUpgrades},
+  {T::UpgradeMoneyCost, "UpgradeMoneyCost", "Upgrade <sprite=2> Cost", &M::UpgradeMoneyCost, 25.0f, 1.3f, 15.0f, 2.1f, 1.0f, 0.01f, 75, C::Electricity, D::Subtracts, F::UpdateMoneyUpgrades},
+  {T::IncreaseElectGeneration, "IncreaseElectGeneration", "Increase <sprite=14> Generation", &M::ElectricGeneration, 5.0f, 1.2f, 15.0f, 1.95f, 1.0f, 0.01f, 500, C::Credits, D::Adds, F::None},
+  {T::ReduceRodsCost, "ReduceRodsCost", "Reduce <sprite=3> Cost", &M::RodsCost, 25.0f, 1.4f, 15.0f, 2.1f, 1.0f, 0.01f, 75, C::Electricity, D::Subtracts, F::UpdateMoneyUpgrades},
+  {T::TimeSpeed, "TimeSpeed", "Increase Max Time Speed", &M::TimeSpeed, 32.0f, 1.8f, 30.0f, 3.0f, kTimeSpeedBase, 0.1f, 95, C::Electricity, D::Adds, F::UpdateMoneyUpgrades},
 }};
 // clang-format on
 
@@ -217,12 +200,6 @@ class ResearchLine {
   using Slot = std::shared_ptr<Core::ResearchLineItemProgressPrefab>;
   static constexpr const ResearchLineRow& row = ResearchLineRowOf(LineType);
 
-  static constexpr Core::ResearchType Type = LineType;
-  static constexpr std::string_view ResearchName = row.name;
-  static constexpr float Core::ResearchUpgradesModel::*LevelField = row.levelField;
-  static constexpr std::int32_t ResearchMaxLevel = row.maxLevel;
-  static constexpr ResearchCurrency Currency = row.currency;
-
   static float CurrentResearchLevel() { return ResearchLevelOf(row); }
   static double ResearchCostForNextLevel() { return ResearchPriceOf(row); }
   static float ResearchTimeForNextLevel() { return ResearchTimeOf(row); }
@@ -232,6 +209,13 @@ class ResearchLine {
   static bool CanStartNextLevel() { return ResearchCanStart(row); }
   static bool StartResearch(const Slot& slot) { return StartResearchOf(row, slot); }
   static void EndResearch() { EndResearchOf(row); }
+
+  // The row's facts under the names the game and the tests read.
+  static constexpr Core::ResearchType Type = LineType;
+  static constexpr std::string_view ResearchName = row.name;
+  static constexpr float Core::ResearchUpgradesModel::*LevelField = row.levelField;
+  static constexpr std::int32_t ResearchMaxLevel = row.maxLevel;
+  static constexpr ResearchCurrency Currency = row.currency;
 };
 
 }  // namespace Calculators
