@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "calculators/FloatMath.h"
-#include "calculators/research/electric/ResearchUpgradeCashCostCalculator.h"
-#include "calculators/research/electric/ResearchUpgradeCreditCostCalculator.h"
+#include "calculators/research/ResearchLines.h"
 
 namespace Calculators {
 

@@ -28,7 +28,7 @@ class BaseCalculations {
   static float GetRadReduction(float reductionAmount);
   static float GetHeatReduction(float reductionAmount);
 
- private:
+  // growth^(level + 1) x base x discount, rounded half to even: an upgrade price.
   static double DiscountedPrice(double baseCost, double level, double growth, float discount);
 };
 

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "calculators/FloatMath.h"
-#include "calculators/research/ResearchElectricityPerRod.h"
-#include "calculators/research/electric/ResearchReduceRodCostCalculator.h"
+#include "calculators/research/ResearchLines.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"

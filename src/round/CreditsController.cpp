@@ -1,7 +1,7 @@
 #include "round/CreditsController.h"
 
 #include "calculators/FloatMath.h"
-#include "calculators/general/IncreaseCreditGrowthCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "core/events/EventsController.h"
 #include "core/save/SaveGameController.h"
 #include "core/utilities/FiniteSum.h"

@@ -1,6 +1,6 @@
 #include "round/GameSpeedController.h"
 
-#include "calculators/research/electric/ResearchIncreaseTimeSpeedCalculator.h"
+#include "calculators/research/ResearchLines.h"
 #include "core/save/SaveGameController.h"
 
 namespace Round {

@@ -1,7 +1,7 @@
 #include "round/MoneyController.h"
 
 #include "calculators/FloatMath.h"
-#include "calculators/general/IncreaseMoneyGrowthCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "platform/engine/StaticRegistry.h"
 #include "progression/PlutoniumRodsController.h"
 #include "round/TierController.h"

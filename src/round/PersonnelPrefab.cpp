@@ -5,19 +5,7 @@
 #include <cstdint>
 
 #include "calculators/BaseCalculations.h"
-#include "calculators/personnel/PersonnelArmorCalculator.h"
-#include "calculators/personnel/PersonnelCoolingCalculator.h"
-#include "calculators/personnel/PersonnelHealthCalculator.h"
-#include "calculators/personnel/PersonnelHealthRegenCalculator.h"
-#include "calculators/personnel/PersonnelSpeedCalculator.h"
-#include "calculators/personnel/critical_cooling/CriticalCoolingAmountCalculator.h"
-#include "calculators/personnel/critical_cooling/CriticalCoolingChanceCalculator.h"
-#include "calculators/personnel/dodge/DodgeChanceCalculator.h"
-#include "calculators/personnel/dodge/DodgeCoolDownCalculator.h"
-#include "calculators/personnel/dodge/DodgeTimeCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostChanceCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostCoolDownCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostTimeCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "core/events/EventsController.h"
 #include "core/utilities/Helpers.h"
 #include "platform/animation/Animator.h"
@@ -288,7 +276,7 @@ void PersonnelPrefab::Revive() {
 
 void PersonnelPrefab::HealthIncreased() {
   if (!alive) return;
-  remainingHealth += Calculators::PersonnelHealthCalculator::HealthPerLevel;
+  remainingHealth += Calculators::PersonnelHealthCalculator::EffectPerLevel;
   UpdateHealth();
 }
 

@@ -1,7 +1,7 @@
 #include "round/RadiationController.h"
 
 #include "calculators/BaseCalculations.h"
-#include "calculators/reactor/ReactorRadReductionCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "platform/engine/StaticRegistry.h"
 #include "round/TierController.h"
 

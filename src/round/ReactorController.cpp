@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "calculators/BaseCalculations.h"
-#include "calculators/reactor/ReactorHeatReductionCalculator.h"
-#include "calculators/reactor/ReactorMaxHeatCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "core/events/EventsController.h"
 #include "platform/engine/StaticRegistry.h"
 #include "progression/PlutoniumRodsController.h"

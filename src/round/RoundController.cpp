@@ -1,7 +1,7 @@
 #include "round/RoundController.h"
 
 #include "calculators/CurrentRoundData.h"
-#include "calculators/personnel/MaxPersonnelCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "core/events/EventsController.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/GameObject.h"

@@ -23,16 +23,6 @@ namespace {
 using Core::SaveGameController;
 using Arguments = std::vector<std::string>;
 
-struct UpgradeEntry {
-  std::string_view name;
-  bool (*buy)();
-};
-
-// The 19 lines by their UpgradeType names.
-constexpr auto kUpgrades = Calculators::UpgradeLines::Map([]<class Entry>() {
-  return UpgradeEntry{Entry::name, &Entry::Line::BuyNextLevel};
-});
-
 struct PowerUpEntry {
   std::string_view name;
   RoundUpgradeType type;
@@ -72,9 +62,11 @@ std::string StartRound(const Arguments& arguments) {
 std::string BuyCash(const Arguments& arguments) {
   if (arguments.size() != 1) return "buy-cash needs one upgrade name";
   if (!Round::RoundController::roundInProgress) return "no round is running";
-  for (const UpgradeEntry& entry : kUpgrades) {
-    if (entry.name != arguments[0]) continue;
-    if (!entry.buy()) return "buy-cash " + arguments[0] + ": refused (cash short or at the cap)";
+  // The lines by their UpgradeType names.
+  for (const Calculators::UpgradeLineRow& row : Calculators::UpgradeLineRows::kRows) {
+    if (row.typeName != arguments[0]) continue;
+    if (!Calculators::BuyUpgradeCashLevel(row))
+      return "buy-cash " + arguments[0] + ": refused (cash short or at the cap)";
     return {};
   }
   return "buy-cash: unknown upgrade '" + arguments[0] + "'";

@@ -1,6 +1,6 @@
 #include "round/RoundTextReadouts.h"
 
-#include "calculators/reactor/ReactorMaxHeatCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "core/save/SaveGameController.h"
 #include "progression/PlutoniumRodsController.h"
 #include "round/CreditsController.h"

@@ -2,9 +2,8 @@
 // calculators reading them.
 #include <gtest/gtest.h>
 
-#include "calculators/personnel/PersonnelSpeedCalculator.h"
-#include "calculators/reactor/ReactorMaxHeatCalculator.h"
-#include "calculators/research/ResearchMaxReactorHeatCalculator.h"
+#include "calculators/UpgradeLines.h"
+#include "calculators/research/ResearchLines.h"
 #include "managers/ManagerExtensions.h"
 #include "managers/ManagerFixture.h"
 

@@ -8,12 +8,7 @@
 #include "ControlledRandom.h"
 #include "RoundFixture.h"
 #include "calculators/BaseCalculations.h"
-#include "calculators/personnel/PersonnelCoolingCalculator.h"
-#include "calculators/personnel/PersonnelHealthCalculator.h"
-#include "calculators/personnel/critical_cooling/CriticalCoolingAmountCalculator.h"
-#include "calculators/personnel/dodge/DodgeCoolDownCalculator.h"
-#include "calculators/personnel/dodge/DodgeTimeCalculator.h"
-#include "calculators/personnel/speed_boost/SpeedBoostCoolDownCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/engine/ObjectPool.h"
@@ -197,7 +192,7 @@ TEST_F(PersonnelTest, AHealthLevelHealsLivingWorkersOnly) {
   const float deadHealth = dead->remainingHealth;
   EventsController::FireHealthIncreased();
   EXPECT_EQ(living->remainingHealth,
-            10.0f + Calculators::PersonnelHealthCalculator::HealthPerLevel);
+            10.0f + Calculators::PersonnelHealthCalculator::EffectPerLevel);
   EXPECT_EQ(dead->remainingHealth, deadHealth);
 }
 

@@ -6,7 +6,7 @@
 
 #include "ControlledRandom.h"
 #include "RoundFixture.h"
-#include "calculators/personnel/PersonnelCoolingCalculator.h"
+#include "calculators/UpgradeLines.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "round/GemPickupPrefab.h"

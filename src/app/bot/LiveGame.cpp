@@ -4,81 +4,30 @@
 #include <cmath>
 
 #include "calculators/UpgradeLines.h"
-#include "calculators/research/ResearchLines.h"
-#include "core/save/SaveGameController.h"
-#include "managers/GameWideManagerEffects.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "round/PersonnelPrefab.h"
 #include "round/RadiationController.h"
 #include "round/RoundController.h"
 #include "round/RoundObjects.h"
-#include "round/RoundUpgrades.h"
 
 namespace App::Bot {
 
-namespace {
-
-using Calculators::UpgradeType;
-using Core::ResearchType;
-using Core::SaveGameController;
-using Managers::GameWideManagerEffects;
-
-template <ResearchType Type>
-double ResearchFactor() {
-  return Calculators::ResearchLineOf<Type>::CurrentResearchMultiplier();
-}
-
-}  // namespace
-
-std::optional<UpgradeType> LineOfResearch(ResearchType type) {
-  switch (type) {
-    case ResearchType::RunSpeed:
-      return UpgradeType::RunSpeed;
-    case ResearchType::CoolingAmount:
-      return UpgradeType::CoolingAmount;
-    case ResearchType::Health:
-      return UpgradeType::Health;
-    case ResearchType::HealthRegen:
-      return UpgradeType::HealthRegen;
-    case ResearchType::Defense:
-      return UpgradeType::Defense;
-    case ResearchType::CriticalDamage:
-      return UpgradeType::CriticalDamage;
-    case ResearchType::IncreaseMaxReactorHeat:
-      return UpgradeType::IncreaseMaxReactorHeat;
-    case ResearchType::IncreaseMoneyGrowthRate:
-      return UpgradeType::IncreaseMoneyGrowthRate;
-    case ResearchType::IncreaseCreditGrowthRate:
-      return UpgradeType::IncreaseCreditGrowthRate;
-    default:
-      return std::nullopt;
+std::optional<Calculators::UpgradeType> LineOfResearch(Core::ResearchType type) {
+  for (const Calculators::UpgradeLineRow& row : Calculators::UpgradeLineRows::kRows) {
+    if (row.research == type && type != Core::ResearchType::EMPTY) return row.type;
   }
+  return std::nullopt;
 }
 
 Build LiveBuild() {
-  using E = GameWideManagerEffects;
   Build b;
-  Calculators::UpgradeLines::ForEach(
-      [&]<class Entry>() { b.Level(Entry::type) = Entry::Line::TotalLevel(); });
-  b.Factor(UpgradeType::RunSpeed) =
-      ResearchFactor<ResearchType::RunSpeed>() * SaveGameController::GetSpeedUpTime();
-  b.Factor(UpgradeType::CoolingAmount) = ResearchFactor<ResearchType::CoolingAmount>() *
-                                         E::CoolingPercent * Round::RoundUpgrades::CoolingEffect();
-  b.Factor(UpgradeType::Health) = ResearchFactor<ResearchType::Health>() * E::HealthPercent;
-  b.Factor(UpgradeType::HealthRegen) = ResearchFactor<ResearchType::HealthRegen>() *
-                                       E::HealthRegenPercent * Round::RoundUpgrades::RegenEffect();
-  b.Factor(UpgradeType::Defense) = ResearchFactor<ResearchType::Defense>() * E::ArmorPercent;
-  b.Factor(UpgradeType::DodgeTime) = E::DodgeTime;
-  b.Factor(UpgradeType::SpeedTime) = E::SpeedTime;
-  b.Factor(UpgradeType::CriticalDamage) =
-      ResearchFactor<ResearchType::CriticalDamage>() * E::CriticalCoolingAmount;
-  b.Factor(UpgradeType::IncreaseMaxReactorHeat) =
-      ResearchFactor<ResearchType::IncreaseMaxReactorHeat>() * E::MaxHeatPercent;
-  b.Factor(UpgradeType::IncreaseMoneyGrowthRate) =
-      ResearchFactor<ResearchType::IncreaseMoneyGrowthRate>() * E::MoneyGrowthPercent * 2.75;
-  b.Factor(UpgradeType::IncreaseCreditGrowthRate) =
-      ResearchFactor<ResearchType::IncreaseCreditGrowthRate>() * E::CreditGrowthPercent * 1.875;
+  for (const Calculators::UpgradeLineRow& row : Calculators::UpgradeLineRows::kRows) {
+    b.Level(row.type) = Calculators::UpgradeTotalLevelOf(row);
+    if (!Calculators::UpgradeTakesFactors(row)) continue;
+    const Calculators::UpgradeFactors f = Calculators::CurrentUpgradeFactors(row);
+    b.Factor(row.type) = static_cast<double>(f.research) * f.manager * f.round * row.fixedFactor;
+  }
   return b;
 }
 

@@ -28,79 +28,14 @@ double Reduction(double amount) { return std::pow(0.97, amount); }
 }  // namespace
 
 double Build::Effect(UpgradeType type) const {
+  const Calculators::UpgradeLineRow* row = Calculators::FindUpgradeLineRow(type);
+  if (!row) return 0;
   const double t = Level(type);
-  const double f = factor[Index(type)];
-  switch (type) {
-    case UpgradeType::PersonnelCount:
-      return Calculators::MaxPersonnelCalculator::DefaultPersonnelCount +
-             t * Calculators::MaxPersonnelCalculator::PersonnelPerLevel;
-    case UpgradeType::RunSpeed:
-      return (Calculators::PersonnelSpeedCalculator::DefaultSpeed +
-              Calculators::PersonnelSpeedCalculator::SpeedPerLevel * t) *
-             f;
-    case UpgradeType::CoolingAmount:
-      return (Calculators::PersonnelCoolingCalculator::DefaultCooling +
-              Calculators::PersonnelCoolingCalculator::CoolingPerLevel * t) *
-             f;
-    case UpgradeType::Health:
-      return (Calculators::PersonnelHealthCalculator::DefaultHealth +
-              Calculators::PersonnelHealthCalculator::HealthPerLevel * t) *
-             f;
-    case UpgradeType::HealthRegen:
-      return (Calculators::PersonnelHealthRegenCalculator::DefaultRegen +
-              Calculators::PersonnelHealthRegenCalculator::RegenPerLevel * t) *
-             f;
-    case UpgradeType::Defense:
-      return (Calculators::PersonnelArmorCalculator::DefaultArmor +
-              Calculators::PersonnelArmorCalculator::ArmorPerLevel * t) *
-             f;
-    case UpgradeType::DodgeChance:
-      return Calculators::DodgeChanceCalculator::DefaultDodgeDamagePercent +
-             Calculators::DodgeChanceCalculator::DodgePercentPerLevel * t;
-    case UpgradeType::DodgeCoolDown:
-      return Calculators::DodgeCoolDownCalculator::DefaultCooldownTime -
-             Calculators::DodgeCoolDownCalculator::TimeLessPerLevel * t;
-    case UpgradeType::DodgeTime:
-      return (Calculators::DodgeTimeCalculator::DefaultDodgeTime +
-              Calculators::DodgeTimeCalculator::TimePerLevel * t) *
-             f;
-    case UpgradeType::SpeedChance:
-      return Calculators::SpeedBoostChanceCalculator::DefaultSpeedBoostPercent +
-             Calculators::SpeedBoostChanceCalculator::SpeedBoostPercentPerLevel * t;
-    case UpgradeType::SpeedCoolDown:
-      return Calculators::SpeedBoostCoolDownCalculator::DefaultCooldownTime -
-             Calculators::SpeedBoostCoolDownCalculator::TimeLessPerLevel * t;
-    case UpgradeType::SpeedTime:
-      return (Calculators::SpeedBoostTimeCalculator::DefaultSpeedTime +
-              Calculators::SpeedBoostTimeCalculator::TimePerLevel * t) *
-             f;
-    case UpgradeType::CriticalChance:
-      return Calculators::CriticalCoolingChanceCalculator::DefaultCriticalDamagePercent +
-             Calculators::CriticalCoolingChanceCalculator::CriticalPercentPerLevel * t;
-    case UpgradeType::CriticalDamage:
-      return (Calculators::CriticalCoolingAmountCalculator::DefaultCriticalAmount +
-              Calculators::CriticalCoolingAmountCalculator::AmountPerLevel * t) *
-             f;
-    case UpgradeType::SlowRadGrowthRate:
-      return Calculators::ReactorRadReductionCalculator::DefaultRadReduction +
-             Calculators::ReactorRadReductionCalculator::RadReductionPerLevel * t;
-    case UpgradeType::SlowHeatGrowthRate:
-      return Calculators::ReactorHeatReductionCalculator::DefaultHeatReduction +
-             Calculators::ReactorHeatReductionCalculator::HeatReductionPerLevel * t;
-    case UpgradeType::IncreaseMaxReactorHeat:
-      return (Calculators::ReactorMaxHeatCalculator::DefaultMaxHeat +
-              Calculators::ReactorMaxHeatCalculator::MaxHeatPerLevel * t) *
-             f;
-    case UpgradeType::IncreaseMoneyGrowthRate:
-      return (Calculators::IncreaseMoneyGrowthCalculator::DefaultMoneyGrowth +
-              Calculators::IncreaseMoneyGrowthCalculator::MoneyGrowthPerLevel * t) *
-             f;
-    case UpgradeType::IncreaseCreditGrowthRate:
-      return (Calculators::IncreaseCreditGrowthCalculator::DefaultCreditGrowth +
-              Calculators::IncreaseCreditGrowthCalculator::CreditGrowthPerLevel * t) *
-             f;
-  }
-  return 0;
+  const double base = row->base;
+  const double perLevel = row->perLevel;
+  if (row->shape == Calculators::UpgradeValueShape::Subtracts) return base - perLevel * t;
+  const double value = base + perLevel * t;
+  return Calculators::UpgradeTakesFactors(*row) ? value * factor[Index(type)] : value;
 }
 
 double ForecastSurvival(const Build& original, const Situation& s, const RoundState& start) {

@@ -97,47 +97,38 @@ bool Active(const std::string& path) {
 
 // ---- What the game shows ------------------------------------------------------
 
-struct LineAccess {
-  UpgradeType type;
-  float (*total)();
-  double (*cashPrice)();
-  double (*creditPrice)();
-  bool (*atCap)();
-};
-
-constexpr auto kLines = Calculators::UpgradeLines::Map([]<class Entry>() {
-  using Line = typename Entry::Line;
-  return LineAccess{Entry::type, &Line::TotalLevel, &Line::CostForNextLevel,
-                    &Line::CreditCostForNextLevel, &Line::IsMaxLevel};
-});
-
-struct ResearchAccess {
-  ResearchType type;
-  float (*level)();
-  float (*factor)();
-  float (*nextFactor)();
-  double (*price)();
-  float (*duration)();
-  bool (*canStart)();
-  bool electric;
-};
-
-template <ResearchType Type>
-double ResearchFactor() {
-  return Calculators::ResearchLineOf<Type>::CurrentResearchMultiplier();
+// One access per row of a line table, in the table's order.
+template <class Access, class Row, std::size_t N>
+constexpr std::array<Access, N> AccessTo(const std::array<Row, N>& rows) {
+  std::array<Access, N> lines{};
+  for (std::size_t i = 0; i < N; ++i) lines[i].row = &rows[i];
+  return lines;
 }
 
-constexpr auto kResearch = Calculators::ResearchLines::Map([]<class Entry>() {
-  using Line = typename Entry::Line;
-  return ResearchAccess{Entry::type,
-                        &Line::CurrentResearchLevel,
-                        &Line::CurrentResearchMultiplier,
-                        &Line::NextLevelResearchMultiplier,
-                        &Line::ResearchCostForNextLevel,
-                        &Line::ResearchTimeForNextLevel,
-                        &Line::CanStartNextLevel,
-                        Line::Currency == Calculators::ResearchCurrency::Electricity};
-});
+// An upgrade line as the bot reads it.
+struct LineAccess {
+  const Calculators::UpgradeLineRow* row = nullptr;
+  UpgradeType type() const { return row->type; }
+  float total() const { return Calculators::UpgradeTotalLevelOf(*row); }
+  double cashPrice() const { return Calculators::UpgradeCashPriceOf(*row); }
+  double creditPrice() const { return Calculators::UpgradeCreditPriceOf(*row); }
+  bool atCap() const { return Calculators::UpgradeIsMaxLevel(*row); }
+};
+constexpr auto kLines = AccessTo<LineAccess>(Calculators::UpgradeLineRows::kRows);
+
+// A research line as the bot reads it.
+struct ResearchAccess {
+  const Calculators::ResearchLineRow* row = nullptr;
+  ResearchType type() const { return row->type; }
+  bool electric() const { return row->currency == Calculators::ResearchCurrency::Electricity; }
+  float level() const { return Calculators::ResearchLevelOf(*row); }
+  float factor() const { return Calculators::CurrentResearchFactor(*row); }
+  float nextFactor() const { return Calculators::NextResearchFactor(*row); }
+  double price() const { return Calculators::ResearchPriceOf(*row); }
+  float duration() const { return Calculators::ResearchTimeOf(*row); }
+  bool canStart() const { return Calculators::ResearchCanStart(*row); }
+};
+constexpr auto kResearch = AccessTo<ResearchAccess>(Calculators::ResearchLineRows::kRows);
 
 double Threshold() { return Round::TierController::SecondsNeededForNextTier(); }
 
@@ -146,8 +137,7 @@ double LongestAtTier() { return SaveGameController::GetStatsModel()->LongestTime
 double CreditLevelsOwned() {
   const auto& levels = *SaveGameController::GetCreditUpgrades();
   double sum = 0;
-  Calculators::UpgradeLines::ForEach(
-      [&]<class Entry>() { sum += levels.*Entry::Line::LevelField; });
+  for (const LineAccess& line : kLines) sum += levels.*line.row->levelField;
   return sum;
 }
 
@@ -414,7 +404,7 @@ void PlayerBot::BuyCheapestCreditUpgrades() {
       if (line.atCap()) continue;
       if (cheapest == nullptr || line.creditPrice() < cheapest->creditPrice()) cheapest = &line;
     }
-    if (cheapest == nullptr || !UpgradeDataController::BuyCreditNextLevel(cheapest->type)) return;
+    if (cheapest == nullptr || !UpgradeDataController::BuyCreditNextLevel(cheapest->type())) return;
   }
 }
 
@@ -521,15 +511,15 @@ void PlayerBot::BuyCashUpgrades() {
     const RoundState state = CurrentRoundState();
     Build next = LiveBuild();
     if (std::isnan(base)) base = LnStrength(next, situation, state);
-    next.Level(line.type) += 1;
+    next.Level(line.type()) += 1;
     Offer o;
     o.price = line.cashPrice();
     o.cost = o.price;
     o.gain = LnStrength(next, situation, state) - base;
     o.buy = [this, &line, time = state.time] {
-      if (!UpgradeDataController::BuyNextLevel(line.type)) return false;
+      if (!UpgradeDataController::BuyNextLevel(line.type())) return false;
       cashLevelsThisRound_ += 1;
-      roundPlan_.push_back(CashPurchase{time, line.type});
+      roundPlan_.push_back(CashPurchase{time, line.type()});
       return true;
     };
     o.remake = [&offer, &line] { return offer(line, std::numeric_limits<double>::quiet_NaN()); };
@@ -660,12 +650,12 @@ void PlayerBot::SpendCredits() {
                                                                    double base) {
     Build next = LiveBuild();
     if (std::isnan(base)) base = LnStrength(next, situation, state);
-    next.Level(line.type) += 1;
+    next.Level(line.type()) += 1;
     Offer o;
     o.price = line.creditPrice();
     o.cost = o.price;
     o.gain = LnStrength(next, situation, state) - base;
-    o.buy = [&line] { return UpgradeDataController::BuyCreditNextLevel(line.type); };
+    o.buy = [&line] { return UpgradeDataController::BuyCreditNextLevel(line.type()); };
     o.remake = [&levelOffer, &line] {
       return levelOffer(line, std::numeric_limits<double>::quiet_NaN());
     };
@@ -689,23 +679,25 @@ void PlayerBot::SpendCredits() {
       }
     }
     if (!freeSlot) return offers;
-    const double speed = ResearchFactor<ResearchType::ResearchSpeed>();
+    const double speed =
+        kResearch[static_cast<std::size_t>(ResearchType::ResearchSpeed) - 1].factor();
     for (const ResearchAccess& line : kResearch) {
-      if (line.electric || !line.canStart() || research->IsResearchInProgress(line.type)) continue;
+      if (line.electric() || !line.canStart() || research->IsResearchInProgress(line.type()))
+        continue;
       Offer o;
-      if (const std::optional<UpgradeType> target = LineOfResearch(line.type)) {
+      if (const std::optional<UpgradeType> target = LineOfResearch(line.type())) {
         Build next = build;
         next.Factor(*target) *= line.nextFactor() / line.factor();
         o.gain = LnStrength(next, situation, state) - base;
-      } else if (line.type == ResearchType::ResearchSpeed) {
+      } else if (line.type() == ResearchType::ResearchSpeed) {
         o.gain = 0.3 * std::log(line.nextFactor() / line.factor());
-      } else if (line.type == ResearchType::IncreaseElectGeneration) {
+      } else if (line.type() == ResearchType::IncreaseElectGeneration) {
         o.gain = 0.05 * std::log(line.nextFactor() / line.factor());
       }
       o.price = line.price();
       o.cost = o.price + 0.5 * creditsPerSecond_ * line.duration() / speed;
       o.buy = [&line, freeSlot] {
-        return ResearchDataController::BuyNextLevel(line.type, freeSlot);
+        return ResearchDataController::BuyNextLevel(line.type(), freeSlot);
       };
       offers.push_back(std::move(o));
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "calculators/research/ResearchResearchSpeedCalculator.h"
+#include "calculators/research/ResearchLines.h"
 #include "core/events/EventsController.h"
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"

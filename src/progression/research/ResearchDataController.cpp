@@ -20,87 +20,62 @@ using Core::ResearchType;
 using Core::SaveGameController;
 using Core::TextController;
 
-// One line's operations.
-struct Route {
-  std::string_view name;
-  bool paidWithElectricity;
-  double (*costForNextLevel)();
-  float (*timeForNextLevel)();
-  const std::string& (*nextLevelResult)();
-  bool (*startResearch)(const ResearchDataController::Slot& slot);
-  void (*endResearch)();
-};
+using Row = Calculators::ResearchLineRow;
 
-// Indexed by ResearchType - 1 (the list is in its order).
-constexpr auto kRoutes = Calculators::ResearchLines::Map([]<class Entry>() {
-  using Line = typename Entry::Line;
-  return Route{Line::ResearchName,
-               Line::Currency == ResearchCurrency::Electricity,
-               &Line::ResearchCostForNextLevel,
-               &Line::ResearchTimeForNextLevel,
-               &Line::NextLevelResult,
-               &Line::StartResearch,
-               &Line::EndResearch};
-});
-
-const Route* Find(ResearchType type) {
-  const int value = static_cast<int>(type);
-  if (value < 1 || value > static_cast<int>(kRoutes.size())) return nullptr;
-  return &kRoutes[static_cast<std::size_t>(value - 1)];
-}
+bool PaidWithElectricity(const Row& row) { return row.currency == ResearchCurrency::Electricity; }
 
 }  // namespace
 
 std::string_view ResearchDataController::GetResearchName(ResearchType type) {
-  const Route* route = Find(type);
-  return route ? route->name : std::string_view();
+  const Row* row = Calculators::FindResearchLineRow(type);
+  return row ? row->name : std::string_view();
 }
 
 void ResearchDataController::SetupActiveResearch(ResearchType type, Platform::Label* name,
                                                  Platform::Label* effect) {
-  const Route* route = Find(type);
-  if (!route) return;
-  if (name) name->SetText(route->name);
-  if (effect) effect->SetText(route->nextLevelResult());
+  const Row* row = Calculators::FindResearchLineRow(type);
+  if (!row) return;
+  if (name) name->SetText(row->name);
+  if (effect) effect->SetText(Calculators::ResearchNextLevelResult(*row));
 }
 
 void ResearchDataController::SetupSelectResearchLineItem(ResearchType type, Platform::Label* name,
                                                          Platform::Label* effect,
                                                          Platform::Label* cost,
                                                          Platform::Label* time) {
-  const Route* route = Find(type);
-  if (!route) return;
-  if (name) name->SetText(route->name);
-  if (effect) effect->SetText(route->nextLevelResult());
+  const Row* row = Calculators::FindResearchLineRow(type);
+  if (!row) return;
+  if (name) name->SetText(row->name);
+  if (effect) effect->SetText(Calculators::ResearchNextLevelResult(*row));
   if (cost) {
-    const double price = route->costForNextLevel();
-    cost->SetText(route->paidWithElectricity ? Core::GameTextController::GetElectricCost(price)
-                                             : Core::GameTextController::GetCreditCost(price));
+    const double price = Calculators::ResearchPriceOf(*row);
+    cost->SetText(PaidWithElectricity(*row) ? Core::GameTextController::GetElectricCost(price)
+                                            : Core::GameTextController::GetCreditCost(price));
   }
   if (time) {
-    time->SetText(TextController::GetTime(static_cast<double>(route->timeForNextLevel())));
+    time->SetText(TextController::GetTime(static_cast<double>(Calculators::ResearchTimeOf(*row))));
   }
 }
 
 bool ResearchDataController::CanBuyNextLevel(ResearchType type) {
-  const Route* route = Find(type);
-  if (!route) return false;
-  const double price = route->costForNextLevel();
-  if (route->paidWithElectricity) return price <= SaveGameController::GetElectricity();
+  const Row* row = Calculators::FindResearchLineRow(type);
+  if (!row) return false;
+  const double price = Calculators::ResearchPriceOf(*row);
+  if (PaidWithElectricity(*row)) return price <= SaveGameController::GetElectricity();
   return Round::CreditsController::CanAffordCreditsCost(price);
 }
 
 bool ResearchDataController::BuyNextLevel(ResearchType type, const Slot& slot) {
-  const Route* route = Find(type);
-  return route != nullptr && route->startResearch(slot);
+  const Row* row = Calculators::FindResearchLineRow(type);
+  return row != nullptr && Calculators::StartResearchOf(*row, slot);
 }
 
 void ResearchDataController::FinishResearch(ResearchType type) {
-  const Route* route = Find(type);
-  if (route) route->endResearch();
+  const Row* row = Calculators::FindResearchLineRow(type);
+  if (row) Calculators::EndResearchOf(*row);
   if (auto* toasts = InGameNotificationController::Instance) {
     toasts->ShowNotification(
-        Core::GameTextController::GetResearchComplete(route ? route->name : std::string_view()));
+        Core::GameTextController::GetResearchComplete(row ? row->name : std::string_view()));
   }
 }
 

@@ -37,9 +37,6 @@ using Platform::Label;
 using Platform::Widgets;
 namespace Palette = Platform::Palette;
 
-constexpr auto kResearchTypeNames =
-    Calculators::ResearchLines::Map([]<class Entry>() { return Entry::name; });
-
 // A button whose caption is a fitted label "Cost" (the price it shows).
 Button* PriceButton(GameObject* parent, const char* name, Color color, Label** cost) {
   Image* look = Widgets::MakePanel(parent, name, "ui/button", color);
@@ -199,16 +196,16 @@ void BuildSelectResearch(GameObject& root) {
   }
   // The research lines in their order; the names of one size.
   content->AddComponent<Platform::TextSizeGroup>()->memberName = "Name";
-  Calculators::ResearchLines::ForEach(
-      [content]<class Entry>() { BuildChoice(content, Entry::type); });
+  for (const Calculators::ResearchLineRow& row : Calculators::ResearchLineRows::kRows) {
+    BuildChoice(content, row.type);
+  }
 }
 
 }  // namespace
 
 std::string_view ResearchTypeName(ResearchType type) {
-  const int value = static_cast<int>(type);
-  if (value < 1 || value > static_cast<int>(kResearchTypeNames.size())) return {};
-  return kResearchTypeNames[static_cast<std::size_t>(value - 1)];
+  const Calculators::ResearchLineRow* row = Calculators::FindResearchLineRow(type);
+  return row ? row->typeName : std::string_view{};
 }
 
 const Platform::Prefab& SlotRowTemplate() {

@@ -22,22 +22,10 @@ using Round::MoneyController;
 
 using Calculators::UpgradeEffectKind;
 
-// One line's operations.
-struct Route {
-  std::string_view name;
-  bool (*isMaxLevel)();
-  void (*writeEffect)(Platform::Label& label);
-  double (*costForNextLevel)();
-  double (*creditCostForNextLevel)();
-  bool (*buyNextLevel)();
-  bool (*buyCreditNextLevel)();
-};
-
-template <float (*Effect)(), UpgradeEffectKind Kind>
-void WriteEffect(Platform::Label& label) {
-  const float effect = Effect();
+void WriteEffect(const Calculators::UpgradeLineRow& row, Platform::Label& label) {
+  const float effect = Calculators::UpgradeValueOf(row);
   const double value = static_cast<double>(effect);
-  switch (Kind) {
+  switch (row.effectKind) {
     case UpgradeEffectKind::Number:
       label.SetText(NumberCache::GetTwoDecimalNumberFormatStringBuilder(effect));
       break;
@@ -53,71 +41,59 @@ void WriteEffect(Platform::Label& label) {
   }
 }
 
-// Indexed by UpgradeType (the list is in its order).
-constexpr auto kRoutes = Calculators::UpgradeLines::Map([]<class Entry>() {
-  using Line = typename Entry::Line;
-  return Route{Line::Name,
-               &Line::IsMaxLevel,
-               &WriteEffect<Entry::Effect, Entry::effectKind>,
-               &Line::CostForNextLevel,
-               &Line::CreditCostForNextLevel,
-               &Line::BuyNextLevel,
-               &Line::BuyCreditNextLevel};
-});
-
-// The line's route, or null outside the enumeration.
-const Route* Find(UpgradeType upgradeType) {
-  const auto index = static_cast<std::int64_t>(upgradeType);
-  if (index < 0 || index >= static_cast<std::int64_t>(kRoutes.size())) return nullptr;
-  return &kRoutes[static_cast<std::size_t>(index)];
+// The line's row, or null outside the enumeration.
+const Calculators::UpgradeLineRow* Find(UpgradeType upgradeType) {
+  return Calculators::FindUpgradeLineRow(upgradeType);
 }
 
 }  // namespace
 
 std::string_view UpgradeDataController::GetNameImage(UpgradeType upgradeType) {
-  const Route* route = Find(upgradeType);
-  return route ? route->name : std::string_view{};
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  return row ? row->name : std::string_view{};
 }
 
 bool UpgradeDataController::IsMaxLevel(UpgradeType upgradeType) {
-  const Route* route = Find(upgradeType);
-  return route ? route->isMaxLevel() : true;
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  return row ? Calculators::UpgradeIsMaxLevel(*row) : true;
 }
 
 void UpgradeDataController::SetupCostAndEffect(UpgradeType upgradeType, Platform::Label* cost,
                                                Platform::Label* effect) {
-  const Route* route = Find(upgradeType);
-  if (!route) return;
-  if (effect) route->writeEffect(*effect);
-  if (cost) cost->SetText(Core::GameTextController::GetCashCost(route->costForNextLevel()));
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  if (!row) return;
+  if (effect) WriteEffect(*row, *effect);
+  if (cost)
+    cost->SetText(Core::GameTextController::GetCashCost(Calculators::UpgradeCashPriceOf(*row)));
 }
 
 void UpgradeDataController::SetupCreditCostAndEffect(UpgradeType upgradeType, Platform::Label* cost,
                                                      Platform::Label* effect) {
-  const Route* route = Find(upgradeType);
-  if (!route) return;
-  if (effect) route->writeEffect(*effect);
-  if (cost) cost->SetText(Core::GameTextController::GetCreditCost(route->creditCostForNextLevel()));
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  if (!row) return;
+  if (effect) WriteEffect(*row, *effect);
+  if (cost)
+    cost->SetText(Core::GameTextController::GetCreditCost(Calculators::UpgradeCreditPriceOf(*row)));
 }
 
 bool UpgradeDataController::CanBuyNextLevel(UpgradeType upgradeType) {
-  const Route* route = Find(upgradeType);
-  return route && MoneyController::CanAffordUpgrade(route->costForNextLevel());
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  return row && MoneyController::CanAffordUpgrade(Calculators::UpgradeCashPriceOf(*row));
 }
 
 bool UpgradeDataController::CanBuyCreditNextLevel(UpgradeType upgradeType) {
-  const Route* route = Find(upgradeType);
-  return route && CreditsController::CanAffordCreditsCost(route->creditCostForNextLevel());
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  return row && CreditsController::CanAffordCreditsCost(Calculators::UpgradeCreditPriceOf(*row));
 }
 
 bool UpgradeDataController::BuyNextLevel(UpgradeType upgradeType) {
-  const Route* route = Find(upgradeType);
-  return route && route->buyNextLevel();
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  return row && Calculators::BuyUpgradeCashLevel(*row);
 }
 
 bool UpgradeDataController::BuyCreditNextLevel(UpgradeType upgradeType) {
-  const Route* route = Find(upgradeType);
-  return route && route->buyCreditNextLevel();
+  const Calculators::UpgradeLineRow* row = Find(upgradeType);
+  return row && Calculators::BuyUpgradeCreditLevel(*row);
 }
 
 void UpgradeDataController::ShowFinished(Platform::Button* buyButton,

@@ -8,10 +8,6 @@
 namespace Progression {
 namespace {
 
-// Indexed by UpgradeType (the list is in its order).
-constexpr auto kUpgradeTypeNames =
-    Calculators::UpgradeLines::Map([]<class Entry>() { return Entry::name; });
-
 constexpr std::array<std::string_view, 4> kRoundUpgradeTypeNames = {
     "RegenUpgrade", "CoolingUpgrade", "HeatUpgrade", "Revive"};
 
@@ -25,7 +21,8 @@ std::string_view NameIn(const std::array<std::string_view, N>& names, Enum value
 }  // namespace
 
 std::string_view UpgradeTypeName(Calculators::UpgradeType upgradeType) {
-  return NameIn(kUpgradeTypeNames, upgradeType);
+  const Calculators::UpgradeLineRow* row = Calculators::FindUpgradeLineRow(upgradeType);
+  return row ? row->typeName : std::string_view{};
 }
 
 std::string_view RoundUpgradeTypeName(Round::RoundUpgradeType roundUpgradeType) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/bot/LiveGame.h"
 #include "app/bot/PlayModel.h"
@@ -62,6 +64,34 @@ TEST_F(PlayModelTest, TheBuildsEffectsAreTheCalculators) {
     EXPECT_NEAR(build.Effect(Entry::type), expected, 1e-5 * std::fabs(expected) + 1e-6)
         << Entry::name;
   });
+}
+
+// A research line leads the bot to the upgrade line whose factor it raises; the
+// lines that scale prices, time or electricity lead to none.
+TEST_F(PlayModelTest, EachResearchLineLeadsToTheUpgradeLineItScales) {
+  using Core::ResearchType;
+  using Found = std::optional<UpgradeType>;
+  const std::pair<ResearchType, Found> cases[] = {
+      {ResearchType::EMPTY, std::nullopt},
+      {ResearchType::RunSpeed, UpgradeType::RunSpeed},
+      {ResearchType::CoolingAmount, UpgradeType::CoolingAmount},
+      {ResearchType::Health, UpgradeType::Health},
+      {ResearchType::HealthRegen, UpgradeType::HealthRegen},
+      {ResearchType::Defense, UpgradeType::Defense},
+      {ResearchType::CriticalDamage, UpgradeType::CriticalDamage},
+      {ResearchType::IncreaseMaxReactorHeat, UpgradeType::IncreaseMaxReactorHeat},
+      {ResearchType::IncreaseMoneyGrowthRate, UpgradeType::IncreaseMoneyGrowthRate},
+      {ResearchType::IncreaseCreditGrowthRate, UpgradeType::IncreaseCreditGrowthRate},
+      {ResearchType::ResearchSpeed, std::nullopt},
+      {ResearchType::UpgradeCreditCost, std::nullopt},
+      {ResearchType::UpgradeMoneyCost, std::nullopt},
+      {ResearchType::IncreaseElectGeneration, std::nullopt},
+      {ResearchType::ReduceRodsCost, std::nullopt},
+      {ResearchType::TimeSpeed, std::nullopt},
+  };
+  for (const auto& [research, line] : cases) {
+    EXPECT_EQ(App::Bot::LineOfResearch(research), line) << static_cast<int>(research);
+  }
 }
 
 // The forecast against rounds the game plays on the shipped map at 60 frames a second:
