@@ -24,10 +24,10 @@ TEST(FileInput, TellsAMissingFileFromOneThatCannotBeReadAndNeverBlocks) {
   const fs::path root = folder.Path();
   std::ofstream(root / "exact") << "12345678";
   std::ofstream(root / "over") << "123456789";
-  std::ofstream(root / "empty");
+  std::ofstream(root / "empty").close();
   fs::create_directory(root / "folder");
   ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
-  std::ofstream(root / "a-file");
+  std::ofstream(root / "a-file").close();
   // 2 GiB without taking the room: refused by its size, not read.
   std::ofstream(root / "huge").close();
   fs::resize_file(root / "huge", 2ull << 30);
