@@ -271,10 +271,6 @@ class UpgradeLine {
 
   static float RoundLevel() { return UpgradeRoundLevelOf(row); }
   static float CreditLevel() { return UpgradeCreditLevelOf(row); }
-  // The manager extra levels, on the lines that have them.
-  static float& ExtraLevels() requires(UpgradeLineRowOf(LineType).extraLevels != nullptr) {
-    return *row.extraLevels;
-  }
   static float TotalLevel() { return UpgradeTotalLevelOf(row); }
 
   static float Value() { return UpgradeValueOf(row); }

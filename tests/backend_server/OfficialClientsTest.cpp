@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
+#include <string>
+#include <string_view>
 
 #include "backend_server/BackendTestServer.h"
 
@@ -127,15 +128,25 @@ TEST(BackendOfficialClients, TimesHaveThreeFractionalDigitsAndAZ) {
       server.Admin("GetRecoveryEmails"),
       server.Admin("GetRequestLog"),
   };
-  const std::regex aTime(R"(\d{4}-\d\d-\d\dT.*)");
-  const std::regex threeDigits(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+  // "D" stands for a digit; everything else must match as it stands.
+  const auto matches = [](const std::string& text, std::string_view shape) {
+    if (text.size() < shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+      const bool digit = text[i] >= '0' && text[i] <= '9';
+      if (shape[i] == 'D' ? !digit : text[i] != shape[i]) return false;
+    }
+    return true;
+  };
+  const auto isTime = [&](const std::string& text) { return matches(text, "DDDD-DD-DDT"); };
+  const std::string_view threeDigits = "DDDD-DD-DDTDD:DD:DD.DDDZ";
   int times = 0;
   std::function<void(const json&)> check = [&](const json& value) {
     if (value.is_structured()) {
       for (const auto& item : value) check(item);
-    } else if (value.is_string() && std::regex_match(value.get<std::string>(), aTime)) {
+    } else if (value.is_string() && isTime(value.get<std::string>())) {
       ++times;
-      EXPECT_TRUE(std::regex_match(value.get<std::string>(), threeDigits)) << value;
+      const std::string text = value.get<std::string>();
+      EXPECT_TRUE(text.size() == threeDigits.size() && matches(text, threeDigits)) << value;
     }
   };
   for (const auto& answer : answers) {

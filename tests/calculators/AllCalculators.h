@@ -32,8 +32,9 @@ struct UpgradeLineOps {
 inline std::array<UpgradeLineOps, 19> AllUpgradeLines() {
   return Calculators::UpgradeLines::Map([]<class Entry>() {
     using Line = typename Entry::Line;
-    float* extraLevels = nullptr;
-    if constexpr (requires { Line::ExtraLevels(); }) extraLevels = &Line::ExtraLevels();
+    // Compared at run time: under the null-pointer sanitizer GCC does not take the
+    // address of an inline variable for a constant.
+    float* const extraLevels = Line::row.extraLevels;
     return UpgradeLineOps{Line::Name,
                           Line::LevelField,
                           Line::MaxLevel,
