@@ -31,6 +31,10 @@ class DailyCalendarGameTest : public BackendGameTest {
   // Starts the main scene again and waits until it has read the backend's time;
   // returns that time.
   Platform::DateTime Reload() {
+    // The scene before the reload holds the time it read; it must not count.
+    if (DailyRewardController::Instance != nullptr) {
+      DailyRewardController::Instance->currentTime = Platform::DateTime::MinValue();
+    }
     Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
     EXPECT_TRUE(FramesUntil([] {
       return DailyRewardController::Instance != nullptr &&

@@ -23,10 +23,12 @@ class RecordingTransport : public Platform::IHttpTransport {
       requests_.push_back(request);
     }
     ++*unanswered_;
+    // Counted as answered only once the answer has been handed on (to the main thread's
+    // queue), so that a test waiting for quiet never sees neither.
     inner_->Post(std::move(request), [unanswered = unanswered_,
                                       done = std::move(done)](Platform::HttpResponse response) {
-      --*unanswered;
       done(std::move(response));
+      --*unanswered;
     });
   }
   bool WaitIdle(std::chrono::milliseconds grace) override { return inner_->WaitIdle(grace); }
