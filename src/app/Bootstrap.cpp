@@ -87,7 +87,7 @@ void RegisterBackendCommands() {
 void RegisterMainScene() {
   try {
     MainGameScene::Register(Round::RoundContent::Load(), Progression::LoadMainMenuContent(),
-                            Managers::ManagerBaseDataSO::Load(), Progression::RodsContent::Load());
+                            Managers::ManagerBaseDataSO::Load(), Round::RodsContent::Load());
   } catch (const Platform::ContentError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::QuitWithError();

@@ -21,7 +21,6 @@
 #include "platform/ui/Widgets.h"
 #include "player_services/PlayerServicesScene.h"
 #include "player_services/settings/SettingsController.h"
-#include "progression/PlutoniumRodsController.h"
 #include "progression/menu/HeaderPrefab.h"
 #include "progression/menu/MainMenuBuilder.h"
 #include "progression/menu/UIController.h"
@@ -31,6 +30,7 @@
 #include "progression/upgrades/ImageController.h"
 #include "progression/upgrades/UpgradeDetailsPrefab.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RoundController.h"
 #include "round/RoundObjects.h"
 #include "round/RoundTextReadouts.h"
@@ -49,12 +49,12 @@ using Managers::ManagerController;
 using PlayerServices::SettingsController;
 using Progression::CreditUpgradePrefab;
 using Progression::ImageController;
-using Progression::PlutoniumRodsController;
 using Progression::ResearchController;
-using Progression::RodsContent;
 using Progression::UIController;
 using Progression::UpgradeDetailsPrefab;
 using Progression::UpgradeExplanationOpener;
+using Round::PlutoniumRodsController;
+using Round::RodsContent;
 using Round::RoundController;
 using Round::RoundPanelScreens;
 

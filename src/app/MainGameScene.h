@@ -1,8 +1,8 @@
 #pragma once
 
 #include "managers/ManagerBaseDataSO.h"
-#include "progression/RodsContent.h"
 #include "progression/menu/MainMenuBuilder.h"
+#include "round/RodsContent.h"
 #include "round/RoundContent.h"
 
 namespace App {
@@ -34,7 +34,7 @@ class MainGameScene {
   // Registers the scene's builder (replacing any earlier one) with the round's map,
   // the main menu's content, the manager cards' content and the rods' content.
   static void Register(Round::RoundContent map, Progression::MainMenuContent menu,
-                       Managers::ManagerBaseDataSO managers, Progression::RodsContent rods);
+                       Managers::ManagerBaseDataSO managers, Round::RodsContent rods);
   // The same with the shipped rods' content (throws for a bad file).
   static void Register(Round::RoundContent map, Progression::MainMenuContent menu,
                        Managers::ManagerBaseDataSO managers);

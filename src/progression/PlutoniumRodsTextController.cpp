@@ -4,7 +4,7 @@
 #include "core/text/CompositeFormat.h"
 #include "core/text/DecimalText.h"
 #include "core/text/NumberCache.h"
-#include "progression/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsController.h"
 
 namespace Progression {
 namespace {
@@ -12,6 +12,7 @@ namespace {
 using Core::DecimalText;
 using Core::NumberCache;
 using Core::SaveGameController;
+using Round::PlutoniumRodsController;
 
 std::string Format(const std::string& format, double first) {
   std::string text;

@@ -6,7 +6,7 @@
 #include "core/save/SaveGameController.h"
 #include "core/utilities/FiniteSum.h"
 #include "platform/engine/StaticRegistry.h"
-#include "progression/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
 namespace Round {
@@ -27,7 +27,7 @@ double CreditsController::creditGrowthLastRound = 0;
 void CreditsController::UpdateCredits(float deltaTime) {
   const float growth =
       DefaultCreditsIncreasePerSecond * Calculators::IncreaseCreditGrowthCalculator::TotalGrowth();
-  const auto* rods = Progression::PlutoniumRodsController::Instance;
+  const auto* rods = Round::PlutoniumRodsController::Instance;
   const double electricBonus = rods != nullptr ? rods->ElectricCreditBonus() : 0.0;
   // The growing rate and the round's sum stay finite at extreme levels, like the wallet.
   currentCreditsIncreaseRate =

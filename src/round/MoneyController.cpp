@@ -3,7 +3,7 @@
 #include "calculators/FloatMath.h"
 #include "calculators/UpgradeLines.h"
 #include "platform/engine/StaticRegistry.h"
-#include "progression/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
 namespace Round {
@@ -19,7 +19,7 @@ double MoneyController::MoneyEarnedLastRound = 0;
 void MoneyController::UpdateMoney(float deltaTime) {
   const float growth =
       DefaultMoneyIncreasePerSecond * Calculators::IncreaseMoneyGrowthCalculator::TotalGrowth();
-  const auto* rods = Progression::PlutoniumRodsController::Instance;
+  const auto* rods = Round::PlutoniumRodsController::Instance;
   const double rodBonus = rods != nullptr ? rods->RodMoneyBonus() : 0.0;
   CurrentMoneyIncreaseRate += static_cast<double>(DefaultMoneyIncreaseRate) *
                               static_cast<double>(growth) * TierController::TierMoneyBonus() *

@@ -6,7 +6,7 @@
 #include "calculators/UpgradeLines.h"
 #include "core/events/EventsController.h"
 #include "platform/engine/StaticRegistry.h"
-#include "progression/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
 namespace Round {
@@ -20,7 +20,7 @@ double ReactorController::CurrentTempIncreaseRate = 0;
 bool ReactorController::meltdownRaised = false;
 
 void ReactorController::UpdateReactor(float deltaTime) {
-  const auto* rods = Progression::PlutoniumRodsController::Instance;
+  const auto* rods = Round::PlutoniumRodsController::Instance;
   const double rodBonus = rods != nullptr ? rods->RodHeatBonus() : 0.0;
   CurrentTempIncreaseRate += DefaultTemperatureIncreasePerSecond * DefaultTemperatureIncreaseRate *
                              TierController::TierReactorBonus() * (1.0 + rodBonus);

@@ -9,11 +9,11 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
-#include "progression/PlutoniumRodsController.h"
 #include "round/CreditsController.h"
 #include "round/GameSpeedController.h"
 #include "round/MoneyController.h"
 #include "round/PersonnelPrefab.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 #include "round/RecordingRoundScoreSink.h"
@@ -229,7 +229,7 @@ void RoundController::RunControllerUpdates(float time) {
 }
 
 void RoundController::UpdateRods(float time) {
-  if (auto* rods = Progression::PlutoniumRodsController::Instance) rods->UpdateRods(time);
+  if (auto* rods = Round::PlutoniumRodsController::Instance) rods->UpdateRods(time);
 }
 
 void RoundController::Update() {

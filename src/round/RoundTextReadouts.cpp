@@ -2,15 +2,13 @@
 
 #include "calculators/UpgradeLines.h"
 #include "core/save/SaveGameController.h"
-#include "progression/PlutoniumRodsController.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 
 namespace Round {
-
-using Progression::PlutoniumRodsController;
 
 double RoundTextReadouts::Money() const { return MoneyController::Money(); }
 

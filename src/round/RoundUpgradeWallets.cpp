@@ -1,8 +1,8 @@
 #include "round/RoundUpgradeWallets.h"
 
-#include "progression/PlutoniumRodsController.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
+#include "round/PlutoniumRodsController.h"
 
 namespace Round {
 
@@ -13,7 +13,7 @@ bool RoundUpgradeWallets::TakeCredits(double amount) {
 }
 
 bool RoundUpgradeWallets::TakeElectricity(double amount) {
-  auto* rods = Progression::PlutoniumRodsController::Instance;
+  auto* rods = Round::PlutoniumRodsController::Instance;
   return rods != nullptr && rods->TakeElectricity(amount);
 }
 

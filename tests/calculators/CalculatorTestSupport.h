@@ -12,8 +12,8 @@
 #include "core/save/SaveGameController.h"
 #include "managers/GameWideManagerEffects.h"
 #include "platform/engine/MulticastEvent.h"
-#include "progression/PlutoniumRodsController.h"
-#include "progression/PlutoniumRodsEventsController.h"
+#include "round/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsEventsController.h"
 
 namespace OvreluxTest {
 
@@ -22,7 +22,7 @@ class EventRecorder {
  public:
   EventRecorder() {
     using Core::EventsController;
-    using Progression::PlutoniumRodsEventsController;
+    using Round::PlutoniumRodsEventsController;
     Record(EventsController::InRoundPersonnelMaxPersonnelUpgraded,
            "InRoundPersonnelMaxPersonnelUpgraded");
     Record(EventsController::HealthIncreased, "HealthIncreased");
@@ -71,7 +71,7 @@ class CalculatorTest : public ::testing::Test {
     return *SaveGameController::GetResearch()->ResearchUpgrades;
   }
 
-  Progression::PlutoniumRodsController rods;
+  Round::PlutoniumRodsController rods;
 };
 
 }  // namespace OvreluxTest

@@ -13,9 +13,9 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "progression/PlutoniumRodsController.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 #include "round/RoundUpgrades.h"
@@ -147,7 +147,7 @@ TEST_F(RoundControllerTest, PauseFreezesGrowthAndTimeWhileWorkersStillSpawn) {
 }
 
 TEST_F(RoundControllerTest, TheRodsGetPlainFrameTime) {
-  Progression::PlutoniumRodsController rods;
+  Round::PlutoniumRodsController rods;
   rods.Awake();
   SaveGameController::savedGame->PlutoniumRods = 10;
   SaveGameController::SetSpeedUpTime(1.5f);  // the game-speed factor does not reach the rods

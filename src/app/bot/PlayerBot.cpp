@@ -22,7 +22,6 @@
 #include "platform/physics2d/Physics2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UI.h"
-#include "progression/PlutoniumRodsController.h"
 #include "progression/research/ResearchController.h"
 #include "progression/research/ResearchDataController.h"
 #include "progression/upgrades/UpgradeDataController.h"
@@ -30,6 +29,7 @@
 #include "round/GameSpeedController.h"
 #include "round/MoneyController.h"
 #include "round/PersonnelPrefab.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 #include "round/RoundController.h"
@@ -48,10 +48,10 @@ using Core::ResearchType;
 using Core::SaveGameController;
 using Managers::GameWideManagerEffects;
 using Managers::ManagerController;
-using Progression::PlutoniumRodsController;
 using Progression::ResearchController;
 using Progression::ResearchDataController;
 using Progression::UpgradeDataController;
+using Round::PlutoniumRodsController;
 using Card = ManagerController::Card;
 
 constexpr const char* kStart = "MainMenu/Pages/Landing/StartButton";

@@ -8,9 +8,9 @@
 #include "backend/PlayFabFunctions.h"
 #include "backend/PlayFabLogin.h"
 #include "backend/leaderboards/LeaderBoardController.h"
-#include "progression/IRodsBoardService.h"
-#include "progression/PlutoniumRodsController.h"
+#include "round/IRodsBoardService.h"
 #include "round/IRoundScoreSink.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RoundController.h"
 
 namespace Backend::Leaderboards {
@@ -18,8 +18,8 @@ namespace {
 
 using Backend::PlayFabFunctions;
 using Backend::PlayFabLogin;
-using Progression::IRodsBoardService;
-using Progression::PlutoniumRodsController;
+using Round::IRodsBoardService;
+using Round::PlutoniumRodsController;
 using Round::RoundController;
 
 class LeaderBoardScoreSink final : public Round::IRoundScoreSink {

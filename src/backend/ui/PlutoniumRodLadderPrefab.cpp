@@ -10,18 +10,18 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/PlutoniumRodsController.h"
-#include "progression/PlutoniumRodsEventsController.h"
 #include "progression/PlutoniumRodsTextController.h"
+#include "round/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsEventsController.h"
 
 namespace Backend {
 namespace {
 
 using Backend::Leaderboards::HighScoreModel;
 using Backend::Leaderboards::LeaderBoardController;
-using Progression::PlutoniumRodsController;
-using Progression::PlutoniumRodsEventsController;
 using Progression::PlutoniumRodsTextController;
+using Round::PlutoniumRodsController;
+using Round::PlutoniumRodsEventsController;
 using Entries = std::vector<HighScoreModel>;
 
 void Write(Platform::Label* label, const std::string& text) {

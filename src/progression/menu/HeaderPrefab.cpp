@@ -6,13 +6,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/PlutoniumRodsEventsController.h"
 #include "progression/PlutoniumRodsTextController.h"
+#include "round/PlutoniumRodsEventsController.h"
 
 namespace Progression {
 
 using Core::EventsController;
 using Core::GameTextController;
+using Round::PlutoniumRodsEventsController;
 
 void HeaderPrefab::OnEnable() {
   onCredits_ = EventsController::CreditsChanged.Subscribe([this] { Refresh(); });

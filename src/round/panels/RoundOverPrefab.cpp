@@ -11,17 +11,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
-#include "progression/PlutoniumRodsController.h"
 #include "progression/menu/UIController.h"
 #include "round/CreditsController.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RoundController.h"
 
 namespace Round {
 
 using Core::GameTextController;
 using Core::SaveGameController;
-using Progression::PlutoniumRodsController;
 using Progression::UIController;
+using Round::PlutoniumRodsController;
 
 namespace {
 

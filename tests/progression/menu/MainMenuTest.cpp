@@ -12,11 +12,11 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UI.h"
-#include "progression/PlutoniumRodsController.h"
 #include "progression/menu/FooterButton.h"
 #include "progression/menu/HintsContent.h"
 #include "progression/menu/UIController.h"
 #include "round/CreditsController.h"
+#include "round/PlutoniumRodsController.h"
 
 namespace GameTests {
 namespace {
@@ -25,9 +25,9 @@ using Core::EventsController;
 using Progression::FooterButton;
 using Progression::HintsContent;
 using Progression::HintsContentError;
-using Progression::PlutoniumRodsController;
 using Progression::UIController;
 using Round::CreditsController;
+using Round::PlutoniumRodsController;
 
 constexpr const char* kLanding = "MainMenu/Pages/Landing";
 constexpr const char* kPrevious = "MainMenu/Pages/Landing/Tier/PreviousTier";

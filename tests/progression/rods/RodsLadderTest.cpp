@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "RecordingRodsBoard.h"
 #include "game/MainSceneFixture.h"
-#include "progression/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsController.h"
 #include "round/RoundController.h"
+#include "round/rods/RecordingRodsBoard.h"
 #include "support/BoardRows.h"
 
 namespace GameTests {
 namespace {
 
-using Progression::PlutoniumRodsController;
+using Round::PlutoniumRodsController;
 using Round::RoundController;
 
 constexpr const char* kPanel = "safeArea/Rods/Panel/";

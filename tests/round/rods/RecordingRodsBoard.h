@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/save/SaveGameController.h"
-#include "progression/IRodsBoardService.h"
+#include "round/IRodsBoardService.h"
 
 namespace OvreluxTest {
 
 // A rods board service that records every call and answers cloud functions only when
 // told to; each call also notes the rods, pending and banked electricity it saw.
-class RecordingRodsBoard : public Progression::IRodsBoardService {
+class RecordingRodsBoard : public Round::IRodsBoardService {
  public:
   struct Call {
     std::string function;

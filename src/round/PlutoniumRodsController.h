@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace Progression {
+namespace Round {
 
 class IRodsBoardService;
 
@@ -75,4 +75,4 @@ class PlutoniumRodsController {
   double GetMoneyPerRod() const { return MoneyPerRod; }
 };
 
-}  // namespace Progression
+}  // namespace Round

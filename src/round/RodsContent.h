@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace Progression {
+namespace Round {
 
 // The rods' content settings from content/rods.json, given to the scene's rods
 // controller:
@@ -24,4 +24,4 @@ struct RodsContent {
   static RodsContent Parse(std::string_view text, std::string_view origin = "rods.json");
 };
 
-}  // namespace Progression
+}  // namespace Round

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/content/ContentReader.h"
-#include "progression/RodsContent.h"
+#include "round/RodsContent.h"
 
 namespace {
 
-using Progression::RodsContent;
+using Round::RodsContent;
 
 TEST(RodsContentTest, ReadsTheShippedFileAndNamesABadEntry) {
   const RodsContent shipped = RodsContent::Load();

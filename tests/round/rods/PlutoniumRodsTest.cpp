@@ -13,10 +13,10 @@
 namespace OvreluxTest {
 namespace {
 
-using Progression::IRodsBoardService;
-using Progression::PlutoniumRodsController;
-using Progression::PlutoniumRodsEventsController;
 using Progression::PlutoniumRodsTextController;
+using Round::IRodsBoardService;
+using Round::PlutoniumRodsController;
+using Round::PlutoniumRodsEventsController;
 using Names = std::vector<std::string>;
 
 class PlutoniumRodsTest : public CalculatorTest {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Progression {
+namespace Round {
 
 // The rods' view of the backend: the online board "MostPURods" (one point per rod
 // bought) and the cloud function that clears the player's score when the rods are
@@ -46,4 +46,4 @@ class NotSignedInRodsBoardService final : public IRodsBoardService {
   void RemoveOwnRodsEntry() override {}
 };
 
-}  // namespace Progression
+}  // namespace Round

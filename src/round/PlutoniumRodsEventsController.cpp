@@ -1,8 +1,8 @@
-#include "progression/PlutoniumRodsEventsController.h"
+#include "round/PlutoniumRodsEventsController.h"
 
 #include "platform/engine/StaticRegistry.h"
 
-namespace Progression {
+namespace Round {
 
 constinit PlutoniumRodsEventsController::GameEvent PlutoniumRodsEventsController::RodsSold;
 constinit PlutoniumRodsEventsController::GameEvent
@@ -18,4 +18,4 @@ const bool registered =
     Platform::StaticRegistry::Register(&PlutoniumRodsEventsController::ResetStatics);
 }  // namespace
 
-}  // namespace Progression
+}  // namespace Round

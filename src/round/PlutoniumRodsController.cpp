@@ -1,4 +1,4 @@
-#include "progression/PlutoniumRodsController.h"
+#include "round/PlutoniumRodsController.h"
 
 #include <cmath>
 
@@ -7,11 +7,11 @@
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticRegistry.h"
-#include "progression/IRodsBoardService.h"
-#include "progression/PlutoniumRodsEventsController.h"
 #include "round/CreditsController.h"
+#include "round/IRodsBoardService.h"
+#include "round/PlutoniumRodsEventsController.h"
 
-namespace Progression {
+namespace Round {
 
 using Core::SaveGameController;
 
@@ -125,4 +125,4 @@ const bool registered = Platform::StaticRegistry::Register([] {
 });
 }  // namespace
 
-}  // namespace Progression
+}  // namespace Round

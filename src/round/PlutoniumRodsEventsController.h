@@ -2,7 +2,7 @@
 
 #include "platform/engine/MulticastEvent.h"
 
-namespace Progression {
+namespace Round {
 
 // The rods feature's event hub. Handlers run at once, inside the raise, in
 // subscription order; the static reset drops every subscription.
@@ -19,4 +19,4 @@ class PlutoniumRodsEventsController {
   static void ResetStatics();
 };
 
-}  // namespace Progression
+}  // namespace Round

@@ -1,4 +1,4 @@
-#include "progression/RodsContent.h"
+#include "round/RodsContent.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/content/ContentReader.h"
 
-namespace Progression {
+namespace Round {
 
 std::filesystem::path RodsContent::FilePath() {
   return Platform::Settings::ContentFolder() / "rods.json";
@@ -30,4 +30,4 @@ RodsContent RodsContent::Parse(std::string_view text, std::string_view origin) {
   return content;
 }
 
-}  // namespace Progression
+}  // namespace Round
