@@ -27,6 +27,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEventSystem.h"
+#include "support/Wiring.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void BM_LeaderboardFillOf21Rows(benchmark::State& state) {
   Platform::Input::SetWindowSize(540, 960);
   SaveGameController::Setup();
   SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
+  Bench::WireMainScene();
   App::MainGameScene::Register();
   Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   Platform::Engine::RunFrame(1.0 / 60.0);

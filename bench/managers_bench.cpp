@@ -30,6 +30,7 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/UIEventSystem.h"
 #include "progression/menu/UIController.h"
+#include "support/Wiring.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void BM_ManagerPageLayoutAndTextOf100Cards(benchmark::State& state) {
     (id <= 3 ? cards.AssignedCards : cards.UnassignedCards).push_back(MakeCard(id));
   }
   cards.CurrentManagerIdCounter = 104;
+  Bench::WireMainScene();
   App::MainGameScene::Register();
   Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   Platform::Engine::RunFrame(1.0 / 60.0);

@@ -24,6 +24,7 @@
 #include "progression/menu/UIController.h"
 #include "progression/research/ActiveResearchLineItemPrefab.h"
 #include "progression/research/ResearchController.h"
+#include "support/Wiring.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void LoadSceneWithEightSlots() {
     slots[i]->TotalResearchTime = 900000.0f;
     slots[i]->TimeRemaining = 600000.0f - 1000.0f * static_cast<float>(i);
   }
+  Bench::WireMainScene();
   App::MainGameScene::Register();
   Platform::SceneManager::LoadScene(Core::SceneController::mainGameScene);
   Platform::Engine::RunFrame(kFrame);

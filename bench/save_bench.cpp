@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "core/Ports.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
 #include "platform/storage/EncryptedSaveStore.h"
@@ -69,7 +70,9 @@ class SaveFolder {
     settings.fileName = "QuorvaneStandardSaveFile.qv";
     settings.password = std::string(66, 'b');
     SaveGameController::Setup(settings);
-    SaveGameController::SetCloudSaveService(std::make_shared<AcceptingCloud>());
+    Core::Ports ports = Core::Ports::Current();
+    ports.cloudSave = std::make_shared<AcceptingCloud>();
+    Core::Ports::Install(std::move(ports));
     SaveGameController::savedGame = AdvancedGame();
     if (bulk == Bulk::TierStatistics) {
       for (int tier = 0; tier < kBulkMembers; ++tier) {

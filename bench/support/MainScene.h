@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Folder.h"
+#include "Wiring.h"
 #include "app/MainGameScene.h"
 #include "core/loading/StartUpScenes.h"
 #include "core/save/SaveGameController.h"
@@ -48,6 +49,7 @@ class MainScene {
     Platform::RenderSystem::Install();
     Platform::RenderSystem::SetDrawMode(Platform::RenderSystem::DrawMode::OnDemand);
     Core::StartUpScenes::Register();
+    Bench::WireMainScene();
     App::MainGameScene::Register();
     Platform::SceneManager::LoadScene(Core::StartUpScenes::startScene);
     for (int i = 0; i < 100 && Platform::SceneManager::GetActiveScene().name() != "MainGameScene";

@@ -12,17 +12,12 @@
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabService.h"
 #include "backend/leaderboards/LeaderBoardServices.h"
-#include "core/loading/StartUpHooks.h"
-#include "core/save/SaveGameController.h"
 #include "platform/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/services/CurlHttpTransport.h"
 
 namespace App {
 namespace {
-
-using Core::SaveGameController;
-using Core::StartUpHooks;
 
 constexpr std::chrono::seconds kExitGrace{5};
 
@@ -107,7 +102,7 @@ Platform::BackendConfig ReadBackendConfig() {
   return config;
 }
 
-void WireBackend() {
+void WireBackend(GameWiring& wiring) {
   Platform::BackendConfig config = ReadBackendConfig();
   const std::string baseUrl = config.baseUrl.empty()
                                   ? Platform::BackendClient::DefaultBaseUrl(config.titleId)
@@ -118,11 +113,12 @@ void WireBackend() {
              ReachabilityWatch::SignInFoundNoBackend());
   });
   WireBackend(
+      wiring,
       std::make_shared<ReachabilityWatch>(std::make_shared<Platform::CurlHttpTransport>(), baseUrl),
       std::move(config));
 }
 
-void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,
+void WireBackend(GameWiring& wiring, std::shared_ptr<Platform::IHttpTransport> transport,
                  Platform::BackendConfig config) {
   try {
     Backend::PlayFabService::Set(
@@ -130,18 +126,21 @@ void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,
   } catch (const std::invalid_argument& error) {
     throw Platform::SettingsError(std::string("settings: ") + error.what());
   }
-  StartUpHooks::errorLog = [](const std::string& message, const std::string& stackTrace,
-                              Platform::LogType type) {
+  Core::Ports& core = wiring.core;
+  core.errorLog = [](const std::string& message, const std::string& stackTrace,
+                     Platform::LogType type) {
     Backend::PlayFabLogging::SaveToLocalLog(message, stackTrace, type);
   };
-  StartUpHooks::addStartSceneObjects = [] { Backend::PlayFabIntegrationController::Create(); };
-  StartUpHooks::startBackendConnect = [] {
+  core.addStartSceneObjects = [] { Backend::PlayFabIntegrationController::Create(); };
+  core.startBackendConnect = [] {
     if (auto* controller = Backend::PlayFabIntegrationController::Instance) {
       // The start scene does not wait for the result; a failure is logged.
       Platform::StartNoWait(controller->StartAndConnect());
     }
   };
-  SaveGameController::SetCloudSaveService(std::make_shared<Backend::PlayFabCloudSaveService>());
+  core.cloudSave = std::make_shared<Backend::PlayFabCloudSaveService>();
+  wiring.round.scoreSink = Backend::Leaderboards::MakeRoundScoreSink();
+  wiring.round.rodsBoard = Backend::Leaderboards::MakeRodsBoardService();
   Backend::Leaderboards::WireLeaderBoardServices();
 }
 

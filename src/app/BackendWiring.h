@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameWiring.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/HttpTransport.h"
 
@@ -14,12 +15,13 @@ namespace App {
 // that is neither https nor plain http to this machine.
 Platform::BackendConfig ReadBackendConfig();
 
-// Connects the game to its backend: the backend client over libcurl (or over the
-// given transport, in tests), the start scene's connection object and connect,
-// the error log's route from the engine log, the save controller's cloud copy, and the
-// online boards' scores (the round's, the rods' and the sale's cloud call).
-void WireBackend();
-void WireBackend(std::shared_ptr<Platform::IHttpTransport> transport,
+// Connects the game to its backend: makes the backend client over libcurl (or over
+// the given transport, in tests) and fills the backend's part of `wiring`: the start
+// scene's connection object and connect, the error log's route from the engine log,
+// the save controller's cloud copy, and the online boards' scores (the round's, the
+// rods' and the sale's cloud call).
+void WireBackend(GameWiring& wiring);
+void WireBackend(GameWiring& wiring, std::shared_ptr<Platform::IHttpTransport> transport,
                  Platform::BackendConfig config);
 
 // At the end of a run, after the last save: gives the requests under way a few

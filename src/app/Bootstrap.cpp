@@ -3,9 +3,11 @@
 #include <charconv>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BackendWiring.h"
+#include "app/GameWiring.h"
 #include "app/MainGameScene.h"
 #include "app/Options.h"
 #include "app/PlayerServicesWiring.h"
@@ -96,14 +98,29 @@ void RegisterMainScene() {
   Managers::RegisterScenarioCommands(ScenarioRunner::RegisterCommand);
 }
 
-// The backend client and its hooks; a bad backend setting stops the game, naming it.
-void ConnectBackend() {
+// Every port of the lower layers, filled in start order and handed over at once: the
+// backend's (its client made first), the player services', the round's and the main
+// scene's screens. A bad backend setting stops the game, naming it, as does a port
+// left empty. Returns whether the game goes on.
+bool WireGame() {
+  GameWiring wiring;  // empty: each port is filled below
   try {
-    WireBackend();
+    WireBackend(wiring);
   } catch (const Platform::SettingsError& error) {
     Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
     Platform::Application::QuitWithError();
+    return false;
   }
+  WirePlayerServices(wiring, DesktopNotificationDisplay(CurrentOptions().headless));
+  MainGameScene::Wire(wiring);
+  try {
+    InstallWiring(std::move(wiring));
+  } catch (const WiringError& error) {
+    Platform::Debug::LogError(std::string(error.what()) + ". The game stops.");
+    Platform::Application::QuitWithError();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -124,8 +141,7 @@ void RegisterGame() {
     Platform::Application::QuitWithError();
     return;
   }
-  ConnectBackend();
-  WirePlayerServices(DesktopNotificationDisplay(CurrentOptions().headless));
+  if (!WireGame()) return;
   StartUpScenes::Register();
   RegisterSaveCommands();
   RegisterBackendCommands();

@@ -9,8 +9,6 @@
 #include "core/loading/SceneController.h"
 #include "core/notifications/InGameNotificationController.h"
 #include "core/shell/MainSceneShell.h"
-#include "core/text/GameTextController.h"
-#include "core/ui/LeaderboardsOpener.h"
 #include "managers/ManagerController.h"
 #include "managers/ui/ManagerScreens.h"
 #include "managers/ui/NewManagerRevealPrefab.h"
@@ -31,7 +29,6 @@
 #include "progression/upgrades/UpgradeDetailsPrefab.h"
 #include "progression/upgrades/UpgradeExplanationOpener.h"
 #include "round/PlutoniumRodsController.h"
-#include "round/RoundController.h"
 #include "round/RoundObjects.h"
 #include "round/RoundTextReadouts.h"
 #include "round/RoundUpgradeWallets.h"
@@ -55,7 +52,6 @@ using Progression::UpgradeDetailsPrefab;
 using Progression::UpgradeExplanationOpener;
 using Round::PlutoniumRodsController;
 using Round::RodsContent;
-using Round::RoundController;
 using Round::RoundPanelScreens;
 
 // The scene object that carries the rods controller through the scene's life.
@@ -88,7 +84,6 @@ void Build(const Round::RoundContent& map, const Progression::MainMenuContent& m
 
   const Round::RoundObjects round =
       Round::BuildRoundObjects(Platform::GameObject::Create("Round"), map);
-  RoundController::SetScreens(std::make_shared<RoundPanelScreens>());
 
   // The in-round screens and the map's pictures (the reactor at the round's reactor
   // anchor), shown and hidden with the round view.
@@ -99,11 +94,7 @@ void Build(const Round::RoundContent& map, const Progression::MainMenuContent& m
   CreditUpgradePrefab::BuildPage(mainView.upgradePage);
   UpgradeExplanationOpener::SetOpener(&UpgradeDetailsPrefab::Open);
   Progression::BuildResearchPage(mainView.researchPage);
-  mainView.header->plutoniumRodLadderPrefab = Backend::PlutoniumRodLadderTemplate();
-  mainView.header->leaderBoardSelectPrefab = Backend::LeaderBoardSelectTemplate();
-  Core::LeaderboardsOpener::SetOpener(&Backend::OpenLeaderBoardSelect);
   Managers::BuildManagerPage(mainView.managerPage);
-  ManagerController::SetRevealScreen(std::make_shared<Managers::ManagerRevealScreen>());
 
   auto* ui = Platform::GameObject::Create("UIController")->AddComponent<UIController>();
   ui->roundUI = roundView;
@@ -124,12 +115,26 @@ void Build(const Round::RoundContent& map, const Progression::MainMenuContent& m
 
 }  // namespace
 
+void MainGameScene::Wire(GameWiring& wiring) {
+  // The upgrade and research buys pay from the round's wallets.
+  wiring.calculators.wallets = std::make_shared<Round::RoundUpgradeWallets>();
+  // The header and readout texts show the round's values.
+  wiring.core.textReadouts = std::make_shared<Round::RoundTextReadouts>();
+  // The round controller opens the round view, the round-over panel and the promotion
+  // panel through the menu's views and panels.
+  wiring.round.screens = std::make_shared<RoundPanelScreens>();
+  // The card controller opens the managers page's reveal panel.
+  wiring.managers.revealScreen = std::make_shared<Managers::ManagerRevealScreen>();
+  // The header's rods and leaderboard buttons, and the settings panel's leaderboard and
+  // consent buttons.
+  wiring.progression.plutoniumRodLadder = Backend::PlutoniumRodLadderTemplate();
+  wiring.progression.leaderBoardSelect = Backend::LeaderBoardSelectTemplate();
+  wiring.core.openLeaderboards = &Backend::OpenLeaderBoardSelect;
+  wiring.progression.openConsentPanel = &PlayerServices::OpenConsentPanel;
+}
+
 void MainGameScene::Register(Round::RoundContent map, Progression::MainMenuContent menu,
                              ManagerBaseDataSO managers, RodsContent rods) {
-  // The upgrade and research buys pay from the round's wallets.
-  Calculators::UpgradeWallets::Set(std::make_shared<Round::RoundUpgradeWallets>());
-  // The header and readout texts show the round's values.
-  Core::GameTextController::SetReadouts(std::make_shared<Round::RoundTextReadouts>());
   Platform::SceneManager::RegisterScene(
       SceneController::mainGameScene,
       [map = std::move(map), menu = std::move(menu), managers = std::move(managers),

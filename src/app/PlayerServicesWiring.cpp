@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "core/loading/StartUpHooks.h"
-#include "core/shell/ShellContent.h"
 #include "platform/DateTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/AnalyticsCollection.h"
@@ -13,17 +11,17 @@
 #include "player_services/AnalyticsController.h"
 #include "player_services/LocalNotificationsController.h"
 #include "player_services/ReviewController.h"
-#include "progression/research/ResearchController.h"
 
 namespace App {
 
-void WirePlayerServices(std::shared_ptr<Platform::INotificationDisplay> display) {
+void WirePlayerServices(GameWiring& wiring,
+                        std::shared_ptr<Platform::INotificationDisplay> display) {
   const auto folder = Platform::DataFolder::Get();
   auto notifications = std::make_shared<Platform::DesktopNotifications>(
       folder / Platform::DesktopNotifications::kFileName, std::move(display));
   notifications->ShowDue(Platform::DateTime::UtcNow());
-  Progression::ResearchController::SetNotifications(
-      std::make_shared<PlayerServices::LocalNotificationsController>(notifications));
+  wiring.progression.notifications =
+      std::make_shared<PlayerServices::LocalNotificationsController>(notifications);
   Platform::Engine::AddSystem(Platform::FramePhase::Update, [notifications] {
     notifications->ShowDue(Platform::DateTime::UtcNow());
   });
@@ -34,10 +32,10 @@ void WirePlayerServices(std::shared_ptr<Platform::INotificationDisplay> display)
       std::make_shared<Platform::AnalyticsService>(folder / Platform::AnalyticsService::kFileName);
   Platform::AnalyticsCollection::SetListener(
       [analytics](bool enabled) { analytics->SetAnalyticsCollectionEnabled(enabled); });
-  Core::StartUpHooks::analytics = std::make_shared<PlayerServices::AnalyticsController>(analytics);
+  wiring.core.analytics = std::make_shared<PlayerServices::AnalyticsController>(analytics);
   PlayerServices::ReviewController::reviewManager =
       std::make_shared<Platform::ReviewService>(folder / Platform::ReviewService::kFileName);
-  Core::ShellContent::SetReviewPrompt(std::make_shared<PlayerServices::ReviewController>());
+  wiring.core.reviewPrompt = std::make_shared<PlayerServices::ReviewController>();
 }
 
 std::shared_ptr<Platform::INotificationDisplay> DesktopNotificationDisplay(bool headless) {

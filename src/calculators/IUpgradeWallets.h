@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 namespace Calculators {
 
 // The wallets that upgrade and research buys pay from: the round's cash, the saved
@@ -23,24 +21,6 @@ class NoUpgradeWallets final : public IUpgradeWallets {
   bool TakeMoney(double) override { return false; }
   bool TakeCredits(double) override { return false; }
   bool TakeElectricity(double) override { return false; }
-};
-
-// The wallets the buys pay from. Wiring, not game state: the tests' reset of the
-// statics leaves it as it is.
-class UpgradeWallets {
- public:
-  static void Set(std::shared_ptr<IUpgradeWallets> wallets) { Current() = std::move(wallets); }
-  static IUpgradeWallets& Get() {
-    static NoUpgradeWallets none;
-    const auto& wallets = Current();
-    return wallets ? *wallets : none;
-  }
-
- private:
-  static std::shared_ptr<IUpgradeWallets>& Current() {
-    static std::shared_ptr<IUpgradeWallets> wallets;
-    return wallets;
-  }
 };
 
 }  // namespace Calculators

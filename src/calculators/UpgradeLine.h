@@ -8,10 +8,10 @@
 
 #include "calculators/BaseCalculations.h"
 #include "calculators/CurrentRoundData.h"
-#include "calculators/IUpgradeWallets.h"
 #include "calculators/LevelChanges.h"
 #include "calculators/ManagerEffectValues.h"
 #include "calculators/PercentChance.h"
+#include "calculators/Ports.h"
 #include "calculators/enums/UpgradeType.h"
 #include "calculators/research/ResearchLine.h"
 #include "core/enums/ResearchType.h"
@@ -234,11 +234,11 @@ inline bool UpgradeIsMaxLevel(const UpgradeLineRow& row) {
   return UpgradeAtCapAt(row, UpgradeTotalLevelOf(row));
 }
 
-// Buys one round level with the round's cash (through UpgradeWallets). Refused (false,
-// nothing changed, no event) at the cap or when the cash does not cover the price.
+// Buys one round level with the round's cash (through the calculators' wallets port). Refused
+// (false, nothing changed, no event) at the cap or when the cash does not cover the price.
 inline bool BuyUpgradeCashLevel(const UpgradeLineRow& row) {
   if (UpgradeIsMaxLevel(row)) return false;
-  if (!UpgradeWallets::Get().TakeMoney(UpgradeCashPriceOf(row))) return false;
+  if (!Ports::Current().wallets->TakeMoney(UpgradeCashPriceOf(row))) return false;
   UpgradeRoundLevelOf(row) += 1.0f;
   ++LevelChanges::count;
   RaiseCashBuyEvent(row);
@@ -251,7 +251,7 @@ inline bool BuyUpgradeCashLevel(const UpgradeLineRow& row) {
 // to disk here.
 inline bool BuyUpgradeCreditLevel(const UpgradeLineRow& row) {
   if (UpgradeIsMaxLevel(row)) return false;
-  if (!UpgradeWallets::Get().TakeCredits(UpgradeCreditPriceOf(row))) return false;
+  if (!Ports::Current().wallets->TakeCredits(UpgradeCreditPriceOf(row))) return false;
   UpgradeCreditLevelOf(row) += 1.0f;
   ++LevelChanges::count;
   return true;

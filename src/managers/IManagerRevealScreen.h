@@ -15,4 +15,10 @@ class IManagerRevealScreen {
   virtual void ShowNewManager(const std::shared_ptr<Core::ManagerModel>& manager) = 0;
 };
 
+// Stands in until the card screens exist: shows nothing.
+class NoManagerRevealScreen final : public IManagerRevealScreen {
+ public:
+  void ShowNewManager(const std::shared_ptr<Core::ManagerModel>&) override {}
+};
+
 }  // namespace Managers

@@ -11,6 +11,7 @@
 #include "core/utilities/RandomEnum.h"
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerExtensions.h"
+#include "managers/Ports.h"
 #include "managers/scripts/ManagerEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -39,8 +40,6 @@ const std::array<std::string_view, 34> ManagerController::FemaleNames = {
 
 namespace {
 
-std::shared_ptr<IManagerRevealScreen> revealScreen;
-
 bool Holds(const ManagerController::CardList& list, const ManagerController::Card& card) {
   return card && std::find(list.begin(), list.end(), card) != list.end();
 }
@@ -63,10 +62,6 @@ void Renumber(ManagerController::ManagerCardsModel& cards) {
 }
 
 }  // namespace
-
-void ManagerController::SetRevealScreen(std::shared_ptr<IManagerRevealScreen> screen) {
-  revealScreen = std::move(screen);
-}
 
 void ManagerController::Awake() {
   Instance = this;
@@ -193,7 +188,7 @@ ManagerController::Card ManagerController::DailyRewardManager(std::int32_t level
 }
 
 void ManagerController::ShowReveal(const Card& manager) const {
-  if (revealScreen) revealScreen->ShowNewManager(manager);
+  Ports::Current().revealScreen->ShowNewManager(manager);
 }
 
 std::string ManagerController::GetMaleName() {
@@ -423,10 +418,7 @@ std::vector<std::string> ManagerController::RepairCollection(ManagerCardsModel& 
   return repairs;
 }
 
-void ManagerController::ResetStatics() {
-  Instance = nullptr;
-  revealScreen.reset();
-}
+void ManagerController::ResetStatics() { Instance = nullptr; }
 
 namespace {
 const bool registered = Platform::StaticRegistry::Register(&ManagerController::ResetStatics);

@@ -52,10 +52,6 @@ class ManagerController : public Platform::Behaviour {
   // The live collection, adopted from the save at Start; null before.
   std::shared_ptr<ManagerCardsModel> managerCards;
 
-  // The reveal panel of draws and merges; none (nothing shown) until the screens
-  // install theirs. Kept across scene reloads; reset with the statics.
-  static void SetRevealScreen(std::shared_ptr<IManagerRevealScreen> screen);
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -10,14 +10,12 @@
 #include "player_services/consent/ConsentController.h"
 #include "player_services/consent/ConsentPrefab.h"
 #include "player_services/daily_reward/DailyRewardController.h"
-#include "progression/menu/ConsentPanelOpener.h"
 #include "round/panels/RoundOverPrefab.h"
 
 namespace PlayerServices {
 namespace {
 
 using Core::TopLeft;
-using Progression::ConsentPanelOpener;
 
 }  // namespace
 
@@ -51,10 +49,11 @@ void BuildPlayerServices(Platform::GameObject* canvas, Platform::GameObject* lan
   auto* consent =
       Platform::GameObject::Create("ConsentController")->AddComponent<ConsentController>();
   consent->consentCavnas = Platform::Widgets::MakeNode(canvas, "ConsentCanvas");
-  ConsentPanelOpener::SetOpener([] {
-    return ConsentController::Instance != nullptr &&
-           ConsentController::Instance->ShowConsent() != nullptr;
-  });
+}
+
+bool OpenConsentPanel() {
+  return ConsentController::Instance != nullptr &&
+         ConsentController::Instance->ShowConsent() != nullptr;
 }
 
 }  // namespace PlayerServices

@@ -10,6 +10,7 @@
 #include "round/CreditsController.h"
 #include "round/IRodsBoardService.h"
 #include "round/PlutoniumRodsEventsController.h"
+#include "round/Ports.h"
 
 namespace Round {
 
@@ -17,27 +18,7 @@ using Core::SaveGameController;
 
 PlutoniumRodsController* PlutoniumRodsController::Instance = nullptr;
 
-namespace {
-
-std::shared_ptr<IRodsBoardService>& BoardServicePointer() {
-  static std::shared_ptr<IRodsBoardService> service;
-  return service;
-}
-
-// The service set, or the not-signed-in stand-in from the first use on.
-const std::shared_ptr<IRodsBoardService>& CurrentBoardService() {
-  auto& service = BoardServicePointer();
-  if (!service) service = std::make_shared<NotSignedInRodsBoardService>();
-  return service;
-}
-
-}  // namespace
-
-void PlutoniumRodsController::SetBoardService(std::shared_ptr<IRodsBoardService> service) {
-  BoardServicePointer() = std::move(service);
-}
-
-IRodsBoardService& PlutoniumRodsController::BoardService() { return *CurrentBoardService(); }
+IRodsBoardService& PlutoniumRodsController::BoardService() { return *Ports::Current().rodsBoard; }
 
 PlutoniumRodsController::~PlutoniumRodsController() { OnDestroy(); }
 
@@ -94,7 +75,7 @@ void PlutoniumRodsController::SellRods() {
   SaveGameController::ZeroPendingElectricity();
   // The answer may come after this controller and its scene are gone: it touches only
   // the service that made the call and the feature's event hub.
-  const std::shared_ptr<IRodsBoardService> service = CurrentBoardService();
+  const std::shared_ptr<IRodsBoardService> service = Ports::Current().rodsBoard;
   const std::weak_ptr<IRodsBoardService> caller = service;
   service->ExecuteBoolFunction(deleteRodFunction, [caller](IRodsBoardService::CallResult result) {
     if (result.succeeded) {
@@ -119,10 +100,8 @@ bool PlutoniumRodsController::TakeElectricity(double amount) {
 }
 
 namespace {
-const bool registered = Platform::StaticRegistry::Register([] {
-  PlutoniumRodsController::Instance = nullptr;
-  BoardServicePointer() = nullptr;
-});
+const bool registered =
+    Platform::StaticRegistry::Register([] { PlutoniumRodsController::Instance = nullptr; });
 }  // namespace
 
 }  // namespace Round

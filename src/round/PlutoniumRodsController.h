@@ -32,9 +32,8 @@ class PlutoniumRodsController {
   // Clears Instance when it is this controller.
   void OnDestroy();
 
-  // Where rod scores and the sale's cloud call go; until set, a
-  // NotSignedInRodsBoardService.
-  static void SetBoardService(std::shared_ptr<IRodsBoardService> service);
+  // Where rod scores and the sale's cloud call go: the round's port rodsBoard (its
+  // stand-in a NotSignedInRodsBoardService).
   static IRodsBoardService& BoardService();
 
   double RodsOwned() const;

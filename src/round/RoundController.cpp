@@ -14,10 +14,9 @@
 #include "round/MoneyController.h"
 #include "round/PersonnelPrefab.h"
 #include "round/PlutoniumRodsController.h"
+#include "round/Ports.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
-#include "round/RecordingRoundScoreSink.h"
-#include "round/RecordingRoundScreens.h"
 #include "round/RoundUpgrades.h"
 #include "round/TierController.h"
 
@@ -31,14 +30,9 @@ bool RoundController::roundInProgress = false;
 
 namespace {
 
-std::shared_ptr<Round::IRoundScoreSink> scoreSink;
-std::shared_ptr<Round::IRoundScreens> screens;
-
 const bool registered = Platform::StaticRegistry::Register([] {
   RoundController::Instance = nullptr;
   RoundController::roundInProgress = false;
-  scoreSink.reset();
-  screens.reset();
 });
 
 }  // namespace
@@ -48,23 +42,9 @@ RoundController::RoundController() {
   spawnedPersonnel.reserve(10);
 }
 
-void RoundController::SetScoreSink(std::shared_ptr<Round::IRoundScoreSink> sink) {
-  scoreSink = std::move(sink);
-}
+Round::IRoundScoreSink& RoundController::ScoreSink() { return *Ports::Current().scoreSink; }
 
-Round::IRoundScoreSink& RoundController::ScoreSink() {
-  if (!scoreSink) scoreSink = std::make_shared<Round::RecordingRoundScoreSink>();
-  return *scoreSink;
-}
-
-void RoundController::SetScreens(std::shared_ptr<Round::IRoundScreens> roundScreens) {
-  screens = std::move(roundScreens);
-}
-
-Round::IRoundScreens& RoundController::Screens() {
-  if (!screens) screens = std::make_shared<Round::RecordingRoundScreens>();
-  return *screens;
-}
+Round::IRoundScreens& RoundController::Screens() { return *Ports::Current().screens; }
 
 void RoundController::Awake() { Instance = this; }
 

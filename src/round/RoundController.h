@@ -94,11 +94,9 @@ class RoundController : public Platform::Behaviour {
   const Round::RouteModel& getRoute();
   void RunUnScaledControllerUpdates(float time) { UpdateRods(time); }
 
-  // Where scores go and which screens open. Until set, recording stand-ins
-  // (Round::RecordingRoundScoreSink, Round::RecordingRoundScreens) are used.
-  static void SetScoreSink(std::shared_ptr<Round::IRoundScoreSink> sink);
+  // Where scores go and which screens open: the round's ports scoreSink and screens
+  // (their stand-ins Round::RecordingRoundScoreSink, Round::RecordingRoundScreens).
   static Round::IRoundScoreSink& ScoreSink();
-  static void SetScreens(std::shared_ptr<Round::IRoundScreens> screens);
   static Round::IRoundScreens& Screens();
 
   void Awake() override;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/PlayerServicesWiring.h"
-#include "core/loading/StartUpHooks.h"
+#include "core/Ports.h"
 #include "core/shell/ShellContent.h"
 #include "platform/DateTime.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +20,7 @@
 #include "player_services/ReviewController.h"
 #include "progression/research/ILocalNotifications.h"
 #include "progression/research/ResearchController.h"
+#include "support/PartWiring.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST(PlayerServicesWiring, NotificationsAreShownWhenTheyComeDue) {
   }
 
   const auto display = std::make_shared<RecordingDisplay>();
-  App::WirePlayerServices(display);
+  TestSupport::WirePart(
+      [&display](App::GameWiring& wiring) { App::WirePlayerServices(wiring, display); });
   EXPECT_EQ(display->shown, std::vector<std::string>{"Research A complete!"});
 
   auto& notifications = Progression::ResearchController::Notifications();
@@ -58,9 +60,9 @@ TEST(PlayerServicesWiring, NotificationsAreShownWhenTheyComeDue) {
   EXPECT_EQ(display->shown,
             (std::vector<std::string>{"Research A complete!", "Research B complete!"}));
 
-  using Core::StartUpHooks;
-  EXPECT_NE(dynamic_cast<PlayerServices::AnalyticsController*>(StartUpHooks::analytics.get()),
-            nullptr);
+  EXPECT_NE(
+      dynamic_cast<PlayerServices::AnalyticsController*>(Core::Ports::Current().analytics.get()),
+      nullptr);
   EXPECT_NE(
       dynamic_cast<PlayerServices::ReviewController*>(Core::ShellContent::ReviewPrompt().get()),
       nullptr);
@@ -71,7 +73,7 @@ TEST(PlayerServicesWiring, NotificationsAreShownWhenTheyComeDue) {
 TEST(PlayerServicesWiring, TheCollectionSwitchIsWrittenToTheAnalyticsFile) {
   const TestSupport::TemporaryFolder folder;
   Platform::DataFolder::Set(folder.Path());
-  App::WirePlayerServices(nullptr);
+  TestSupport::WirePart([](App::GameWiring& wiring) { App::WirePlayerServices(wiring, nullptr); });
   const auto file = folder.Path() / Platform::AnalyticsService::kFileName;
   EXPECT_FALSE(std::filesystem::exists(file));
 

@@ -20,8 +20,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/BackendClient.h"
 #include "platform/storage/DataFolder.h"
+#include "round/Ports.h"
 #include "support/BoardRows.h"
 #include "support/FakeBackend.h"
+#include "support/Ports.h"
 
 namespace GameTests {
 namespace {
@@ -51,6 +53,8 @@ class LeaderBoardScreensTest : public MainSceneTest {
     Platform::DataFolder::Set(folder.Path());
     Backend::PlayFabService::Set(std::make_shared<Platform::BackendClient>(
         backend, Platform::BackendConfig{FakeBackend::kBase, "OVRLX"}));
+    TestSupport::SetPort(&Round::Ports::scoreSink, Backend::Leaderboards::MakeRoundScoreSink());
+    TestSupport::SetPort(&Round::Ports::rodsBoard, Backend::Leaderboards::MakeRodsBoardService());
     Backend::Leaderboards::WireLeaderBoardServices();
     Platform::WallClock::Set([this] { return now; });
     const auto signedIn = PlayFabLogin::Login();

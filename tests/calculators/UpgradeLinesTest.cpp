@@ -9,12 +9,13 @@
 #include "AllCalculators.h"
 #include "CalculatorTestSupport.h"
 #include "calculators/PercentChance.h"
+#include "calculators/Ports.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "round/GameSpeedController.h"
 #include "round/MoneyController.h"
-#include "round/RoundUpgradeWallets.h"
 #include "round/RoundUpgrades.h"
+#include "support/Ports.h"
 
 namespace OvreluxTest {
 namespace {
@@ -422,11 +423,8 @@ TEST_F(UpgradeLinesTest, RefusedBuysChangeNothing) {
 
 // Until the game wires the round's wallets in, every buy is refused and nothing changes.
 TEST_F(UpgradeLinesTest, BuysWithoutWalletsAreRefused) {
-  using Calculators::UpgradeWallets;
-  struct Rewire {
-    ~Rewire() { UpgradeWallets::Set(std::make_shared<Round::RoundUpgradeWallets>()); }
-  } rewire;
-  UpgradeWallets::Set(nullptr);
+  TestSupport::SetPort(&Calculators::Ports::wallets,
+                       std::make_shared<Calculators::NoUpgradeWallets>());
   MoneyController::CurrentMoney = 1e300;
   SaveGameController::GetSaveFile()->Credits = 1e300;
   EventRecorder recorder;

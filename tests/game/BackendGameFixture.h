@@ -33,6 +33,7 @@
 #include "progression/menu/MainMenuBuilder.h"
 #include "round/RoundContent.h"
 #include "support/BackendProcess.h"
+#include "support/PartWiring.h"
 #include "support/RecordingTransport.h"
 #include "support/RequestDescription.h"
 #include "support/TemporaryFolder.h"
@@ -83,7 +84,10 @@ class BackendGameTest : public ::testing::Test {
     transport = std::make_shared<TestSupport::RecordingTransport>(
         std::make_shared<Platform::CurlHttpTransport>(limits));
     base = url.empty() ? server.Url() : url;
-    App::WireBackend(transport, {base, "OVRLX"});
+    TestSupport::WirePart([this](App::GameWiring& wiring) {
+      App::WireBackend(wiring, transport, {base, "OVRLX"});
+      App::MainGameScene::Wire(wiring);
+    });
     Core::StartUpScenes::Register();
     App::MainGameScene::Register(Round::RoundContent::Load(), Progression::LoadMainMenuContent());
     Platform::SceneManager::LoadScene(Core::StartUpScenes::startScene);

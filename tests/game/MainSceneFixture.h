@@ -14,6 +14,7 @@
 #include "platform/ui/UI.h"
 #include "round/RoundContent.h"
 #include "support/MainSceneBase.h"
+#include "support/PartWiring.h"
 
 namespace GameTests {
 
@@ -31,8 +32,10 @@ class MainSceneTest : public TestSupport::MainSceneBase {
     RegisterMainScene();
   }
 
-  // As the program does at start, with the content and settings of now.
+  // As the program does at start, with the content and settings of now (the round and
+  // the screens wired in, the backend and the player services left to their stand-ins).
   static void RegisterMainScene() {
+    TestSupport::WirePart([](App::GameWiring& wiring) { App::MainGameScene::Wire(wiring); });
     App::MainGameScene::Register(Round::RoundContent::Load(), Progression::LoadMainMenuContent());
   }
 

@@ -11,10 +11,12 @@
 #include "core/save/SaveGameController.h"
 #include "managers/GameWideManagerEffects.h"
 #include "managers/ManagerController.h"
+#include "managers/Ports.h"
 #include "managers/scripts/ManagerEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "support/Ports.h"
 
 namespace ManagerTest {
 
@@ -64,7 +66,7 @@ class ManagerFixture : public ::testing::Test {
     SaveGameController::savedGame = std::make_shared<SaveGameController::SaveFileModel>();
     random = Platform::Random::Install(std::make_unique<Platform::ScriptedRandom>());
     reveal = std::make_shared<RecordingReveal>();
-    ManagerController::SetRevealScreen(reveal);
+    TestSupport::SetPort(&Managers::Ports::revealScreen, reveal);
     Subscribe();
     StartController(TestData());
   }

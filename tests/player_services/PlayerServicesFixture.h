@@ -25,8 +25,10 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "player_services/PlayerServicesScene.h"
+#include "progression/Ports.h"
 #include "support/FakeBackend.h"
 #include "support/MainSceneBase.h"
+#include "support/Ports.h"
 
 namespace PlayerServicesTests {
 
@@ -43,6 +45,8 @@ class PlayerServicesTest : public TestSupport::MainSceneBase {
   void SetUp() override {
     MainSceneBase::SetUp();
     Platform::DataFolder::Set(folder.Path());
+    // The settings panel's way to the consent panel, as the app wires it.
+    TestSupport::SetPort(&Progression::Ports::openConsentPanel, &PlayerServices::OpenConsentPanel);
     Platform::SceneManager::RegisterScene(
         Core::SceneController::mainGameScene, [](Platform::Scene&) {
           Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();

@@ -4,7 +4,9 @@
 
 #include "platform/services/DesktopNotifications.h"
 #include "player_services/LocalNotificationsController.h"
+#include "progression/Ports.h"
 #include "progression/research/ResearchTestSupport.h"
+#include "support/Ports.h"
 
 namespace GameTests {
 namespace {
@@ -18,7 +20,8 @@ class ResearchNotificationsTest : public ResearchSceneTest {
     ResearchSceneTest::SetUp();
     service = std::make_shared<Platform::DesktopNotifications>(
         folder.Path() / Platform::DesktopNotifications::kFileName, nullptr);
-    ResearchController::SetNotifications(std::make_shared<LocalNotificationsController>(service));
+    TestSupport::SetPort(&Progression::Ports::notifications,
+                         std::make_shared<LocalNotificationsController>(service));
   }
   std::shared_ptr<Platform::DesktopNotifications> service;
 };

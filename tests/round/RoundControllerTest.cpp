@@ -16,9 +16,11 @@
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
 #include "round/PlutoniumRodsController.h"
+#include "round/Ports.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 #include "round/RoundUpgrades.h"
+#include "support/Ports.h"
 
 namespace RoundTest {
 namespace {
@@ -175,7 +177,7 @@ class CapturingSink : public Round::IRoundScoreSink {
 
 TEST_F(RoundControllerTest, TheRoundsEndScoresFirstThenWritesStatisticsAndResetsOnce) {
   auto sink = std::make_shared<CapturingSink>();
-  Round::RoundController::SetScoreSink(sink);
+  TestSupport::SetPort(&Round::Ports::scoreSink, sink);
   int meltdowns = 0;
   auto spy = EventsController::ReactorDead.Subscribe([&] { ++meltdowns; });
 
@@ -277,8 +279,8 @@ TEST(RoundReloadTest, AReloadOfTheMainSceneDuringARoundEndsItSilently) {
   Managers::GameWideManagerEffects::SetBases();
   auto sink = std::make_shared<Round::RecordingRoundScoreSink>();
   auto screens = std::make_shared<Round::RecordingRoundScreens>();
-  Round::RoundController::SetScoreSink(sink);
-  Round::RoundController::SetScreens(screens);
+  TestSupport::SetPort(&Round::Ports::scoreSink, sink);
+  TestSupport::SetPort(&Round::Ports::screens, screens);
   Platform::SceneManager::RegisterScene("MainGameScene", [](Platform::Scene&) {
     Round::BuildRoundObjects(Platform::GameObject::Create("Map"), TestMap());
   });

@@ -13,11 +13,13 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/StaticRegistry.h"
 #include "round/PersonnelPrefab.h"
+#include "round/Ports.h"
 #include "round/RecordingRoundScoreSink.h"
 #include "round/RecordingRoundScreens.h"
 #include "round/RoundContent.h"
 #include "round/RoundController.h"
 #include "round/RoundObjects.h"
+#include "support/Ports.h"
 
 namespace RoundTest {
 
@@ -68,8 +70,8 @@ class RoundFixture : public ::testing::Test {
     Platform::Random::InitState(seed);
     scores = std::make_shared<Round::RecordingRoundScoreSink>();
     screens = std::make_shared<Round::RecordingRoundScreens>();
-    Round::RoundController::SetScoreSink(scores);
-    Round::RoundController::SetScreens(screens);
+    TestSupport::SetPort(&Round::Ports::scoreSink, scores);
+    TestSupport::SetPort(&Round::Ports::screens, screens);
     map = Platform::GameObject::Create("Map");
     objects = Round::BuildRoundObjects(map, content);
     round = objects.roundController;

@@ -10,8 +10,6 @@
 #include "backend/leaderboards/LeaderBoardController.h"
 #include "round/IRodsBoardService.h"
 #include "round/IRoundScoreSink.h"
-#include "round/PlutoniumRodsController.h"
-#include "round/RoundController.h"
 
 namespace Backend::Leaderboards {
 namespace {
@@ -19,8 +17,6 @@ namespace {
 using Backend::PlayFabFunctions;
 using Backend::PlayFabLogin;
 using Round::IRodsBoardService;
-using Round::PlutoniumRodsController;
-using Round::RoundController;
 
 class LeaderBoardScoreSink final : public Round::IRoundScoreSink {
  public:
@@ -55,9 +51,15 @@ class LeaderBoardRodsBoardService final : public IRodsBoardService {
 
 }  // namespace
 
+std::shared_ptr<Round::IRoundScoreSink> MakeRoundScoreSink() {
+  return std::make_shared<LeaderBoardScoreSink>();
+}
+
+std::shared_ptr<IRodsBoardService> MakeRodsBoardService() {
+  return std::make_shared<LeaderBoardRodsBoardService>();
+}
+
 void WireLeaderBoardServices() {
-  RoundController::SetScoreSink(std::make_shared<LeaderBoardScoreSink>());
-  PlutoniumRodsController::SetBoardService(std::make_shared<LeaderBoardRodsBoardService>());
   PlayFabLogin::submitRodsScore = [](double rods) {
     if (auto* boards = LeaderBoardController::Instance) boards->mostRods.SubmitScore(rods);
   };

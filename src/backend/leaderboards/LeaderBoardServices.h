@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
+
+#include "round/IRodsBoardService.h"
+#include "round/IRoundScoreSink.h"
+
 namespace Backend::Leaderboards {
 
-// Connects the round and the rods to the online boards: the round's scores at every
-// round's end, the rods bought, the sale's cloud call with the removal of the player's
-// own entry from the cached rods board, and the rods owned after an e-mail sign-in.
-// Until this runs, the round and the rods use their stand-ins.
+// The round's scores, sent to the online boards at every round's end.
+std::shared_ptr<Round::IRoundScoreSink> MakeRoundScoreSink();
+// The rods bought, sent to the rods board, and the sale's cloud call with the removal
+// of the player's own entry from the cached rods board.
+std::shared_ptr<Round::IRodsBoardService> MakeRodsBoardService();
+
+// Sends the rods owned to the rods board after an e-mail sign-in.
 void WireLeaderBoardServices();
 
 }  // namespace Backend::Leaderboards

@@ -9,8 +9,8 @@
 
 #include "calculators/BaseCalculations.h"
 #include "calculators/GameSpeedCalculator.h"
-#include "calculators/IUpgradeWallets.h"
 #include "calculators/LevelChanges.h"
+#include "calculators/Ports.h"
 #include "core/enums/ResearchType.h"
 #include "core/events/EventsController.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
@@ -163,9 +163,9 @@ inline bool StartResearchOf(const ResearchLineRow& row,
   if (!slot || slot->ResearchType != Core::ResearchType::EMPTY) return false;
   if (!ResearchCanStart(row)) return false;
   const double price = ResearchPriceOf(row);
-  IUpgradeWallets& wallets = UpgradeWallets::Get();
-  const bool paid = row.currency == ResearchCurrency::Credits ? wallets.TakeCredits(price)
-                                                              : wallets.TakeElectricity(price);
+  const std::shared_ptr<IUpgradeWallets> wallets = Ports::Current().wallets;
+  const bool paid = row.currency == ResearchCurrency::Credits ? wallets->TakeCredits(price)
+                                                              : wallets->TakeElectricity(price);
   if (!paid) return false;
   const float duration = ResearchTimeOf(row);
   slot->ResearchType = row.type;

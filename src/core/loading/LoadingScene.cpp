@@ -1,5 +1,6 @@
 #include "core/loading/LoadingScene.h"
 
+#include "core/Ports.h"
 #include "core/loading/SceneController.h"
 #include "core/loading/StartUpHooks.h"
 #include "platform/engine/Log.h"
@@ -26,17 +27,18 @@ void LoadingScene::Awake() {
   if (LogRoute() == 0) {
     LogRoute() = Platform::Debug::Subscribe(
         [](const std::string& message, const std::string& stackTrace, Platform::LogType type) {
-          if (StartUpHooks::errorLog) StartUpHooks::errorLog(message, stackTrace, type);
+          // A copy, so that the error log stays alive while it writes.
+          const Platform::Debug::Handler errorLog = Ports::Current().errorLog;
+          errorLog(message, stackTrace, type);
         });
   }
-  if (!StartUpHooks::analytics) StartUpHooks::analytics = std::make_shared<AnalyticsStartUpStub>();
-  StartUpHooks::analytics->Setup();
+  Ports::Current().analytics->Setup();
 }
 
 void LoadingScene::Start() {
   loading = Platform::SceneManager::LoadSceneAsync(Core::SceneController::mainGameScene);
   if (loading) loading->allowSceneActivation = false;
-  if (StartUpHooks::startBackendConnect) StartUpHooks::startBackendConnect();
+  Ports::Current().startBackendConnect();
 }
 
 void LoadingScene::Update() {

@@ -1,10 +1,10 @@
 #include "core/loading/StartUpScenes.h"
 
+#include "core/Ports.h"
 #include "core/loading/LoadingScene.h"
 #include "core/loading/ReloadGameScene.h"
 #include "core/loading/SaveGameControllerLoader.h"
 #include "core/loading/SceneController.h"
-#include "core/loading/StartUpHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
@@ -16,7 +16,7 @@ void StartUpScenes::Register() {
     Platform::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
     Platform::GameObject::Create("SaveGameControllerLoader")
         ->AddComponent<SaveGameControllerLoader>();
-    if (StartUpHooks::addStartSceneObjects) StartUpHooks::addStartSceneObjects();
+    Ports::Current().addStartSceneObjects();
   });
   Platform::SceneManager::RegisterScene(
       Core::SceneController::transitionScene, [](Platform::Scene&) {

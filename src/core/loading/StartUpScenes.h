@@ -5,7 +5,7 @@
 namespace Core {
 
 // Registers the start scene (LoadingScene, SaveGameControllerLoader and whatever
-// StartUpHooks::addStartSceneObjects adds) and the transition scene
+// the core's port addStartSceneObjects adds) and the transition scene
 // (ReloadGameScene). The main scene is registered by the shell. A run begins with
 // Platform::SceneManager::LoadScene(StartUpScenes::startScene).
 class StartUpScenes {

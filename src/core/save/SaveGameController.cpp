@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Ports.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "platform/DateTime.h"
 #include "platform/Settings.h"
@@ -24,7 +25,6 @@ using Platform::Storage::SaveStoreSettings;
 
 struct ControllerState {
   std::unique_ptr<EncryptedSaveStore> store;
-  std::shared_ptr<ICloudSaveService> cloud;
   bool fullResetPending = false;
   std::string saveProblem;
   bool saveFailed = false;
@@ -285,15 +285,7 @@ void SaveGameController::SaveCloudSave() {
   if (const auto text = RecordText(*savedGame)) CloudSaveService().SaveFileToCloudNoWait(*text);
 }
 
-void SaveGameController::SetCloudSaveService(std::shared_ptr<ICloudSaveService> service) {
-  State().cloud = std::move(service);
-}
-
-ICloudSaveService& SaveGameController::CloudSaveService() {
-  auto& cloud = State().cloud;
-  if (!cloud) cloud = std::make_shared<NotSignedInCloudSaveService>();
-  return *cloud;
-}
+ICloudSaveService& SaveGameController::CloudSaveService() { return *Ports::Current().cloudSave; }
 
 void SaveGameController::ResetStatics() {
   FinishBackgroundWrite();
@@ -304,7 +296,6 @@ void SaveGameController::ResetStatics() {
   loadMainGameScene = nullptr;
   auto& state = State();
   state.store.reset();
-  state.cloud.reset();
   state.fullResetPending = false;
   state.saveProblem.clear();
   state.saveFailed = false;

@@ -22,8 +22,8 @@ namespace Core {
 //
 // Engine hooks: LoadCloudGame returns every pooled object to the pool and reloads
 // the main scene through despawnAllPooledObjects and loadMainGameScene, which the
-// start-up code sets (an unset hook does nothing). The backend is reached through
-// SetCloudSaveService; until it is set, the game behaves as not signed in.
+// start-up code sets (an unset hook does nothing). The backend is reached through the
+// core's port cloudSave (CloudSaveService); its stand-in behaves as not signed in.
 class SaveGameController {
  public:
   using SaveFileModel = Core::SaveFileModel;
@@ -82,7 +82,6 @@ class SaveGameController {
   static void FullReset();
   static bool IsFullResetPending();
   static void SaveCloudSave();
-  static void SetCloudSaveService(std::shared_ptr<ICloudSaveService> service);
   static ICloudSaveService& CloudSaveService();
   static void SetSaveFile(std::shared_ptr<SaveFileModel> newSave) {
     savedGame = std::move(newSave);

@@ -74,7 +74,7 @@ void GameController::Awake() {
 void GameController::Start() {
   loaded = true;
   StartCoroutine(PlayMusic());
-  if (auto prompt = ShellContent::ReviewPrompt()) prompt->ShowPrestigeReview();
+  ShellContent::ReviewPrompt()->ShowPrestigeReview();
 }
 
 Platform::Routine GameController::PlayMusic() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Ports.h"
 #include "platform/engine/StaticRegistry.h"
 
 namespace Core {
@@ -9,7 +10,6 @@ namespace {
 
 struct State {
   Platform::Prefab initVolumePanel;
-  std::shared_ptr<IReviewPrompt> reviewPrompt;
 };
 
 State& Content() {
@@ -35,13 +35,7 @@ void ShellContent::SetInitVolumePanel(Platform::Prefab prefab) {
 }
 
 std::shared_ptr<IReviewPrompt> ShellContent::ReviewPrompt() {
-  State& state = Content();
-  if (!state.reviewPrompt) state.reviewPrompt = std::make_shared<RecordingReviewPrompt>();
-  return state.reviewPrompt;
-}
-
-void ShellContent::SetReviewPrompt(std::shared_ptr<IReviewPrompt> prompt) {
-  Content().reviewPrompt = std::move(prompt);
+  return Ports::Current().reviewPrompt;
 }
 
 void ShellContent::ResetStatics() { Content() = State{}; }

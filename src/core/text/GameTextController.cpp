@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/Ports.h"
 #include "core/gems/GemController.h"
 #include "core/gems/GemPowerUps.h"
 #include "core/save/SaveGameController.h"
@@ -79,16 +80,7 @@ const std::string& Scientific(double amount) {
   return ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(amount);
 }
 
-std::shared_ptr<IGameTextReadouts>& WiredReadouts() {
-  static std::shared_ptr<IGameTextReadouts> readouts;
-  return readouts;
-}
-
-const IGameTextReadouts& Readouts() {
-  static const NoRoundTextReadouts none;
-  const IGameTextReadouts* readouts = WiredReadouts().get();
-  return readouts != nullptr ? *readouts : none;
-}
+const IGameTextReadouts& Readouts() { return *Ports::Current().textReadouts; }
 
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
@@ -250,10 +242,6 @@ const std::string& GameTextController::GetCreditsEarnedThisRound(double creditsE
 
 const std::string& GameTextController::GetLastTimeRun(float time) {
   return Fill(stringBuilder1(), lastTimePlayed, {TextController::GetTime(time)});
-}
-
-void GameTextController::SetReadouts(std::shared_ptr<IGameTextReadouts> readouts) {
-  WiredReadouts() = std::move(readouts);
 }
 
 const std::string& GameTextController::GetGemUpgradeHeat() {

@@ -145,10 +145,8 @@ class GameTextController {
   // The duration text of `time` seconds.
   static const std::string& GetLastTimeRun(float time);
 
-  // Where the readouts below read the round's and the rods' live values; until the
-  // app wires the round's in, they show no round (NoRoundTextReadouts). Wiring, not
-  // game state: the tests' reset of the statics leaves it as it is.
-  static void SetReadouts(std::shared_ptr<IGameTextReadouts> readouts);
+  // The readouts below read the round's and the rods' live values through the core's
+  // port textReadouts; its stand-in shows no round (NoRoundTextReadouts).
 
   // Gem power-ups and readouts: they read the current values at the call.
   // Builder 1.

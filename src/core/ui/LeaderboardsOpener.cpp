@@ -1,34 +1,17 @@
 #include "core/ui/LeaderboardsOpener.h"
 
-#include <utility>
-
-#include "platform/engine/StaticRegistry.h"
+#include "core/Ports.h"
 
 namespace Core {
-namespace {
 
-LeaderboardsOpener::Opener& Registered() {
-  static LeaderboardsOpener::Opener opener;
-  return opener;
+bool LeaderboardsOpener::HasOpener() {
+  return static_cast<bool>(Ports::Current().openLeaderboards);
 }
-
-const bool registered = Platform::StaticRegistry::Register(&LeaderboardsOpener::ResetStatics);
-
-}  // namespace
-
-void LeaderboardsOpener::SetOpener(Opener opener) {
-  (void)registered;
-  Registered() = std::move(opener);
-}
-
-bool LeaderboardsOpener::HasOpener() { return static_cast<bool>(Registered()); }
 
 Platform::GameObject* LeaderboardsOpener::Open() {
-  // A copy, so an opener that replaces itself while it runs stays alive.
-  const Opener opener = Registered();
+  // A copy, so that an opener replaced while it runs stays alive.
+  const Opener opener = Ports::Current().openLeaderboards;
   return opener ? opener() : nullptr;
 }
-
-void LeaderboardsOpener::ResetStatics() { Registered() = nullptr; }
 
 }  // namespace Core

@@ -26,7 +26,8 @@ class HeaderPrefab : public Platform::Behaviour {
   Platform::Button* leaderboardButton = nullptr;
   Platform::Button* plutoniumRodsButton = nullptr;
   // The panels the buttons open, under the pop-up root. An empty template opens
-  // nothing (the panel is not part of the game yet).
+  // nothing (the panel is not part of the game yet). The menu's builder gives the
+  // online panels from the progression's ports.
   Platform::Prefab settingsPrefab;
   Platform::Prefab leaderBoardSelectPrefab;
   Platform::Prefab plutoniumRodLadderPrefab;

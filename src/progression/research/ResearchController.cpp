@@ -11,6 +11,7 @@
 #include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RichText.h"
+#include "progression/Ports.h"
 #include "progression/research/ILocalNotifications.h"
 #include "progression/research/ResearchDataController.h"
 
@@ -23,11 +24,6 @@ using Core::ResearchType;
 using Core::SaveGameController;
 
 constexpr float kNotificationDelaySeconds = 15.0f;
-
-std::shared_ptr<ILocalNotifications>& NotificationService() {
-  static std::shared_ptr<ILocalNotifications> service;
-  return service;
-}
 
 const std::vector<ResearchController::Slot>& NoSlots() {
   static const std::vector<ResearchController::Slot> none;
@@ -75,15 +71,9 @@ std::string DeviceNotificationText(std::string_view richText) {
   return text;
 }
 
-void ResearchController::SetNotifications(std::shared_ptr<ILocalNotifications> notifications) {
-  (void)registered;
-  NotificationService() = std::move(notifications);
-}
-
 ILocalNotifications& ResearchController::Notifications() {
-  if (!NotificationService())
-    NotificationService() = std::make_shared<RecordingLocalNotifications>();
-  return *NotificationService();
+  (void)registered;
+  return *Ports::Current().notifications;
 }
 
 float ResearchController::GetGemsForInstantBuy(float timeLeft) {
@@ -228,9 +218,6 @@ void ResearchController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void ResearchController::ResetStatics() {
-  Instance = nullptr;
-  NotificationService() = nullptr;
-}
+void ResearchController::ResetStatics() { Instance = nullptr; }
 
 }  // namespace Progression

@@ -54,8 +54,8 @@ class ResearchController : public Platform::Behaviour {
   // The live save's research, taken when the scene starts.
   std::shared_ptr<Core::ResearchModel> researchModel;
 
-  // Where device notifications go; until set, a RecordingLocalNotifications.
-  static void SetNotifications(std::shared_ptr<ILocalNotifications> notifications);
+  // Where device notifications go: the progression's port notifications (its stand-in
+  // a RecordingLocalNotifications).
   static ILocalNotifications& Notifications();
 
   // The rush price of `timeLeft` research seconds: ⌈timeLeft ÷ 600⌉ gems, in float.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Ports.h"
 #include "core/loading/SceneController.h"
 #include "core/loading/StartUpHooks.h"
 #include "core/loading/StartUpScenes.h"
@@ -19,7 +20,6 @@ namespace {
 using Core::IAnalyticsStartUp;
 using Core::SaveGameController;
 using Core::SceneController;
-using Core::StartUpHooks;
 using Core::StartUpScenes;
 using Platform::Engine;
 using Platform::SceneManager;
@@ -43,10 +43,13 @@ class StartUpTest : public ::testing::Test {
     Platform::Settings::LoadFromText("{}");
     Platform::Settings::Set("savePassword", std::string(66, 'k'));
     Platform::Settings::Set("saveKdfIterations", 1000);
-    StartUpHooks::analytics = analytics;
-    StartUpHooks::startBackendConnect = [this] { ++connects; };  // never answers
-    StartUpHooks::errorLog = [this](const std::string& message, const std::string&,
-                                    Platform::LogType) { errorLog.push_back(message); };
+    Core::Ports ports = Core::Ports::Current();
+    ports.analytics = analytics;
+    ports.startBackendConnect = [this] { ++connects; };  // never answers
+    ports.errorLog = [this](const std::string& message, const std::string&, Platform::LogType) {
+      errorLog.push_back(message);
+    };
+    Core::Ports::Install(std::move(ports));
     StartUpScenes::Register();
     SceneManager::RegisterScene(SceneController::mainGameScene, [this](Platform::Scene&) {
       Platform::GameObject::Create("Shell")->AddComponent<MainSceneProbe>(&mainStarts);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Ports.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "core/save/SaveGameController.h"
 #include "platform/Settings.h"
@@ -11,6 +12,7 @@
 #include "platform/storage/SaveFileCipher.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
+#include "support/Ports.h"
 #include "support/RecordComparison.h"
 #include "support/TemporaryFolder.h"
 
@@ -112,7 +114,7 @@ TEST_F(SaveGameControllerTest, FirstStartMakesANewRecordAndWritesNothingUntilThe
 
 TEST_F(SaveGameControllerTest, SaveStartsTheCloudCopyWithTheStampBeforeWritingLocally) {
   auto cloud = std::make_shared<FakeCloud>();
-  SaveGameController::SetCloudSaveService(cloud);
+  TestSupport::SetPort(&Core::Ports::cloudSave, cloud);
   SaveGameController::LoadLocalGame();
   now = now.AddSeconds(5);
   SaveGameController::SaveGame();
@@ -136,7 +138,7 @@ TEST_F(SaveGameControllerTest, APeriodicSaveIsWrittenOffTheFrameAndASaveForLeavi
     std::filesystem::remove(FilePath());
     std::filesystem::remove(BackupPath());
     auto cloud = std::make_shared<FakeCloud>();
-    SaveGameController::SetCloudSaveService(cloud);
+    TestSupport::SetPort(&Core::Ports::cloudSave, cloud);
     SaveGameController::Setup();  // starts deriving the new file's key
     SaveGameController::LoadLocalGame();
     SaveGameController::AddToGems(7);
@@ -195,7 +197,7 @@ TEST_F(SaveGameControllerTest, FullResetReplacesTheRecordOnlyWhenTheBackupWasSen
     std::filesystem::remove_all(folder.Path());
     auto cloud = std::make_shared<FakeCloud>();
     cloud->signedIn = testCase.signedIn;
-    SaveGameController::SetCloudSaveService(cloud);
+    TestSupport::SetPort(&Core::Ports::cloudSave, cloud);
     int reloads = 0;
     SaveGameController::LoadLocalGame();
     SaveGameController::loadMainGameScene = [&] { ++reloads; };
@@ -252,7 +254,7 @@ void FlipByte(const std::filesystem::path& path, std::size_t offset) {
 
 TEST_F(SaveGameControllerTest, ANumberThatCannotBeWrittenIsSavedAsItsConstructorValue) {
   auto cloud = std::make_shared<FakeCloud>();
-  SaveGameController::SetCloudSaveService(cloud);
+  TestSupport::SetPort(&Core::Ports::cloudSave, cloud);
   SaveGameController::LoadLocalGame();
   auto& record = *SaveGameController::savedGame;
   auto slot = std::make_shared<Core::ResearchLineItemProgressPrefab>();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/Ports.h"
 #include "core/shell/ShellContent.h"
 #include "core/shell/ShellFixture.h"
 #include "platform/audio/AudioMixer.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/UIEventSystem.h"
 #include "support/LogCapture.h"
+#include "support/Ports.h"
 
 namespace {
 
@@ -270,7 +272,7 @@ TEST_F(ShellTest, AnExistingSaveAppliesItsVolumesAndANewSaveShowsThePanelInstead
 
 TEST_F(ShellTest, StartsTheMusicAfterATenthOfASecondAndAsksForTheReviewAtEachStart) {
   auto review = std::make_shared<RecordingReviewPrompt>();
-  ShellContent::SetReviewPrompt(review);
+  TestSupport::SetPort(&Core::Ports::reviewPrompt, review);
   GameController* shell = LoadMainScene();
   EXPECT_EQ(GameController::Instance, shell);
   EXPECT_FALSE(GameController::loaded);

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "core/Ports.h"
 #include "core/save/ICloudSaveService.h"
 #include "core/save/SaveGameController.h"
 #include "core/shell/GameController.h"
 #include "core/shell/MainSceneShell.h"
 #include "support/MainSceneBase.h"
+#include "support/Ports.h"
 
 namespace ShellTests {
 
@@ -36,7 +38,7 @@ class ShellTest : public TestSupport::MainSceneBase {
 
   void SetUp() override {
     MainSceneBase::SetUp();
-    SaveGameController::SetCloudSaveService(cloud);
+    TestSupport::SetPort(&Core::Ports::cloudSave, cloud);
     Core::MainSceneShell::Register();
   }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "backend/PlayFabLogin.h"
+#include "core/Ports.h"
 #include "core/events/EventsController.h"
 #include "core/models/ConsentModel.h"
 #include "core/notifications/InGameNotificationPrefab.h"
-#include "core/ui/LeaderboardsOpener.h"
 #include "game/MainSceneFixture.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioMixer.h"
@@ -19,19 +19,18 @@
 #include "platform/ui/TextInput.h"
 #include "player_services/consent/ConsentController.h"
 #include "player_services/settings/SettingsEvents.h"
-#include "progression/menu/ConsentPanelOpener.h"
+#include "progression/Ports.h"
 #include "round/RoundController.h"
 #include "round/view/ReactorPrefab.h"
+#include "support/Ports.h"
 
 namespace GameTests {
 namespace {
 
 using Backend::PlayFabLogin;
 using Core::EventsController;
-using Core::LeaderboardsOpener;
 using PlayerServices::ConsentController;
 using PlayerServices::SettingsEvents;
-using Progression::ConsentPanelOpener;
 using Round::RoundController;
 
 constexpr const char* kSettings = "safeArea/Settings";
@@ -351,8 +350,9 @@ TEST_F(SettingsPanelsTest, ItsButtonsFollowTheAccountAndTheRegisteredPanels) {
   int boards = 0;
   LoadMainScene();
   // In place of the scene's own openers, so that only the taps are counted.
-  ConsentPanelOpener::SetOpener([&consents] { return ++consents > 0; });
-  LeaderboardsOpener::SetOpener([&boards]() -> Platform::GameObject* {
+  TestSupport::SetPort(&Progression::Ports::openConsentPanel,
+                       [&consents] { return ++consents > 0; });
+  TestSupport::SetPort(&Core::Ports::openLeaderboards, [&boards]() -> Platform::GameObject* {
     ++boards;
     return nullptr;
   });

@@ -11,8 +11,10 @@
 #include "platform/DateTime.h"
 #include "platform/render/RichText.h"
 #include "platform/ui/Label.h"
+#include "progression/Ports.h"
 #include "progression/research/ILocalNotifications.h"
 #include "progression/research/ResearchController.h"
+#include "support/Ports.h"
 
 namespace GameTests {
 
@@ -29,7 +31,7 @@ class ResearchSceneTest : public MainSceneTest {
     MainSceneTest::SetUp();
     Platform::WallClock::Set([this] { return now; });
     SaveGameController::savedGame->LastTimePlayed = now;
-    ResearchController::SetNotifications(notifications);
+    TestSupport::SetPort(&Progression::Ports::notifications, notifications);
     counters_.push_back(EventsController::ResearchFinished.Subscribe([this] { ++finished; }));
     counters_.push_back(EventsController::ResearchStarted.Subscribe([this] { ++started; }));
     counters_.push_back(EventsController::NewResearchUnlocked.Subscribe([this] { ++unlocked; }));

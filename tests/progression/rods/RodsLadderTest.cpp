@@ -5,9 +5,11 @@
 
 #include "game/MainSceneFixture.h"
 #include "round/PlutoniumRodsController.h"
+#include "round/Ports.h"
 #include "round/RoundController.h"
 #include "round/rods/RecordingRodsBoard.h"
 #include "support/BoardRows.h"
+#include "support/Ports.h"
 
 namespace GameTests {
 namespace {
@@ -22,7 +24,7 @@ class RodsLadderTest : public MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
-    PlutoniumRodsController::SetBoardService(board);
+    TestSupport::SetPort(&Round::Ports::rodsBoard, board);
   }
   static std::string Readout(const char* name) { return RichText(kPanel + std::string(name)); }
 

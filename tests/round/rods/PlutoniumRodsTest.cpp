@@ -8,7 +8,9 @@
 #include "calculators/CalculatorTestSupport.h"
 #include "core/text/GameTextController.h"
 #include "progression/PlutoniumRodsTextController.h"
+#include "round/Ports.h"
 #include "support/LogCapture.h"
+#include "support/Ports.h"
 
 namespace OvreluxTest {
 namespace {
@@ -23,7 +25,7 @@ class PlutoniumRodsTest : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    PlutoniumRodsController::SetBoardService(board);
+    TestSupport::SetPort(&Round::Ports::rodsBoard, board);
     onSold_ = PlutoniumRodsEventsController::RodsSold.Subscribe([this] { ++sold; });
   }
   static Core::SaveFileModel& Save() { return *SaveGameController::GetSaveFile(); }
@@ -122,7 +124,8 @@ TEST_F(PlutoniumRodsTest, ASaleBanksThePendingElectricityThenCallsTheCloud) {
 }
 
 TEST_F(PlutoniumRodsTest, ASaleWhileNotSignedInIsDoneLocallyAndLogged) {
-  PlutoniumRodsController::SetBoardService(nullptr);  // the stand-in
+  TestSupport::SetPort(&Round::Ports::rodsBoard,
+                       std::make_shared<Round::NotSignedInRodsBoardService>());  // the stand-in
   Save().PlutoniumRods = 2;
   Save().PendingElectricity = 12.5;
   Save().Electricity = 3;
