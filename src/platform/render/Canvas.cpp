@@ -14,6 +14,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/SurfaceBaker.h"
@@ -351,7 +352,7 @@ void Canvas::DimAll(Color dim) {
     SDL_RenderCopy(renderer_, backdrop_, nullptr, &whole);
     return;
   }
-  FillRect(all, dim);
+  FillWhole(all, dim);
   // A software renderer blends slowly: the dimmed picture is kept for the frames
   // that would draw it again. It is kept only when what lies behind is what the
   // last dimmed frame had there: behind a moving scene a copy made every frame would
@@ -457,6 +458,25 @@ void Canvas::FillRect(const RectF& rect, Color color) {
   if (Skipped()) return;
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Canvas::FillWhole(const RectF& all, Color color) {
+  // An offscreen surface is blended in place, many pixels at a time, with the
+  // renderer's own arithmetic: the same picture as its fill, which goes pixel by
+  // pixel.
+  if (surface_ == nullptr || color.a == 0) {
+    FillRect(all, color);
+    return;
+  }
+  Sign(2);
+  SignRect(all);
+  SignColor(color);
+  if (Skipped()) return;
+  SDL_RenderFlush(renderer_);
+  if (PixelBlend::FillAll(surface_, color)) return;
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_FRect r{all.x, all.y, all.w, all.h};
   SDL_RenderFillRectF(renderer_, &r);
 }
 

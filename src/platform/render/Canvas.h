@@ -122,6 +122,8 @@ class Canvas {
                              const float dx[4], const float dy[4], Color tint);
   bool Visible(int x, int y, int w, int h) const;
   void ApplyClip();
+  // `color` over the whole output (`all`), signed as FillRect signs it.
+  void FillWhole(const RectF& all, Color color);
   void FillConvex(const std::vector<float>& xy, Color color);
   void StrokeClosed(const std::vector<float>& xy, Color color, float thickness);
   void DropTextures();
