@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,21 @@ bool PixelBlend::FillAll(SDL_Surface* surface, Color color) {
     for (; i < rowBytes; ++i) {
       p[i] = static_cast<std::uint8_t>(Div255(inva * p[i]) + add[i & 3]);
     }
+  }
+  if (locked) SDL_UnlockSurface(surface);
+  return true;
+}
+
+bool PixelBlend::SetAll(SDL_Surface* surface, Color color) {
+  if (surface == nullptr || surface->pixels == nullptr || surface->format->BytesPerPixel != 4) {
+    return false;
+  }
+  const std::uint32_t pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+  const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 static_cast<std::size_t>(y) * surface->pitch);
+    std::fill_n(row, surface->w, pixel);
   }
   if (locked) SDL_UnlockSurface(surface);
   return true;

@@ -15,6 +15,11 @@ class PixelBlend {
   // a' = a_dst·(255−a)/255 + a, each division truncated. Works on 32-bit surfaces with
   // an 8-bit alpha and 8-bit channels; false (and nothing drawn) for other formats.
   static bool FillAll(SDL_Surface* surface, Color color);
+  // Every pixel of a 32-bit `surface` set to `color` (a renderer's clear); false for
+  // a null surface or another depth. The renderer's own fill writes past the CPU's
+  // caches, so that the frame drawn over it next reads it back from memory; this one
+  // leaves it in them.
+  static bool SetAll(SDL_Surface* surface, Color color);
 };
 
 }  // namespace Platform

@@ -56,6 +56,25 @@ TEST(PixelBlendTest, FillsAsTheSoftwareRendererBlends) {
   }
 }
 
+TEST(PixelBlendTest, ClearsAsTheSoftwareRendererClears) {
+  for (std::uint32_t format :
+       {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    for (const Color& c : {Color{27, 37, 48, 255}, Color{1, 2, 3, 4}, Color{250, 0, 9, 0}}) {
+      SDL_Surface* expected = Pattern(format);
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected);
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderClear(renderer);
+      SDL_RenderFlush(renderer);
+      SDL_Surface* actual = Pattern(format);
+      ASSERT_TRUE(PixelBlend::SetAll(actual, c));
+      EXPECT_EQ(Bytes(actual), Bytes(expected)) << SDL_GetPixelFormatName(format);
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(expected);
+      SDL_FreeSurface(actual);
+    }
+  }
+}
+
 TEST(PixelBlendTest, LeavesFormatsItDoesNotKnowToTheRenderer) {
   for (std::uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB565}) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, format);
@@ -63,6 +82,10 @@ TEST(PixelBlendTest, LeavesFormatsItDoesNotKnowToTheRenderer) {
     const std::vector<std::uint8_t> before = Bytes(s);
     EXPECT_FALSE(PixelBlend::FillAll(s, Color{0, 0, 0, 128})) << SDL_GetPixelFormatName(format);
     EXPECT_EQ(Bytes(s), before);
+    if (s->format->BytesPerPixel != 4) {
+      EXPECT_FALSE(PixelBlend::SetAll(s, Color{0, 0, 0, 128}));
+      EXPECT_EQ(Bytes(s), before);
+    }
     SDL_FreeSurface(s);
   }
 }
