@@ -667,10 +667,35 @@ SDL_Rect InteriorOfAlpha(const SDL_Surface* s, std::uint8_t alpha) {
 
 }  // namespace
 
+SDL_Surface* Canvas::KeepPixels(SDL_Surface* rgba) const {
+  if (surface_ == nullptr) return nullptr;
+  SDL_Surface* kept = SDL_ConvertSurfaceFormat(rgba, surface_->format->format, 0);
+  if (kept != nullptr && !PixelBlend::CanBlit(kept, surface_)) {
+    SDL_FreeSurface(kept);
+    kept = nullptr;
+  }
+  return kept;
+}
+
+bool Canvas::DrawsPixels(const SDL_Surface* pixels) const {
+  return pixels != nullptr && surface_ != nullptr && PixelBlend::CanBlit(pixels, surface_);
+}
+
+SDL_Rect Canvas::PixelClip() const {
+  if (clips_.empty()) return SDL_Rect{0, 0, surface_->w, surface_->h};
+  const RectF& c = clips_.back();
+  SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+             static_cast<int>(std::ceil(c.Right()) - std::floor(c.x)),
+             static_cast<int>(std::ceil(c.Bottom()) - std::floor(c.y))};
+  if (r.w <= 0 || r.h <= 0) return SDL_Rect{0, 0, 0, 0};
+  return r;
+}
+
 CachedTexture Canvas::Bake(SDL_Surface* rgba) {
   CachedTexture made{nullptr, 0, 0, rgba->w, rgba->h};
   made.texture = Upload(rgba);
   if (made.texture == nullptr) return made;
+  made.pixels = KeepPixels(rgba);
   // Blending is what makes the software renderer slow; an opaque part is a copy, and a
   // clear part needs no drawing at all.
   const long total = static_cast<long>(rgba->w) * rgba->h;
@@ -688,6 +713,7 @@ CachedTexture Canvas::Bake(SDL_Surface* rgba) {
   const long area = static_cast<long>(opaque.w) * opaque.h;
   if (area == total) {
     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
+    made.copied = true;
   } else if (large(opaque)) {
     SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
         static_cast<std::uint8_t*>(rgba->pixels) +
@@ -708,6 +734,32 @@ CachedTexture Canvas::Bake(SDL_Surface* rgba) {
 
 void Canvas::DrawBaked(const CachedTexture& baked, const SDL_Rect& d) {
   if (baked.texture == nullptr) return;
+  if (DrawsPixels(baked.pixels)) {
+    // The same copies as below, by the canvas itself: the renderer's copy of an opaque
+    // picture writes past the CPU's caches, and its blending goes pixel by pixel.
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect clip = PixelClip();
+    const SDL_Rect whole{0, 0, baked.w, baked.h};
+    if (baked.copied) {
+      PixelBlend::Copy(baked.pixels, whole, surface_, d.x, d.y, clip);
+      return;
+    }
+    if (baked.interior == nullptr && !baked.hollow) {
+      PixelBlend::Blend(baked.pixels, whole, surface_, d.x, d.y, clip);
+      return;
+    }
+    const SDL_Rect& o = baked.opaque;
+    if (!baked.hollow) PixelBlend::Copy(baked.pixels, o, surface_, d.x + o.x, d.y + o.y, clip);
+    const SDL_Rect bands[4] = {{0, 0, baked.w, o.y},
+                               {0, o.y + o.h, baked.w, baked.h - o.y - o.h},
+                               {0, o.y, o.x, o.h},
+                               {o.x + o.w, o.y, baked.w - o.x - o.w, o.h}};
+    for (const SDL_Rect& band : bands) {
+      if (band.w <= 0 || band.h <= 0) continue;
+      PixelBlend::Blend(baked.pixels, band, surface_, d.x + band.x, d.y + band.y, clip);
+    }
+    return;
+  }
   if (baked.interior == nullptr && !baked.hollow) {
     SDL_RenderCopy(renderer_, baked.texture, nullptr, &d);
     return;
@@ -748,6 +800,12 @@ void Canvas::DrawSpriteBaked(const Sprite& sprite, const RectF& dst, Color tint)
              static_cast<int>(dst.h)};
   if (d.w <= 0 || d.h <= 0 || !Visible(d.x, d.y, d.w, d.h)) return;
   if (!sprite.flipX && tint == Colors::White && d.w == sprite.w && d.h == sprite.h) {
+    if (SDL_Surface* atlas = sprite.atlas->Surface(); DrawsPixels(atlas)) {
+      SDL_RenderFlush(renderer_);
+      PixelBlend::Blend(atlas, SDL_Rect{sprite.x, sprite.y, sprite.w, sprite.h}, surface_, d.x, d.y,
+                        PixelClip());
+      return;
+    }
     SDL_Texture* texture = TextureFor(sprite.atlas);
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -965,15 +1023,22 @@ void Canvas::DrawGlyphs(const TextLayout& layout, float ox, float oy, float alph
         made.w = s->w;
         made.h = s->h;
         made.texture = Upload(s);
+        if (made.texture != nullptr) made.pixels = KeepPixels(s);
         SDL_FreeSurface(s);
       }
       baked = &caches_->texts.Insert(std::move(key), made);
     }
     if (baked->texture != nullptr) {
-      SDL_SetTextureAlphaMod(baked->texture,
-                             static_cast<std::uint8_t>(std::lround(255.0f * alpha)));
+      const auto fade = static_cast<std::uint8_t>(std::lround(255.0f * alpha));
       SDL_Rect d{static_cast<int>(ox) + baked->x, static_cast<int>(oy) + baked->y, baked->w,
                  baked->h};
+      if (fade == 255 && DrawsPixels(baked->pixels)) {
+        SDL_RenderFlush(renderer_);
+        PixelBlend::Blend(baked->pixels, SDL_Rect{0, 0, baked->w, baked->h}, surface_, d.x, d.y,
+                          PixelClip());
+        return;
+      }
+      SDL_SetTextureAlphaMod(baked->texture, fade);
       SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
     }
   }

@@ -113,6 +113,12 @@ class Canvas {
   // a large one.
   CachedTexture Bake(SDL_Surface* rgba);
   void DrawBaked(const CachedTexture& baked, const SDL_Rect& dst);
+  // Offscreen: a copy of a baked picture in the surface's format, which the canvas
+  // blends itself (PixelBlend); null on a window, or for a format it cannot.
+  SDL_Surface* KeepPixels(SDL_Surface* rgba) const;
+  bool DrawsPixels(const SDL_Surface* pixels) const;
+  // Offscreen: the current clip in whole pixels, as the renderer is given it.
+  SDL_Rect PixelClip() const;
   void DrawGlyphs(const TextLayout& layout, float ox, float oy, float alpha);
   SDL_Surface* GlyphBitmap(FontFace* face, std::uint32_t codepoint);
   // The software renderer stretches, mirrors and tints on the CPU every time it draws;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Color.h"
 
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace Platform {
@@ -20,6 +21,19 @@ class PixelBlend {
   // caches, so that the frame drawn over it next reads it back from memory; this one
   // leaves it in them.
   static bool SetAll(SDL_Surface* surface, Color color);
+
+  // Whether Blend and Copy take pixels of `from` to `to`: both of one 32-bit format
+  // with an 8-bit alpha in the top byte of a pixel (on a little-endian machine).
+  static bool CanBlit(const SDL_Surface* from, const SDL_Surface* to);
+  // The `src` rectangle of `from` drawn with its top-left corner at (x, y) of `to`,
+  // inside `clip` of `to` (whole pixels), as the software renderer draws a copy of a
+  // texture of the same size: Blend with the texture's blending (alpha 0 leaves the
+  // pixel, 255 replaces it, the rest mixes as the renderer's blitter rounds), Copy
+  // with none.
+  static void Blend(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, int x, int y,
+                    const SDL_Rect& clip);
+  static void Copy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, int x, int y,
+                   const SDL_Rect& clip);
 };
 
 }  // namespace Platform

@@ -23,6 +23,10 @@ struct CachedTexture {
   SDL_Texture* interior = nullptr;
   SDL_Rect opaque{0, 0, 0, 0};
   bool hollow = false;
+  // An offscreen canvas's own copy of the pixels, in its surface's format, which it
+  // draws itself; `copied` when they are drawn without blending (all opaque).
+  SDL_Surface* pixels = nullptr;
+  bool copied = false;
 };
 
 // Textures a canvas made for what it draws, kept for as long as they are drawn: an
@@ -51,6 +55,10 @@ class TextureCache {
     if (value.interior != nullptr) {
       bytes +=
           static_cast<std::size_t>(value.opaque.w) * static_cast<std::size_t>(value.opaque.h) * 4;
+    }
+    if (value.pixels != nullptr) {
+      bytes +=
+          static_cast<std::size_t>(value.pixels->pitch) * static_cast<std::size_t>(value.pixels->h);
     }
     if (bytes_ + bytes > budget_) DropNotDrawnIn(frame_);
     if (bytes_ + bytes > budget_) DropNotDrawnIn(frame_ + 1);
@@ -85,8 +93,10 @@ class TextureCache {
   void Release(Entry& entry) {
     if (entry.value.texture != nullptr) SDL_DestroyTexture(entry.value.texture);
     if (entry.value.interior != nullptr) SDL_DestroyTexture(entry.value.interior);
+    if (entry.value.pixels != nullptr) SDL_FreeSurface(entry.value.pixels);
     entry.value.texture = nullptr;
     entry.value.interior = nullptr;
+    entry.value.pixels = nullptr;
     bytes_ -= entry.bytes;
     entry.bytes = 0;
   }
