@@ -269,9 +269,16 @@ std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
   return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr, hardware, format));
 }
 
-void Canvas::DropTextures() {
+void Canvas::ReleaseBackdrop() {
   if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
   backdrop_ = nullptr;
+  backdropKept_ = false;
+}
+
+void Canvas::DropTextures() {
+  ReleaseBackdrop();
+  if (backdropPixels_ != nullptr) SDL_FreeSurface(backdropPixels_);
+  backdropPixels_ = nullptr;
   skipNext_ = skipping_ = false;
   lastBehind_.reset();
   for (auto& [atlas, t] : atlases_) SDL_DestroyTexture(t.texture);
@@ -327,11 +334,11 @@ std::uint64_t Canvas::EndSignature() {
   ApplyClip();
   // The next frame may start from the kept dimmed picture when what lies behind the
   // dim would be drawn as it was then.
-  skipNext_ = backdrop_ != nullptr && dimAt_ && *dimAt_ == backdropBehind_;
+  skipNext_ = KeepsBackdrop() && dimAt_ && *dimAt_ == backdropBehind_;
   return signature_;
 }
 
-bool Canvas::KeepsBackdrop() const { return backdrop_ != nullptr; }
+bool Canvas::KeepsBackdrop() const { return backdrop_ != nullptr || backdropKept_; }
 
 void Canvas::DimAll(Color dim) {
   const RectF all{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
@@ -349,7 +356,12 @@ void Canvas::DimAll(Color dim) {
   if (skipping_ && first) {
     skipping_ = false;
     const SDL_Rect whole{0, 0, Width(), Height()};
-    SDL_RenderCopy(renderer_, backdrop_, nullptr, &whole);
+    if (backdropKept_) {
+      SDL_RenderFlush(renderer_);
+      PixelBlend::Copy(backdropPixels_, whole, surface_, 0, 0, whole);
+    } else {
+      SDL_RenderCopy(renderer_, backdrop_, nullptr, &whole);
+    }
     return;
   }
   FillWhole(all, dim);
@@ -358,14 +370,30 @@ void Canvas::DimAll(Color dim) {
   // last dimmed frame had there: behind a moving scene a copy made every frame would
   // never be used.
   if (!first || hardware_) return;
-  if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
-  backdrop_ = nullptr;
+  ReleaseBackdrop();
   const bool steady = lastBehind_ && *lastBehind_ == behind;
   lastBehind_ = behind;
   if (!steady) return;
   SDL_RenderFlush(renderer_);
   if (surface_ != nullptr) {
-    backdrop_ = SDL_CreateTextureFromSurface(renderer_, surface_);
+    // Offscreen, the picture is kept as pixels the canvas copies back itself, in one
+    // surface kept from dim to dim.
+    if (backdropPixels_ != nullptr &&
+        (backdropPixels_->w != surface_->w || backdropPixels_->h != surface_->h)) {
+      SDL_FreeSurface(backdropPixels_);
+      backdropPixels_ = nullptr;
+    }
+    if (backdropPixels_ == nullptr) {
+      backdropPixels_ =
+          SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+    }
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    if (PixelBlend::CanBlit(surface_, backdropPixels_)) {
+      PixelBlend::Copy(surface_, whole, backdropPixels_, 0, 0, whole);
+      backdropKept_ = true;
+    } else {
+      backdrop_ = SDL_CreateTextureFromSurface(renderer_, surface_);
+    }
   } else {
     const int w = Width(), h = Height();
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -375,10 +403,8 @@ void Canvas::DimAll(Color dim) {
     }
     if (copy != nullptr) SDL_FreeSurface(copy);
   }
-  if (backdrop_ != nullptr) {
-    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-    backdropBehind_ = behind;
-  }
+  if (backdrop_ != nullptr) SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+  if (KeepsBackdrop()) backdropBehind_ = behind;
 }
 
 void Canvas::Sign(std::uint64_t value) {
@@ -430,10 +456,7 @@ void Canvas::Clear(Color color) {
   skipping_ = std::exchange(skipNext_, false);
   if (!std::exchange(dimmedLastFrame_, false)) {
     lastBehind_.reset();
-    if (backdrop_ != nullptr) {
-      SDL_DestroyTexture(backdrop_);  // no dim any more: let it go
-      backdrop_ = nullptr;
-    }
+    ReleaseBackdrop();  // no dim any more: let it go
   }
   // A clear starts a frame: what the last one did not draw leaves the caches.
   caches_->sprites.NextFrame();

@@ -133,6 +133,7 @@ class Canvas {
   void FillConvex(const std::vector<float>& xy, Color color);
   void StrokeClosed(const std::vector<float>& xy, Color color, float thickness);
   void DropTextures();
+  void ReleaseBackdrop();
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
@@ -147,6 +148,9 @@ class Canvas {
   std::uint64_t signature_ = 0;
   // The kept dimmed picture and the signature of what was behind it.
   SDL_Texture* backdrop_ = nullptr;
+  // Offscreen, the kept picture is these pixels (backdropKept_), not a texture.
+  SDL_Surface* backdropPixels_ = nullptr;
+  bool backdropKept_ = false;
   std::uint64_t backdropBehind_ = 0;
   // What lay behind the dim of the last frame drawn with one.
   std::optional<std::uint64_t> lastBehind_;
