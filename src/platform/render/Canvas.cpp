@@ -30,6 +30,11 @@ constexpr std::uint64_t kSignatureSeed = 0x243F6A8885A308D3u;
 constexpr float kFeather = 1.0f;  // width of the anti-aliased fringe, in pixels
 // Memory each texture cache may hold before it drops what the frame has not drawn yet.
 constexpr std::size_t kCacheBudgetBytes = 64u << 20;
+// Of that, what the entries not drawn in the last frame may hold: those drawn in the
+// last second, or in a second's frames or more (see TextureCache).
+constexpr std::size_t kCacheKeptBytes = 24u << 20;
+constexpr unsigned kCacheRestFrames = 60;
+constexpr unsigned kCacheSettledFrames = 60;
 // Largest coordinate drawn through the baked paths; beyond it the renderer's own path.
 constexpr float kBakeLimit = 1 << 20;
 
@@ -191,8 +196,10 @@ std::vector<float> VertexNormals(const std::vector<float>& xy) {
 }  // namespace
 
 struct Canvas::Caches {
-  TextureCache<SpriteKey, SpriteKeyHash> sprites{kCacheBudgetBytes};
-  TextureCache<TextKey, TextKeyHash> texts{kCacheBudgetBytes};
+  TextureCache<SpriteKey, SpriteKeyHash> sprites{kCacheBudgetBytes, kCacheKeptBytes,
+                                                 kCacheRestFrames, kCacheSettledFrames};
+  TextureCache<TextKey, TextKeyHash> texts{kCacheBudgetBytes, kCacheKeptBytes, kCacheRestFrames,
+                                           kCacheSettledFrames};
   // Rendered glyphs (RGBA32, white, coverage in alpha) by size, weight and code point.
   std::unordered_map<std::uint64_t, SDL_Surface*> glyphs;
 
