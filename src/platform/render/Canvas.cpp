@@ -220,6 +220,12 @@ Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware,
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+std::unique_ptr<Canvas> Canvas::CreateOffscreenReference(int width, int height) {
+  std::unique_ptr<Canvas> canvas = CreateOffscreen(width, height);
+  canvas->drawsPixels_ = false;
+  return canvas;
+}
+
 std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height),
                                                         32, SDL_PIXELFORMAT_RGBA32);
@@ -382,7 +388,7 @@ void Canvas::DimAll(Color dim) {
   lastBehind_ = behind;
   if (!steady) return;
   SDL_RenderFlush(renderer_);
-  if (surface_ != nullptr) {
+  if (PixelTarget() != nullptr) {
     // Offscreen, the picture is kept as pixels the canvas copies back itself, in one
     // surface kept from dim to dim.
     if (backdropPixels_ != nullptr &&
@@ -469,8 +475,8 @@ void Canvas::Clear(Color color) {
   caches_->sprites.NextFrame();
   caches_->texts.NextFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (surface_ != nullptr) SDL_RenderFlush(renderer_);
-  if (!PixelBlend::SetAll(surface_, color)) {
+  if (PixelTarget() != nullptr) SDL_RenderFlush(renderer_);
+  if (!PixelBlend::SetAll(PixelTarget(), color)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);
@@ -498,7 +504,7 @@ void Canvas::FillWhole(const RectF& all, Color color) {
   // An offscreen surface is blended in place, many pixels at a time, with the
   // renderer's own arithmetic: the same picture as its fill, which goes pixel by
   // pixel.
-  if (surface_ == nullptr || color.a == 0) {
+  if (PixelTarget() == nullptr || color.a == 0) {
     FillRect(all, color);
     return;
   }
@@ -698,7 +704,7 @@ SDL_Rect InteriorOfAlpha(const SDL_Surface* s, std::uint8_t alpha) {
 }  // namespace
 
 SDL_Surface* Canvas::KeepPixels(SDL_Surface* rgba) const {
-  if (surface_ == nullptr) return nullptr;
+  if (PixelTarget() == nullptr) return nullptr;
   SDL_Surface* kept = SDL_ConvertSurfaceFormat(rgba, surface_->format->format, 0);
   if (kept != nullptr && !PixelBlend::CanBlit(kept, surface_)) {
     SDL_FreeSurface(kept);
@@ -708,7 +714,7 @@ SDL_Surface* Canvas::KeepPixels(SDL_Surface* rgba) const {
 }
 
 bool Canvas::DrawsPixels(const SDL_Surface* pixels) const {
-  return pixels != nullptr && surface_ != nullptr && PixelBlend::CanBlit(pixels, surface_);
+  return pixels != nullptr && PixelTarget() != nullptr && PixelBlend::CanBlit(pixels, surface_);
 }
 
 SDL_Rect Canvas::PixelClip() const {

@@ -31,6 +31,10 @@ class Canvas {
  public:
   // An offscreen canvas of w×h pixels drawn by the software renderer.
   static std::unique_ptr<Canvas> CreateOffscreen(int width, int height);
+  // The same, with every pixel drawn by the renderer (an offscreen canvas otherwise
+  // clears, blends and copies its pictures itself, to the same bytes): the picture a
+  // frame must come out as, for tests.
+  static std::unique_ptr<Canvas> CreateOffscreenReference(int width, int height);
   // A canvas on a window. Throws std::runtime_error when no renderer can be made.
   static std::unique_ptr<Canvas> CreateForWindow(SDL_Window* window);
 
@@ -117,6 +121,8 @@ class Canvas {
   // blends itself (PixelBlend); null on a window, or for a format it cannot.
   SDL_Surface* KeepPixels(SDL_Surface* rgba) const;
   bool DrawsPixels(const SDL_Surface* pixels) const;
+  // The surface the canvas draws on itself: the offscreen one, unless a reference.
+  SDL_Surface* PixelTarget() const { return drawsPixels_ ? surface_ : nullptr; }
   // Offscreen: the current clip in whole pixels, as the renderer is given it.
   SDL_Rect PixelClip() const;
   void DrawGlyphs(const TextLayout& layout, float ox, float oy, float alpha);
@@ -137,6 +143,7 @@ class Canvas {
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
+  bool drawsPixels_ = true;
   bool hardware_;
   // Pixel format of the textures made here: the target's channel order, with alpha, so
   // that the software renderer blends them with its fastest blitter.
