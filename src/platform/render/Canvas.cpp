@@ -288,6 +288,20 @@ void Canvas::ReleaseBackdrop() {
   backdropKept_ = false;
 }
 
+void Canvas::PrepareBackdropPixels() {
+  if (PixelTarget() == nullptr) return;
+  if (backdropPixels_ != nullptr &&
+      (backdropPixels_->w != surface_->w || backdropPixels_->h != surface_->h)) {
+    SDL_FreeSurface(backdropPixels_);
+    backdropPixels_ = nullptr;
+  }
+  // One surface kept from dim to dim; a new one is cleared, so its memory is there.
+  if (backdropPixels_ == nullptr) {
+    backdropPixels_ =
+        SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+  }
+}
+
 void Canvas::DropTextures() {
   ReleaseBackdrop();
   if (backdropPixels_ != nullptr) SDL_FreeSurface(backdropPixels_);
@@ -366,6 +380,10 @@ void Canvas::DimAll(Color dim) {
     return;
   }
   if (first) dimmedLastFrame_ = true;
+  // The surface the dimmed picture may be kept in is made with the first dim, a frame
+  // before it is kept: making it (the system handing over its memory) costs more than
+  // a frame.
+  if (first) PrepareBackdropPixels();
   if (skipping_ && first) {
     skipping_ = false;
     const SDL_Rect whole{0, 0, Width(), Height()};
@@ -389,17 +407,8 @@ void Canvas::DimAll(Color dim) {
   if (!steady) return;
   SDL_RenderFlush(renderer_);
   if (PixelTarget() != nullptr) {
-    // Offscreen, the picture is kept as pixels the canvas copies back itself, in one
-    // surface kept from dim to dim.
-    if (backdropPixels_ != nullptr &&
-        (backdropPixels_->w != surface_->w || backdropPixels_->h != surface_->h)) {
-      SDL_FreeSurface(backdropPixels_);
-      backdropPixels_ = nullptr;
-    }
-    if (backdropPixels_ == nullptr) {
-      backdropPixels_ =
-          SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
-    }
+    // Offscreen, the picture is kept as pixels the canvas copies back itself.
+    PrepareBackdropPixels();
     const SDL_Rect whole{0, 0, surface_->w, surface_->h};
     if (PixelBlend::CanBlit(surface_, backdropPixels_)) {
       PixelBlend::Copy(surface_, whole, backdropPixels_, 0, 0, whole);

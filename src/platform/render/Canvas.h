@@ -140,6 +140,7 @@ class Canvas {
   void StrokeClosed(const std::vector<float>& xy, Color color, float thickness);
   void DropTextures();
   void ReleaseBackdrop();
+  void PrepareBackdropPixels();
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
