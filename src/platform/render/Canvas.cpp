@@ -14,6 +14,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/SurfaceBaker.h"
@@ -29,6 +30,11 @@ constexpr std::uint64_t kSignatureSeed = 0x243F6A8885A308D3u;
 constexpr float kFeather = 1.0f;  // width of the anti-aliased fringe, in pixels
 // Memory each texture cache may hold before it drops what the frame has not drawn yet.
 constexpr std::size_t kCacheBudgetBytes = 64u << 20;
+// Of that, what the entries not drawn in the last frame may hold: those drawn in the
+// last second, or in a second's frames or more (see TextureCache).
+constexpr std::size_t kCacheKeptBytes = 24u << 20;
+constexpr unsigned kCacheRestFrames = 60;
+constexpr unsigned kCacheSettledFrames = 60;
 // Largest coordinate drawn through the baked paths; beyond it the renderer's own path.
 constexpr float kBakeLimit = 1 << 20;
 
@@ -190,8 +196,10 @@ std::vector<float> VertexNormals(const std::vector<float>& xy) {
 }  // namespace
 
 struct Canvas::Caches {
-  TextureCache<SpriteKey, SpriteKeyHash> sprites{kCacheBudgetBytes};
-  TextureCache<TextKey, TextKeyHash> texts{kCacheBudgetBytes};
+  TextureCache<SpriteKey, SpriteKeyHash> sprites{kCacheBudgetBytes, kCacheKeptBytes,
+                                                 kCacheRestFrames, kCacheSettledFrames};
+  TextureCache<TextKey, TextKeyHash> texts{kCacheBudgetBytes, kCacheKeptBytes, kCacheRestFrames,
+                                           kCacheSettledFrames};
   // Rendered glyphs (RGBA32, white, coverage in alpha) by size, weight and code point.
   std::unordered_map<std::uint64_t, SDL_Surface*> glyphs;
 
@@ -210,6 +218,12 @@ Canvas::Canvas(SDL_Renderer* renderer, SDL_Surface* surface, bool hardware,
       textureFormat_(textureFormat),
       caches_(std::make_unique<Caches>()) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Canvas> Canvas::CreateOffscreenReference(int width, int height) {
+  std::unique_ptr<Canvas> canvas = CreateOffscreen(width, height);
+  canvas->drawsPixels_ = false;
+  return canvas;
 }
 
 std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
@@ -268,9 +282,30 @@ std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window) {
   return std::unique_ptr<Canvas>(new Canvas(renderer, nullptr, hardware, format));
 }
 
-void Canvas::DropTextures() {
+void Canvas::ReleaseBackdrop() {
   if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
   backdrop_ = nullptr;
+  backdropKept_ = false;
+}
+
+void Canvas::PrepareBackdropPixels() {
+  if (PixelTarget() == nullptr) return;
+  if (backdropPixels_ != nullptr &&
+      (backdropPixels_->w != surface_->w || backdropPixels_->h != surface_->h)) {
+    SDL_FreeSurface(backdropPixels_);
+    backdropPixels_ = nullptr;
+  }
+  // One surface kept from dim to dim; a new one is cleared, so its memory is there.
+  if (backdropPixels_ == nullptr) {
+    backdropPixels_ =
+        SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+  }
+}
+
+void Canvas::DropTextures() {
+  ReleaseBackdrop();
+  if (backdropPixels_ != nullptr) SDL_FreeSurface(backdropPixels_);
+  backdropPixels_ = nullptr;
   skipNext_ = skipping_ = false;
   lastBehind_.reset();
   for (auto& [atlas, t] : atlases_) SDL_DestroyTexture(t.texture);
@@ -326,11 +361,11 @@ std::uint64_t Canvas::EndSignature() {
   ApplyClip();
   // The next frame may start from the kept dimmed picture when what lies behind the
   // dim would be drawn as it was then.
-  skipNext_ = backdrop_ != nullptr && dimAt_ && *dimAt_ == backdropBehind_;
+  skipNext_ = KeepsBackdrop() && dimAt_ && *dimAt_ == backdropBehind_;
   return signature_;
 }
 
-bool Canvas::KeepsBackdrop() const { return backdrop_ != nullptr; }
+bool Canvas::KeepsBackdrop() const { return backdrop_ != nullptr || backdropKept_; }
 
 void Canvas::DimAll(Color dim) {
   const RectF all{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
@@ -345,26 +380,42 @@ void Canvas::DimAll(Color dim) {
     return;
   }
   if (first) dimmedLastFrame_ = true;
+  // The surface the dimmed picture may be kept in is made with the first dim, a frame
+  // before it is kept: making it (the system handing over its memory) costs more than
+  // a frame.
+  if (first) PrepareBackdropPixels();
   if (skipping_ && first) {
     skipping_ = false;
     const SDL_Rect whole{0, 0, Width(), Height()};
-    SDL_RenderCopy(renderer_, backdrop_, nullptr, &whole);
+    if (backdropKept_) {
+      SDL_RenderFlush(renderer_);
+      PixelBlend::Copy(backdropPixels_, whole, surface_, 0, 0, whole);
+    } else {
+      SDL_RenderCopy(renderer_, backdrop_, nullptr, &whole);
+    }
     return;
   }
-  FillRect(all, dim);
+  FillWhole(all, dim);
   // A software renderer blends slowly: the dimmed picture is kept for the frames
   // that would draw it again. It is kept only when what lies behind is what the
   // last dimmed frame had there: behind a moving scene a copy made every frame would
   // never be used.
   if (!first || hardware_) return;
-  if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
-  backdrop_ = nullptr;
+  ReleaseBackdrop();
   const bool steady = lastBehind_ && *lastBehind_ == behind;
   lastBehind_ = behind;
   if (!steady) return;
   SDL_RenderFlush(renderer_);
-  if (surface_ != nullptr) {
-    backdrop_ = SDL_CreateTextureFromSurface(renderer_, surface_);
+  if (PixelTarget() != nullptr) {
+    // Offscreen, the picture is kept as pixels the canvas copies back itself.
+    PrepareBackdropPixels();
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    if (PixelBlend::CanBlit(surface_, backdropPixels_)) {
+      PixelBlend::Copy(surface_, whole, backdropPixels_, 0, 0, whole);
+      backdropKept_ = true;
+    } else {
+      backdrop_ = SDL_CreateTextureFromSurface(renderer_, surface_);
+    }
   } else {
     const int w = Width(), h = Height();
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -374,10 +425,8 @@ void Canvas::DimAll(Color dim) {
     }
     if (copy != nullptr) SDL_FreeSurface(copy);
   }
-  if (backdrop_ != nullptr) {
-    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-    backdropBehind_ = behind;
-  }
+  if (backdrop_ != nullptr) SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+  if (KeepsBackdrop()) backdropBehind_ = behind;
 }
 
 void Canvas::Sign(std::uint64_t value) {
@@ -429,19 +478,19 @@ void Canvas::Clear(Color color) {
   skipping_ = std::exchange(skipNext_, false);
   if (!std::exchange(dimmedLastFrame_, false)) {
     lastBehind_.reset();
-    if (backdrop_ != nullptr) {
-      SDL_DestroyTexture(backdrop_);  // no dim any more: let it go
-      backdrop_ = nullptr;
-    }
+    ReleaseBackdrop();  // no dim any more: let it go
   }
   // A clear starts a frame: what the last one did not draw leaves the caches.
   caches_->sprites.NextFrame();
   caches_->texts.NextFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (PixelTarget() != nullptr) SDL_RenderFlush(renderer_);
+  if (!PixelBlend::SetAll(PixelTarget(), color)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   ApplyClip();
 }
 
@@ -457,6 +506,25 @@ void Canvas::FillRect(const RectF& rect, Color color) {
   if (Skipped()) return;
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Canvas::FillWhole(const RectF& all, Color color) {
+  // An offscreen surface is blended in place, many pixels at a time, with the
+  // renderer's own arithmetic: the same picture as its fill, which goes pixel by
+  // pixel.
+  if (PixelTarget() == nullptr || color.a == 0) {
+    FillRect(all, color);
+    return;
+  }
+  Sign(2);
+  SignRect(all);
+  SignColor(color);
+  if (Skipped()) return;
+  SDL_RenderFlush(renderer_);
+  if (PixelBlend::FillAll(surface_, color)) return;
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_FRect r{all.x, all.y, all.w, all.h};
   SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -644,10 +712,35 @@ SDL_Rect InteriorOfAlpha(const SDL_Surface* s, std::uint8_t alpha) {
 
 }  // namespace
 
+SDL_Surface* Canvas::KeepPixels(SDL_Surface* rgba) const {
+  if (PixelTarget() == nullptr) return nullptr;
+  SDL_Surface* kept = SDL_ConvertSurfaceFormat(rgba, surface_->format->format, 0);
+  if (kept != nullptr && !PixelBlend::CanBlit(kept, surface_)) {
+    SDL_FreeSurface(kept);
+    kept = nullptr;
+  }
+  return kept;
+}
+
+bool Canvas::DrawsPixels(const SDL_Surface* pixels) const {
+  return pixels != nullptr && PixelTarget() != nullptr && PixelBlend::CanBlit(pixels, surface_);
+}
+
+SDL_Rect Canvas::PixelClip() const {
+  if (clips_.empty()) return SDL_Rect{0, 0, surface_->w, surface_->h};
+  const RectF& c = clips_.back();
+  SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+             static_cast<int>(std::ceil(c.Right()) - std::floor(c.x)),
+             static_cast<int>(std::ceil(c.Bottom()) - std::floor(c.y))};
+  if (r.w <= 0 || r.h <= 0) return SDL_Rect{0, 0, 0, 0};
+  return r;
+}
+
 CachedTexture Canvas::Bake(SDL_Surface* rgba) {
   CachedTexture made{nullptr, 0, 0, rgba->w, rgba->h};
   made.texture = Upload(rgba);
   if (made.texture == nullptr) return made;
+  made.pixels = KeepPixels(rgba);
   // Blending is what makes the software renderer slow; an opaque part is a copy, and a
   // clear part needs no drawing at all.
   const long total = static_cast<long>(rgba->w) * rgba->h;
@@ -665,6 +758,7 @@ CachedTexture Canvas::Bake(SDL_Surface* rgba) {
   const long area = static_cast<long>(opaque.w) * opaque.h;
   if (area == total) {
     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
+    made.copied = true;
   } else if (large(opaque)) {
     SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
         static_cast<std::uint8_t*>(rgba->pixels) +
@@ -685,6 +779,32 @@ CachedTexture Canvas::Bake(SDL_Surface* rgba) {
 
 void Canvas::DrawBaked(const CachedTexture& baked, const SDL_Rect& d) {
   if (baked.texture == nullptr) return;
+  if (DrawsPixels(baked.pixels)) {
+    // The same copies as below, by the canvas itself: the renderer's copy of an opaque
+    // picture writes past the CPU's caches, and its blending goes pixel by pixel.
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect clip = PixelClip();
+    const SDL_Rect whole{0, 0, baked.w, baked.h};
+    if (baked.copied) {
+      PixelBlend::Copy(baked.pixels, whole, surface_, d.x, d.y, clip);
+      return;
+    }
+    if (baked.interior == nullptr && !baked.hollow) {
+      PixelBlend::Blend(baked.pixels, whole, surface_, d.x, d.y, clip);
+      return;
+    }
+    const SDL_Rect& o = baked.opaque;
+    if (!baked.hollow) PixelBlend::Copy(baked.pixels, o, surface_, d.x + o.x, d.y + o.y, clip);
+    const SDL_Rect bands[4] = {{0, 0, baked.w, o.y},
+                               {0, o.y + o.h, baked.w, baked.h - o.y - o.h},
+                               {0, o.y, o.x, o.h},
+                               {o.x + o.w, o.y, baked.w - o.x - o.w, o.h}};
+    for (const SDL_Rect& band : bands) {
+      if (band.w <= 0 || band.h <= 0) continue;
+      PixelBlend::Blend(baked.pixels, band, surface_, d.x + band.x, d.y + band.y, clip);
+    }
+    return;
+  }
   if (baked.interior == nullptr && !baked.hollow) {
     SDL_RenderCopy(renderer_, baked.texture, nullptr, &d);
     return;
@@ -725,6 +845,12 @@ void Canvas::DrawSpriteBaked(const Sprite& sprite, const RectF& dst, Color tint)
              static_cast<int>(dst.h)};
   if (d.w <= 0 || d.h <= 0 || !Visible(d.x, d.y, d.w, d.h)) return;
   if (!sprite.flipX && tint == Colors::White && d.w == sprite.w && d.h == sprite.h) {
+    if (SDL_Surface* atlas = sprite.atlas->Surface(); DrawsPixels(atlas)) {
+      SDL_RenderFlush(renderer_);
+      PixelBlend::Blend(atlas, SDL_Rect{sprite.x, sprite.y, sprite.w, sprite.h}, surface_, d.x, d.y,
+                        PixelClip());
+      return;
+    }
     SDL_Texture* texture = TextureFor(sprite.atlas);
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -942,15 +1068,22 @@ void Canvas::DrawGlyphs(const TextLayout& layout, float ox, float oy, float alph
         made.w = s->w;
         made.h = s->h;
         made.texture = Upload(s);
+        if (made.texture != nullptr) made.pixels = KeepPixels(s);
         SDL_FreeSurface(s);
       }
       baked = &caches_->texts.Insert(std::move(key), made);
     }
     if (baked->texture != nullptr) {
-      SDL_SetTextureAlphaMod(baked->texture,
-                             static_cast<std::uint8_t>(std::lround(255.0f * alpha)));
+      const auto fade = static_cast<std::uint8_t>(std::lround(255.0f * alpha));
       SDL_Rect d{static_cast<int>(ox) + baked->x, static_cast<int>(oy) + baked->y, baked->w,
                  baked->h};
+      if (fade == 255 && DrawsPixels(baked->pixels)) {
+        SDL_RenderFlush(renderer_);
+        PixelBlend::Blend(baked->pixels, SDL_Rect{0, 0, baked->w, baked->h}, surface_, d.x, d.y,
+                          PixelClip());
+        return;
+      }
+      SDL_SetTextureAlphaMod(baked->texture, fade);
       SDL_RenderCopy(renderer_, baked->texture, nullptr, &d);
     }
   }

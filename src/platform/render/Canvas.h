@@ -31,6 +31,10 @@ class Canvas {
  public:
   // An offscreen canvas of w×h pixels drawn by the software renderer.
   static std::unique_ptr<Canvas> CreateOffscreen(int width, int height);
+  // The same, with every pixel drawn by the renderer (an offscreen canvas otherwise
+  // clears, blends and copies its pictures itself, to the same bytes): the picture a
+  // frame must come out as, for tests.
+  static std::unique_ptr<Canvas> CreateOffscreenReference(int width, int height);
   // A canvas on a window. Throws std::runtime_error when no renderer can be made.
   static std::unique_ptr<Canvas> CreateForWindow(SDL_Window* window);
 
@@ -113,6 +117,14 @@ class Canvas {
   // a large one.
   CachedTexture Bake(SDL_Surface* rgba);
   void DrawBaked(const CachedTexture& baked, const SDL_Rect& dst);
+  // Offscreen: a copy of a baked picture in the surface's format, which the canvas
+  // blends itself (PixelBlend); null on a window, or for a format it cannot.
+  SDL_Surface* KeepPixels(SDL_Surface* rgba) const;
+  bool DrawsPixels(const SDL_Surface* pixels) const;
+  // The surface the canvas draws on itself: the offscreen one, unless a reference.
+  SDL_Surface* PixelTarget() const { return drawsPixels_ ? surface_ : nullptr; }
+  // Offscreen: the current clip in whole pixels, as the renderer is given it.
+  SDL_Rect PixelClip() const;
   void DrawGlyphs(const TextLayout& layout, float ox, float oy, float alpha);
   SDL_Surface* GlyphBitmap(FontFace* face, std::uint32_t codepoint);
   // The software renderer stretches, mirrors and tints on the CPU every time it draws;
@@ -122,12 +134,17 @@ class Canvas {
                              const float dx[4], const float dy[4], Color tint);
   bool Visible(int x, int y, int w, int h) const;
   void ApplyClip();
+  // `color` over the whole output (`all`), signed as FillRect signs it.
+  void FillWhole(const RectF& all, Color color);
   void FillConvex(const std::vector<float>& xy, Color color);
   void StrokeClosed(const std::vector<float>& xy, Color color, float thickness);
   void DropTextures();
+  void ReleaseBackdrop();
+  void PrepareBackdropPixels();
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
+  bool drawsPixels_ = true;
   bool hardware_;
   // Pixel format of the textures made here: the target's channel order, with alpha, so
   // that the software renderer blends them with its fastest blitter.
@@ -139,6 +156,9 @@ class Canvas {
   std::uint64_t signature_ = 0;
   // The kept dimmed picture and the signature of what was behind it.
   SDL_Texture* backdrop_ = nullptr;
+  // Offscreen, the kept picture is these pixels (backdropKept_), not a texture.
+  SDL_Surface* backdropPixels_ = nullptr;
+  bool backdropKept_ = false;
   std::uint64_t backdropBehind_ = 0;
   // What lay behind the dim of the last frame drawn with one.
   std::optional<std::uint64_t> lastBehind_;

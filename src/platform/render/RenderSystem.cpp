@@ -167,6 +167,8 @@ void DrawFrame(Canvas& canvas, bool signedAlready) {
 
 }  // namespace
 
+void RenderSystem::DrawScene(Canvas& canvas) { DrawAll(canvas); }
+
 void RenderSystem::RenderFrame() {
   Prepare();
   Canvas& canvas = Target();

@@ -55,6 +55,9 @@ class RenderSystem {
 
   // Draws one frame (and shows it on the window).
   static void RenderFrame();
+  // Draws the scene as one frame onto `canvas`, whole, from nothing kept: the target
+  // and what it keeps stay as they are (tests compare the two pictures).
+  static void DrawScene(Canvas& canvas);
   // The same when what it would draw differs from the frame shown last (or a redraw
   // was asked for); true when it drew.
   static bool RenderFrameIfChanged();

@@ -28,13 +28,40 @@ const bool registered = StaticRegistry::Register([] {
   S() = State{};
 });
 
+// A renderer with what its place in the drawing order is decided by, each read once:
+// a transform's world values walk up its parents.
+struct Placed {
+  SpriteRenderer* renderer;
+  int order;
+  float z;
+  Vector2 position;
+};
+
+std::vector<Placed> PlacedInDrawingOrder() {
+  std::vector<Placed> out;
+  out.reserve(S().renderers.size());
+  for (auto& r : S().renderers) {
+    if (SpriteRenderer* s = r.get(); s != nullptr && s->isActiveAndEnabled()) {
+      const Transform* t = s->transform();
+      out.push_back(Placed{s, s->sortingOrder, t->z(), t->position()});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.position.y > b.position.y;
+  });
+  return out;
+}
+
 void DrawWorld(Canvas& canvas) {
   int w = Input::windowWidth(), h = Input::windowHeight();
   float ppu = Camera2D::PixelsPerUnit(w, h);
-  for (SpriteRenderer* r : SpriteRenderer::InDrawingOrder()) {
+  for (const Placed& placed : PlacedInDrawingOrder()) {
+    SpriteRenderer* r = placed.renderer;
     if (!r->sprite.Valid() || r->color.a == 0) continue;
     Transform* t = r->transform();
-    Vector2 at = Camera2D::WorldToWindow(t->position(), w, h);
+    Vector2 at = Camera2D::WorldToWindow(placed.position, w, h);
     Vector2 scale = t->lossyScale();
     float pw = r->size.x * scale.x * ppu, ph = r->size.y * scale.y * ppu;
     Sprite s = r->sprite;
@@ -68,15 +95,7 @@ void SpriteRenderer::OnDisable() {
 
 std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
   std::vector<SpriteRenderer*> out;
-  for (auto& r : S().renderers) {
-    if (SpriteRenderer* s = r.get(); s != nullptr && s->isActiveAndEnabled()) out.push_back(s);
-  }
-  std::stable_sort(out.begin(), out.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    float az = a->transform()->z(), bz = b->transform()->z();
-    if (az != bz) return az > bz;
-    return a->transform()->position().y > b->transform()->position().y;
-  });
+  for (const Placed& placed : PlacedInDrawingOrder()) out.push_back(placed.renderer);
   return out;
 }
 

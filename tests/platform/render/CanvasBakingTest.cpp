@@ -341,5 +341,43 @@ TEST(TextureCacheTest, KeepsWhatTheLastFrameDrewAndStaysWithinItsBudget) {
   SDL_FreeSurface(surface);
 }
 
+TEST(TextureCacheTest, KeepsAScreenThatComesBackWithinWhatItMayKeep) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  auto texture = [&] {
+    return CachedTexture{
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 16, 16), 0, 0,
+        16, 16};
+  };
+  const std::size_t one = 16 * 16 * 4;
+  {
+    // Resting: drawn in the last 3 frames, or settled after 5 frames drawn; 4 entries
+    // kept when not drawn.
+    TextureCache<int, IntKeyHash> cache(100 * one, 4 * one, 3, 5);
+    cache.Insert(1, texture());  // a screen shown for a while
+    for (int frame = 0; frame < 5; ++frame) {
+      cache.NextFrame();
+      ASSERT_NE(cache.Find(1), nullptr);
+    }
+    cache.Insert(2, texture());  // a number shown once
+    cache.NextFrame();
+    cache.NextFrame();
+    EXPECT_NE(cache.Find(2), nullptr) << "drawn two frames ago: it rests";
+    for (int frame = 0; frame < 4; ++frame) cache.NextFrame();
+    EXPECT_EQ(cache.Find(2), nullptr) << "not drawn for longer than it rests";
+    for (int frame = 0; frame < 100; ++frame) cache.NextFrame();
+    EXPECT_NE(cache.Find(1), nullptr) << "a settled entry comes back";
+
+    // Over what it may keep, the entries drawn in the fewest frames go first.
+    for (int k = 10; k < 16; ++k) cache.Insert(k, texture());
+    cache.NextFrame();
+    cache.NextFrame();
+    EXPECT_NE(cache.Find(1), nullptr);
+    EXPECT_LE(cache.Size(), 4u);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace Platform
