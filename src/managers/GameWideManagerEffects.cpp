@@ -106,8 +106,4 @@ void GameWideManagerEffects::ResetStatics() {
   }
 }
 
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&GameWideManagerEffects::ResetStatics);
-}  // namespace
-
 }  // namespace Managers

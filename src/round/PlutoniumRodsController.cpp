@@ -15,8 +15,6 @@ namespace Round {
 
 using Core::SaveGameController;
 
-PlutoniumRodsController* PlutoniumRodsController::Instance = nullptr;
-
 namespace {
 
 std::shared_ptr<IRodsBoardService>& BoardServicePointer() {
@@ -119,10 +117,7 @@ bool PlutoniumRodsController::TakeElectricity(double amount) {
 }
 
 namespace {
-const bool registered = Platform::StaticRegistry::Register([] {
-  PlutoniumRodsController::Instance = nullptr;
-  BoardServicePointer() = nullptr;
-});
+const bool registered = Platform::StaticRegistry::Register([] { BoardServicePointer() = nullptr; });
 }  // namespace
 
 }  // namespace Round

@@ -26,17 +26,12 @@ namespace Round {
 using Core::EventsController;
 using Core::SaveGameController;
 
-RoundController* RoundController::Instance = nullptr;
-bool RoundController::roundInProgress = false;
-
 namespace {
 
 std::shared_ptr<Round::IRoundScoreSink> scoreSink;
 std::shared_ptr<Round::IRoundScreens> screens;
 
 const bool registered = Platform::StaticRegistry::Register([] {
-  RoundController::Instance = nullptr;
-  RoundController::roundInProgress = false;
   scoreSink.reset();
   screens.reset();
 });
