@@ -1,7 +1,6 @@
 #include "managers/GameWideManagerEffects.h"
 
 #include "managers/ManagerExtensions.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Managers {
 
