@@ -9,7 +9,7 @@
 
 namespace Core {
 
-constinit CoreState coreState;
+CoreState coreState;
 
 void ResetCoreState() {
   // First, as it waits for the background save, which reads the record.
