@@ -23,8 +23,10 @@ namespace Platform {
 // application events' subscribers, the object pools, the tweens and the random
 // source. Each class's source file works on its part (`Time` on `engineState.time`,
 // ...). `ResetEngineState` puts all of it back as at process start, and with it
-// the scenes, behaviours and routines (`Engine::Reset`). The log keeps its own state
-// and reset (Log.cpp), as builds that take only a few services compile it alone.
+// the scenes, the behaviours' step lists and the routines, which stay beside the
+// code that tears them down (SceneManager.cpp, Lifecycle.cpp, Routine.cpp) and which
+// `Engine::Reset` clears. The log keeps its own state and reset (Log.cpp), as the
+// ThreadSanitizer build compiles it without the rest of the engine.
 struct EngineState {
   // Time
   struct Clock {
