@@ -6,15 +6,14 @@
 #include <system_error>
 
 #include "UsageText.h"
-#include "platform/engine/StaticRegistry.h"
+#include "app/AppState.h"
 #include "platform/engine/Time.h"
 
 namespace App {
 
 namespace {
 
-Options current;
-const bool registered = Platform::StaticRegistry::Register([] { current = Options{}; });
+Options& current = appState.options;
 
 template <class T>
 bool ParseInteger(const std::string& text, T& out) {
@@ -43,7 +42,6 @@ bool EndsWithPng(const std::string& path) {
 std::string UsageText() { return kUsageText; }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
-  (void)registered;
   ParsedOptions result;
   Options& o = result.options;
   auto fail = [&](std::string message) {

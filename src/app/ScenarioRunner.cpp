@@ -8,7 +8,6 @@
 #include "platform/FileInput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace App {
@@ -76,12 +75,9 @@ void AddBuiltIns() {
   };
 }
 
-const bool registered = Platform::StaticRegistry::Register([] { ScenarioRunner::Reset(); });
-
 }  // namespace
 
 void ScenarioRunner::RegisterCommand(std::string name, Handler handler) {
-  (void)registered;
   if (state().commands.empty()) AddBuiltIns();
   state().commands[std::move(name)] = std::move(handler);
 }

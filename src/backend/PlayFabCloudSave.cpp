@@ -14,7 +14,6 @@
 #include "platform/FileInput.h"
 #include "platform/FileOutput.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
 
 namespace Backend {
@@ -35,8 +34,6 @@ Uploads& State() {
   static Uploads state;
   return state;
 }
-
-const bool registered = Platform::StaticRegistry::Register(&PlayFabCloudSave::ResetStatics);
 
 std::filesystem::path HoldFile() {
   return Platform::DataFolder::Get() / PlayFabCloudSave::kHoldFileName;
@@ -110,7 +107,6 @@ Pending<void> PlayFabCloudSave::SaveDeletedSaveBackup(std::shared_ptr<const Save
 }
 
 void PlayFabCloudSave::SaveTextToCloudNoWait(std::string saveJson) {
-  (void)registered;
   if (IsUploadHeldForChoice()) {
     Platform::Debug::Log(
         "The cloud copy is not sent until the player chooses between the cloud and the local "

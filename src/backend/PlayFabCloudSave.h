@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/BackendState.h"
 #include "core/models/SaveFileModel.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Pending.h"
@@ -60,7 +61,8 @@ class PlayFabCloudSave {
   // cloud copy (SaveGameController::LoadCloudGame), and the next save uploads it.
   static void ChooseCloudOrLocal(CloudOrLocal choice);
   // Raised when a hold begins, so that the choice can be offered.
-  static inline Platform::MulticastEvent<> UploadHeldForChoice;
+  static inline Platform::MulticastEvent<>& UploadHeldForChoice =
+      backendState.events.UploadHeldForChoice;
 
   // True while an automatic upload is under way.
   static bool IsUploadUnderWay();

@@ -4,7 +4,6 @@
 
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabService.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Backend {
 namespace {
@@ -16,8 +15,6 @@ std::optional<Pending<DateTime>>& UnderWay() {
   static std::optional<Pending<DateTime>> pending;
   return pending;
 }
-
-const bool registered = Platform::StaticRegistry::Register(&PlayFabGeneralCalls::ResetStatics);
 
 Pending<DateTime> AskServerTime() {
   const auto answer = co_await PlayFabService::Client().GetTime();
@@ -38,7 +35,6 @@ Pending<DateTime> AskServerTime() {
 }  // namespace
 
 Pending<DateTime> PlayFabGeneralCalls::GetServerTime() {
-  (void)registered;
   auto& underWay = UnderWay();
   if (underWay && !underWay->done()) return *underWay;
   auto pending = AskServerTime();

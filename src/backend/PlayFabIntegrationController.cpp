@@ -3,16 +3,12 @@
 #include "backend/PlayFabLogging.h"
 #include "backend/PlayFabLogin.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Backend {
 namespace {
 
 using Platform::Pending;
-
-const bool registered =
-    Platform::StaticRegistry::Register(&PlayFabIntegrationController::ResetStatics);
 
 Pending<PlayFabConnectionStateEnum> Connect() {
   const bool signedIn = co_await PlayFabLogin::Login();
@@ -32,7 +28,6 @@ Pending<void> Refresh() {
 }  // namespace
 
 Platform::GameObject* PlayFabIntegrationController::Create() {
-  (void)registered;
   Platform::GameObject* object = Platform::GameObject::Create("PlayfabIntegrationController");
   Platform::GameObject::DontDestroyOnLoad(object);
   object->AddComponent<PlayFabIntegrationController>();

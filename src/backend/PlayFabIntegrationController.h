@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/BackendState.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Pending.h"
 
@@ -18,7 +19,7 @@ enum class PlayFabConnectionStateEnum { ConnectionFailed = 0, ConnectionSuccess 
 // way is skipped; the next comes a full period later.
 class PlayFabIntegrationController : public Platform::Behaviour {
  public:
-  static inline PlayFabIntegrationController* Instance = nullptr;
+  static inline PlayFabIntegrationController*& Instance = backendState.controllers.integration;
 
   float loginExpirationTimer = 36000.0f;
   float currentloginExpirationTimer = 0.0f;

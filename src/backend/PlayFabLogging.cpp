@@ -3,7 +3,6 @@
 #include "backend/PlayFabPlayerData.h"
 #include "core/json/JsonSerializationFunctions.h"
 #include "platform/DateTime.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/services/Device.h"
 
 namespace Backend {
@@ -11,15 +10,12 @@ namespace {
 
 using Core::JsonSerializationFunctions;
 
-const bool registered = Platform::StaticRegistry::Register(&PlayFabLogging::ResetStatics);
-
 std::string TypeName(int type) {
   if (type >= 0 && type <= 4) return Platform::LogTypeName(static_cast<Platform::LogType>(type));
   return std::to_string(type);
 }
 
 void Append(const std::string& message, std::optional<std::string> stackTrace, int type) {
-  (void)registered;
   if (!Platform::Debug::IsMainThread()) return;
   Core::LogModel record;
   record.Message = Platform::Debug::Redact(message);

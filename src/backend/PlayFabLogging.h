@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
 #include "core/models/LogModel.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pending.h"
@@ -32,7 +33,7 @@ class PlayFabLogging {
   static constexpr std::size_t kCarriedTextLength = 1000;
   static constexpr std::size_t kKeptRecords = 1000;
 
-  static inline std::vector<LogModel> listOfLogs;
+  static inline std::vector<LogModel>& listOfLogs = backendState.listOfLogs;
 
   // The engine log's hook: keeps Error (0), Warning (2) and Exception (4) only.
   static void SaveToLocalLog(const std::string& message, const std::string& stackTrace,

@@ -8,7 +8,6 @@
 #include "backend/PlayFabService.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/services/Device.h"
 
 namespace Backend {
@@ -16,8 +15,6 @@ namespace {
 
 using Core::SaveGameController;
 using Platform::Pending;
-
-const bool registered = Platform::StaticRegistry::Register(&PlayFabLogin::ResetStatics);
 
 bool IsBlank(const std::optional<std::string>& text) {
   if (!text) return true;
@@ -66,7 +63,6 @@ bool PlayFabLogin::IsConnectedToPlayfab() { return !IsBlank(entityId); }
 Pending<bool> PlayFabLogin::Login() { return LoginWithAndroidDeviceId(); }
 
 Pending<bool> PlayFabLogin::LoginWithAndroidDeviceId() {
-  (void)registered;
   const SignInUnderWay underWay;
   // No id when the stored one cannot be read (logged): no sign-in with another.
   std::optional<std::string> id = Platform::Device::UniqueIdentifier();

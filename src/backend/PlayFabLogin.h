@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/BackendState.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Pending.h"
 #include "platform/services/BackendClient.h"
@@ -16,7 +17,7 @@ class PlayFabEventController {
  public:
   using PlayFabEvent = std::function<void()>;
 
-  static inline Platform::MulticastEvent<> AccountLinked;
+  static inline Platform::MulticastEvent<>& AccountLinked = backendState.events.AccountLinked;
   static Platform::Subscription AddAccountLinked(PlayFabEvent handler) {
     return AccountLinked.Subscribe(std::move(handler));
   }
@@ -35,12 +36,12 @@ class PlayFabLogin {
   using Pending = Platform::Pending<bool>;
 
   // Null, empty or white space: not connected.
-  static inline std::optional<std::string> entityId;
-  static inline std::optional<std::string> entityType;
-  static inline std::optional<std::string> playfabId = std::string();
+  static inline std::optional<std::string>& entityId = backendState.login.entityId;
+  static inline std::optional<std::string>& entityType = backendState.login.entityType;
+  static inline std::optional<std::string>& playfabId = backendState.login.playfabId;
   // From a sign-in's player profile; never cleared.
-  static inline std::optional<std::string> UserDisplayName;
-  static inline bool AccountCreated = false;
+  static inline std::optional<std::string>& UserDisplayName = backendState.login.UserDisplayName;
+  static inline bool& AccountCreated = backendState.login.AccountCreated;
   static inline const std::string accountCreated = "accountCreated";
   // Sent with every device sign-in, so that its answer carries the display name.
   static inline const Platform::CombinedInfoRequest requestParams{true, true};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "calculators/CalculatorsState.h"
 #include "core/models/CreditUpgradesModel.h"
 
 namespace Calculators {
@@ -11,7 +12,8 @@ namespace Calculators {
 // every round's end.
 class CurrentRoundData {
  public:
-  static std::shared_ptr<Core::CreditUpgradesModel> currentRoundData;
+  static inline std::shared_ptr<Core::CreditUpgradesModel>& currentRoundData =
+      calculatorsState.currentRoundData;
 
   // Installs a new all-zero record.
   static void Reset();

@@ -1,7 +1,6 @@
 #include "managers/GameWideManagerEffects.h"
 
 #include "managers/ManagerExtensions.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Managers {
 
@@ -105,9 +104,5 @@ void GameWideManagerEffects::ResetStatics() {
     *ValueOf(static_cast<AbilityType>(kind)) = 0;
   }
 }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&GameWideManagerEffects::ResetStatics);
-}  // namespace
 
 }  // namespace Managers

@@ -23,8 +23,6 @@ using Core::AbilityType;
 using Core::GemController;
 using Core::ManagerRarity;
 
-ManagerController* ManagerController::Instance = nullptr;
-
 const std::array<std::string_view, 32> ManagerController::MaleNames = {
     "Ivan",    "Lukas",   "Manuel",  "Oliver", "Henry",       "Don",     "Maurice", "Andrew",
     "Jared",   "Angel",   "Tristan", "Darius", "Luther",      "Lyle",    "Mark",    "Lester",

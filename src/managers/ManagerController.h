@@ -10,6 +10,7 @@
 #include "core/models/ManagerCardsModel.h"
 #include "managers/IManagerRevealScreen.h"
 #include "managers/ManagerBaseDataSO.h"
+#include "managers/ManagersState.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Routine.h"
@@ -35,7 +36,7 @@ class ManagerController : public Platform::Behaviour {
   using Card = std::shared_ptr<ManagerModel>;
   using CardList = std::vector<Card>;
 
-  static ManagerController* Instance;
+  static inline ManagerController*& Instance = managersState.controller;
 
   // Gems a star pays when a card is sold.
   static constexpr std::int32_t gemsPerStarSale = 8;

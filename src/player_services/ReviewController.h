@@ -4,6 +4,7 @@
 
 #include "core/shell/IReviewPrompt.h"
 #include "platform/services/ReviewService.h"
+#include "player_services/PlayerServicesState.h"
 
 namespace PlayerServices {
 
@@ -12,7 +13,7 @@ namespace PlayerServices {
 class ReviewController final : public Core::IReviewPrompt {
  public:
   // True when the process starts; false once the prompt was asked.
-  static inline bool showReview = true;
+  static inline bool& showReview = playerServicesState.showReview;
   // The store review service's client; a stand-in is made on first use when the
   // app has set none.
   static inline std::shared_ptr<Platform::ReviewService> reviewManager;

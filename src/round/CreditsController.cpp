@@ -5,7 +5,6 @@
 #include "core/events/EventsController.h"
 #include "core/save/SaveGameController.h"
 #include "core/utilities/FiniteSum.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
@@ -19,10 +18,6 @@ float CreditsController::CreditsIncreasePerSecond() {
   return DefaultCreditsIncreasePerSecond *
          Calculators::IncreaseCreditGrowthCalculator::TotalGrowth();
 }
-
-double CreditsController::currentCreditsIncreaseRate = 0;
-double CreditsController::creditsEarnedThisRound = 0;
-double CreditsController::creditGrowthLastRound = 0;
 
 void CreditsController::UpdateCredits(float deltaTime) {
   const float growth =
@@ -62,14 +57,5 @@ void CreditsController::Reset() {
   creditsEarnedThisRound = 0;
   currentCreditsIncreaseRate = 0;
 }
-
-namespace {
-// Back to the process-start state: nothing grown in any round yet.
-const bool registered = Platform::StaticRegistry::Register([] {
-  CreditsController::currentCreditsIncreaseRate = 0;
-  CreditsController::creditsEarnedThisRound = 0;
-  CreditsController::creditGrowthLastRound = 0;
-});
-}  // namespace
 
 }  // namespace Round

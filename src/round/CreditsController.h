@@ -1,5 +1,7 @@
 #pragma once
 
+#include "round/RoundState.h"
+
 namespace Round {
 
 // The credit wallet (the balance lives in the save) and the round's credit growth.
@@ -9,11 +11,11 @@ class CreditsController {
   static constexpr float DefaultCreditsIncreasePerSecond = 0.001606f;
 
   // Credits per second of game time; grows by a fixed step on every update call.
-  static double currentCreditsIncreaseRate;
+  static inline double& currentCreditsIncreaseRate = roundState.credits.currentCreditsIncreaseRate;
   // Credits grown in the current round.
-  static double creditsEarnedThisRound;
+  static inline double& creditsEarnedThisRound = roundState.credits.creditsEarnedThisRound;
   // Credits grown in the last finished round.
-  static double creditGrowthLastRound;
+  static inline double& creditGrowthLastRound = roundState.credits.creditGrowthLastRound;
 
   // One growth step: the rate grows by its step, then the saved credits and this
   // round's counter by rate x deltaTime. Raises no event.

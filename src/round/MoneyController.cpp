@@ -2,7 +2,6 @@
 
 #include "calculators/FloatMath.h"
 #include "calculators/UpgradeLines.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
@@ -11,10 +10,6 @@ namespace Round {
 float MoneyController::MoneyIncreasePerSecond() {
   return DefaultMoneyIncreasePerSecond * Calculators::IncreaseMoneyGrowthCalculator::TotalGrowth();
 }
-
-double MoneyController::CurrentMoney = 0;
-double MoneyController::CurrentMoneyIncreaseRate = 0;
-double MoneyController::MoneyEarnedLastRound = 0;
 
 void MoneyController::UpdateMoney(float deltaTime) {
   const float growth =
@@ -44,9 +39,5 @@ void MoneyController::Reset() {
   MoneyEarnedLastRound = 0;
   CurrentMoneyIncreaseRate = 0;
 }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&MoneyController::Reset);
-}  // namespace
 
 }  // namespace Round

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "round/RoundState.h"
+
 namespace Round {
 
 // The round's cash wallet and its growth. Cash exists only during a round; only the
@@ -9,12 +11,12 @@ class MoneyController {
   static constexpr float DefaultMoneyIncreasePerSecond = 0.25f;
   static constexpr float DefaultMoneyIncreaseRate = 0.0011f;
 
-  static double CurrentMoney;
+  static inline double& CurrentMoney = roundState.money.CurrentMoney;
   // Cash per second of game time; grows by a fixed step on every update call.
-  static double CurrentMoneyIncreaseRate;
+  static inline double& CurrentMoneyIncreaseRate = roundState.money.CurrentMoneyIncreaseRate;
   // All cash grown in the current round (spending does not lower it): the round's cash
   // score, read at the round's end before the reset.
-  static double MoneyEarnedLastRound;
+  static inline double& MoneyEarnedLastRound = roundState.money.MoneyEarnedLastRound;
 
   // One growth step: the rate grows by its step, then the cash by rate x deltaTime.
   static void UpdateMoney(float deltaTime);

@@ -11,13 +11,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Collider2D.h"
 #include "round/GameSpeedController.h"
 #include "round/RadiationController.h"
 #include "round/ReactorController.h"
 #include "round/RoundController.h"
+#include "round/RoundState.h"
 
 namespace Round {
 
@@ -33,22 +33,9 @@ namespace {
 // read computes them and the other workers share them until the frame or the count
 // moves on; anywhere else (spawning, code between frames) each read computes them
 // afresh.
-struct SharedNumbers {
-  float speed = 0.0f;  // without a boost
-  float regenPerUpdate = 0.0f;
-  float health = 0.0f;
-  float armor = 0.0f;
-};
+using SharedNumbers = RoundState::WorkerNumbers;
 
-struct SharedCache {
-  SharedNumbers numbers;
-  std::int64_t frame = -1;
-  std::uint64_t levelChanges = 0;
-};
-
-SharedCache cache;
-
-const bool registered = Platform::StaticRegistry::Register([] { cache = SharedCache{}; });
+RoundState::WorkerNumbersCache& cache = roundState.workerNumbers;
 
 SharedNumbers Compute() {
   SharedNumbers n;
@@ -60,7 +47,6 @@ SharedNumbers Compute() {
 }
 
 SharedNumbers Shared() {
-  (void)registered;
   const Platform::FramePhase phase = Platform::Engine::currentPhase();
   if (!Platform::Engine::inFrame() ||
       (phase != Platform::FramePhase::Fixed && phase != Platform::FramePhase::Update)) {

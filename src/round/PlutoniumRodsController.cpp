@@ -6,7 +6,6 @@
 #include "calculators/research/ResearchLines.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/CreditsController.h"
 #include "round/IRodsBoardService.h"
 #include "round/PlutoniumRodsEventsController.h"
@@ -15,8 +14,6 @@
 namespace Round {
 
 using Core::SaveGameController;
-
-PlutoniumRodsController* PlutoniumRodsController::Instance = nullptr;
 
 IRodsBoardService& PlutoniumRodsController::BoardService() { return *Ports::Current().rodsBoard; }
 
@@ -98,10 +95,5 @@ bool PlutoniumRodsController::TakeElectricity(double amount) {
   PlutoniumRodsEventsController::ElectricityChanged.Raise();
   return true;
 }
-
-namespace {
-const bool registered =
-    Platform::StaticRegistry::Register([] { PlutoniumRodsController::Instance = nullptr; });
-}  // namespace
 
 }  // namespace Round

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "round/RoundState.h"
+
 namespace Round {
 
 class IRodsBoardService;
@@ -14,7 +16,7 @@ class IRodsBoardService;
 class PlutoniumRodsController {
  public:
   // The scene's controller, set when it wakes and cleared when it is destroyed.
-  static PlutoniumRodsController* Instance;
+  static inline PlutoniumRodsController*& Instance = roundState.controllers.rods;
 
   // Content settings of the scene object.
   double HeatPerRod = 1.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/MulticastEvent.h"
+#include "round/RoundState.h"
 
 namespace Round {
 
@@ -10,8 +11,8 @@ class PlutoniumRodsEventsController {
  public:
   using GameEvent = Platform::MulticastEvent<>;
 
-  static GameEvent RodsSold;
-  static GameEvent ElectricityChanged;
+  static inline GameEvent& RodsSold = roundState.rodsEvents.RodsSold;
+  static inline GameEvent& ElectricityChanged = roundState.rodsEvents.ElectricityChanged;
 
   static void FireRodsSold() { RodsSold.Raise(); }
   static void FireElectricityChanged() { ElectricityChanged.Raise(); }

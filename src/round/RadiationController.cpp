@@ -2,13 +2,13 @@
 
 #include "calculators/BaseCalculations.h"
 #include "calculators/UpgradeLines.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/TierController.h"
 
 namespace Round {
 
-double RadiationController::currentRadiation = DefaultRadiationIncreaseRate;
-double RadiationController::currentRadiationIncreaseRate = 0;
+static_assert(RoundState::Radiation{}.currentRadiation ==
+                  RadiationController::DefaultRadiationIncreaseRate,
+              "a round starts with the default radiation");
 
 void RadiationController::UpdateRadiation(float deltaTime) {
   currentRadiationIncreaseRate += DefaultRadiationIncreaseRate * DefaultRadiationIncreasePerSecond *
@@ -26,9 +26,5 @@ void RadiationController::Reset() {
   currentRadiation = DefaultRadiationIncreaseRate;
   currentRadiationIncreaseRate = 0;
 }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&RadiationController::Reset);
-}  // namespace
 
 }  // namespace Round

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "round/RoundState.h"
+
 namespace Round {
 
 // The radiation of the work areas (damage per second of game time inside a radiation
@@ -14,10 +16,11 @@ class RadiationController {
   static constexpr double DefaultRadiationIncreaseRate = static_cast<double>(0.01f);
   static constexpr double DefaultRadiationIncreasePerSecond = static_cast<double>(0.0015f);
 
-  static double currentRadiation;
+  static inline double& currentRadiation = roundState.radiation.currentRadiation;
   // The radiation rate before the radiation reduction; grows by a fixed step on every
   // update call.
-  static double currentRadiationIncreaseRate;
+  static inline double& currentRadiationIncreaseRate =
+      roundState.radiation.currentRadiationIncreaseRate;
 
   // One growth step: the rate grows by its step, then the radiation by
   // RadiationIncrease x deltaTime.

@@ -5,7 +5,6 @@
 #include "calculators/BaseCalculations.h"
 #include "calculators/UpgradeLines.h"
 #include "core/events/EventsController.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/PlutoniumRodsController.h"
 #include "round/TierController.h"
 
@@ -14,10 +13,6 @@ namespace Round {
 using Calculators::BaseCalculations;
 using Calculators::ReactorHeatReductionCalculator;
 using Calculators::ReactorMaxHeatCalculator;
-
-double ReactorController::CurrentTemperature = 0;
-double ReactorController::CurrentTempIncreaseRate = 0;
-bool ReactorController::meltdownRaised = false;
 
 void ReactorController::UpdateReactor(float deltaTime) {
   const auto* rods = Round::PlutoniumRodsController::Instance;
@@ -67,9 +62,5 @@ void ReactorController::Reset() {
   CurrentTempIncreaseRate = 0;
   meltdownRaised = false;
 }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&ReactorController::Reset);
-}  // namespace
 
 }  // namespace Round

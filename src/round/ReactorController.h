@@ -1,5 +1,7 @@
 #pragma once
 
+#include "round/RoundState.h"
+
 namespace Round {
 
 // The reactor's heat, its growth and the meltdown test that ends a round.
@@ -8,9 +10,9 @@ class ReactorController {
   static constexpr double DefaultTemperatureIncreasePerSecond = 0.015;
   static constexpr double DefaultTemperatureIncreaseRate = 0.03;
 
-  static double CurrentTemperature;
+  static inline double& CurrentTemperature = roundState.reactor.CurrentTemperature;
   // The heat rate before the heat reduction; grows by a fixed step on every update.
-  static double CurrentTempIncreaseRate;
+  static inline double& CurrentTempIncreaseRate = roundState.reactor.CurrentTempIncreaseRate;
 
   // One growth step: the rate grows by its step, then the heat by TemperatureIncrease x
   // deltaTime (twice while the heat is below 0). Heat above the maximum is set to the
@@ -37,7 +39,7 @@ class ReactorController {
   static void Reset();
 
  private:
-  static bool meltdownRaised;
+  static inline bool& meltdownRaised = roundState.reactor.meltdownRaised;
 };
 
 }  // namespace Round

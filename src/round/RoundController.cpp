@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "round/CreditsController.h"
 #include "round/GameSpeedController.h"
@@ -25,20 +24,7 @@ namespace Round {
 using Core::EventsController;
 using Core::SaveGameController;
 
-RoundController* RoundController::Instance = nullptr;
-bool RoundController::roundInProgress = false;
-
-namespace {
-
-const bool registered = Platform::StaticRegistry::Register([] {
-  RoundController::Instance = nullptr;
-  RoundController::roundInProgress = false;
-});
-
-}  // namespace
-
 RoundController::RoundController() {
-  (void)registered;
   spawnedPersonnel.reserve(10);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Routine.h"
 #include "round/IRoundScoreSink.h"
 #include "round/IRoundScreens.h"
+#include "round/RoundState.h"
 #include "round/RouteModel.h"
 
 namespace Platform {
@@ -39,8 +40,8 @@ namespace Round {
 // statistics or panels.
 class RoundController : public Platform::Behaviour {
  public:
-  static RoundController* Instance;
-  static bool roundInProgress;
+  static inline RoundController*& Instance = roundState.controllers.round;
+  static inline bool& roundInProgress = roundState.controllers.roundInProgress;
 
   // How a round ended: its reactor melted down, or the player quit it (which ends it
   // without a meltdown, so the reactor does not explode).

@@ -2,7 +2,6 @@
 
 #include "core/events/EventsController.h"
 #include "core/gems/GemController.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/ReactorController.h"
 #include "round/RoundController.h"
 
@@ -58,9 +57,5 @@ void RoundUpgrades::Reset() {
   heatUgpradeEnabled = false;
   reviveUgpradeEnabled = false;
 }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&RoundUpgrades::Reset);
-}  // namespace
 
 }  // namespace Round

@@ -4,7 +4,6 @@
 #include "backend/leaderboards/LeaderBoardEvents.h"
 #include "core/events/EventsController.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/CreditsController.h"
 #include "round/MoneyController.h"
 
@@ -14,12 +13,6 @@ namespace {
 using Core::EventsController;
 using Round::CreditsController;
 using Round::MoneyController;
-
-const bool registered = Platform::StaticRegistry::Register([] {
-  LeaderBoardController::ResetStatics();
-  LeaderBoardImplementationController::ResetStatics();
-  LeaderBoardEvents::ResetStatics();
-});
 
 template <class T>
 void CreatePersistent(const char* name) {
@@ -31,7 +24,6 @@ void CreatePersistent(const char* name) {
 }  // namespace
 
 void LeaderBoardController::Awake() {
-  (void)registered;
   if (Instance != nullptr && Instance != this) {
     Platform::GameObject::Destroy(gameObject());
     return;
@@ -84,7 +76,6 @@ void LeaderBoardImplementationController::SubmitScores() {
 void LeaderBoardImplementationController::ResetStatics() { Instance = nullptr; }
 
 void EnsureLeaderBoardControllers() {
-  (void)registered;
   if (LeaderBoardController::Instance == nullptr) {
     CreatePersistent<LeaderBoardController>("LeaderBoardController");
   }

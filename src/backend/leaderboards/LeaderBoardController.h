@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/BackendState.h"
 #include "backend/leaderboards/LeaderBoardLocalDataModel.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
@@ -17,7 +18,7 @@ namespace Backend::Leaderboards {
 // the rest of the process; a second copy removes itself.
 class LeaderBoardController : public Platform::Behaviour {
  public:
-  static inline LeaderBoardController* Instance = nullptr;
+  static inline LeaderBoardController*& Instance = backendState.controllers.leaderBoards;
 
   // The colours of a board row: the player's own entry, and every other.
   static constexpr Platform::Color UnselectedColor{255, 255, 255, 255};
@@ -42,7 +43,8 @@ class LeaderBoardController : public Platform::Behaviour {
 // second copy removes itself.
 class LeaderBoardImplementationController : public Platform::Behaviour {
  public:
-  static inline LeaderBoardImplementationController* Instance = nullptr;
+  static inline LeaderBoardImplementationController*& Instance =
+      backendState.controllers.leaderBoardScores;
 
   double deadPersonnel = 0;
 

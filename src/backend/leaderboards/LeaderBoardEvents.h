@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/BackendState.h"
 #include "platform/engine/MulticastEvent.h"
 
 namespace Backend::Leaderboards {
@@ -7,7 +8,8 @@ namespace Backend::Leaderboards {
 // The boards' event hub: LeaderboardUpdated says that a board's entries changed.
 class LeaderBoardEvents {
  public:
-  static inline Platform::MulticastEvent<> LeaderboardUpdated;
+  static inline Platform::MulticastEvent<>& LeaderboardUpdated =
+      backendState.events.LeaderboardUpdated;
 
   // Raises LeaderboardUpdated when it has subscribers, else nothing.
   static void FireLeaderboardUpdated() { LeaderboardUpdated.Raise(); }

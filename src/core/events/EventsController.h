@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/CoreState.h"
 #include "core/enums/FooterButtonEnum.h"
 #include "core/enums/InRoundFooterButtonEnum.h"
 #include "core/models/ResearchLineItemProgressPrefab.h"
@@ -38,29 +39,32 @@ class EventsController {
   using InRoundFooterEvent = Platform::MulticastEvent<Core::InRoundFooterButtonEnum>;
   using ResearchSlotEvent = Platform::MulticastEvent<ResearchSlot>;
 
-  // Defined in the source file (constant-initialised), so that using any event
-  // also links the static reset.
-  static GameEvent ReactorDead;
-  static GameEvent InRoundPersonnelMaxPersonnelUpgraded;
-  static GameEvent CreditsChanged;
-  static GameEvent GemsChanged;
-  static GameEvent InRoundPersonnelUpgraded;
-  static GameEvent RoundRestarted;
-  static GameEvent HealthIncreased;
-  static GameEvent ResearchStarted;
-  static GameEvent ResearchFinished;
-  static GameEvent ResearchFinishedUpdateCreditUpgrades;
-  static GameEvent ResearchFinishedUpdateMoneyUpgrades;
-  static GameEvent NewResearchUnlocked;
-  static GameEvent GemPowerupPurchased;
-  static GameEvent ReviveEvent;
-  static GameEvent NewTierUnlocked;
-  static ResearchSlotEvent OpenResearchSelected;
-  static GameEvent PersonnelDied;
-  static ResearchSlotEvent ActiveResearchClicked;
-  static ResearchSlotEvent SetupNotification;
-  static FooterEvent FooterButtonClicked;
-  static InRoundFooterEvent InRoundFooterButtonClicked;
+  // The events live in coreState (core/CoreState.h), whose reset drops every handler.
+  static inline GameEvent& ReactorDead = coreState.events.ReactorDead;
+  static inline GameEvent& InRoundPersonnelMaxPersonnelUpgraded =
+      coreState.events.InRoundPersonnelMaxPersonnelUpgraded;
+  static inline GameEvent& CreditsChanged = coreState.events.CreditsChanged;
+  static inline GameEvent& GemsChanged = coreState.events.GemsChanged;
+  static inline GameEvent& InRoundPersonnelUpgraded = coreState.events.InRoundPersonnelUpgraded;
+  static inline GameEvent& RoundRestarted = coreState.events.RoundRestarted;
+  static inline GameEvent& HealthIncreased = coreState.events.HealthIncreased;
+  static inline GameEvent& ResearchStarted = coreState.events.ResearchStarted;
+  static inline GameEvent& ResearchFinished = coreState.events.ResearchFinished;
+  static inline GameEvent& ResearchFinishedUpdateCreditUpgrades =
+      coreState.events.ResearchFinishedUpdateCreditUpgrades;
+  static inline GameEvent& ResearchFinishedUpdateMoneyUpgrades =
+      coreState.events.ResearchFinishedUpdateMoneyUpgrades;
+  static inline GameEvent& NewResearchUnlocked = coreState.events.NewResearchUnlocked;
+  static inline GameEvent& GemPowerupPurchased = coreState.events.GemPowerupPurchased;
+  static inline GameEvent& ReviveEvent = coreState.events.ReviveEvent;
+  static inline GameEvent& NewTierUnlocked = coreState.events.NewTierUnlocked;
+  static inline ResearchSlotEvent& OpenResearchSelected = coreState.events.OpenResearchSelected;
+  static inline GameEvent& PersonnelDied = coreState.events.PersonnelDied;
+  static inline ResearchSlotEvent& ActiveResearchClicked = coreState.events.ActiveResearchClicked;
+  static inline ResearchSlotEvent& SetupNotification = coreState.events.SetupNotification;
+  static inline FooterEvent& FooterButtonClicked = coreState.events.FooterButtonClicked;
+  static inline InRoundFooterEvent& InRoundFooterButtonClicked =
+      coreState.events.InRoundFooterButtonClicked;
 
   static void FireReactorDead() { ReactorDead.Raise(); }
   static void FireInRoundPersonnelMaxPersonnelUpgraded() {

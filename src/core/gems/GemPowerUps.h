@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CoreState.h"
+
 namespace Core {
 
 // Which of the round's gem power-ups are on, and the factors that regeneration and
@@ -11,10 +13,10 @@ class GemPowerUps {
   static constexpr float RegenUpgradeAmount = 1.2f;
   static constexpr float CoolingUpgradeAmount = 1.2f;
 
-  static inline bool regenEnabled = false;
-  static inline bool coolingEnabled = false;
-  static inline bool heatEnabled = false;
-  static inline bool reviveEnabled = false;
+  static inline bool& regenEnabled = coreState.powerUps.regenEnabled;
+  static inline bool& coolingEnabled = coreState.powerUps.coolingEnabled;
+  static inline bool& heatEnabled = coreState.powerUps.heatEnabled;
+  static inline bool& reviveEnabled = coreState.powerUps.reviveEnabled;
 
   // Regeneration factor: RegenUpgradeAmount while that power-up is on, else 1.
   static float RegenEffect() { return regenEnabled ? RegenUpgradeAmount : 1.0f; }

@@ -5,7 +5,6 @@
 #include "core/loading/StartUpHooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Core {
@@ -17,12 +16,9 @@ int& LogRoute() {
   return id;
 }
 
-const bool registered = Platform::StaticRegistry::Register(&LoadingScene::ResetStatics);
-
 }  // namespace
 
 void LoadingScene::Awake() {
-  (void)registered;
   Platform::Time::SetTargetFrameRate(kFrameRateCap);
   if (LogRoute() == 0) {
     LogRoute() = Platform::Debug::Subscribe(

@@ -4,15 +4,9 @@
 
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Core {
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&SceneController::ResetStatics);
-}  // namespace
-
 void SceneController::LoadMainGameScene() {
-  (void)registered;
   sceneToLoad = mainGameScene;
   LoadTransitionScene();
 }

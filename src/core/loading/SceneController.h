@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/CoreState.h"
+
 namespace Core {
 
 // The scene names and the reload of the main scene through the transition scene.
@@ -11,7 +13,7 @@ class SceneController {
   static inline const std::string mainGameScene = "MainGameScene";
   static inline const std::string transitionScene = "TransitionScene";
   // The scene the transition scene loads next; it takes and clears it.
-  static inline std::string sceneToLoad;
+  static inline std::string& sceneToLoad = coreState.scenes.sceneToLoad;
 
   // Reloads the main scene through the transition scene.
   static void LoadMainGameScene();

@@ -7,18 +7,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Core {
-namespace {
-
-const bool registered =
-    Platform::StaticRegistry::Register(&InGameNotificationController::ResetStatics);
-
-}  // namespace
-
 InGameNotificationController* InGameNotificationController::EnsureCreated() {
-  (void)registered;
   if (Instance) return Instance;
   Platform::GameObject* object = Platform::GameObject::Create("InGameNotificationController");
   auto* controller = object->AddComponent<InGameNotificationController>();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/CoreState.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Prefab.h"
 
@@ -18,7 +19,7 @@ class InGameNotificationPrefab;
 // cleared when it is destroyed.
 class InGameNotificationController : public Platform::Behaviour {
  public:
-  static inline InGameNotificationController* Instance = nullptr;
+  static inline InGameNotificationController*& Instance = coreState.shell.notifications;
 
   Platform::Prefab notificationPrefab;
 

@@ -13,7 +13,6 @@
 #include "platform/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/EncryptedSaveStore.h"
 
@@ -51,8 +50,6 @@ ControllerState& State() {
   static ControllerState state;
   return state;
 }
-
-const bool registered = Platform::StaticRegistry::Register(&SaveGameController::ResetStatics);
 
 void SaveFailed(const std::string& why) {
   State().saveProblem = why;
@@ -154,10 +151,7 @@ SaveStoreSettings StoreSettings() {
 
 }  // namespace
 
-void SaveGameController::Setup() {
-  (void)registered;
-  Setup(StoreSettings());
-}
+void SaveGameController::Setup() { Setup(StoreSettings()); }
 
 void SaveGameController::Setup(SaveStoreSettings settings) {
   FinishBackgroundWrite();

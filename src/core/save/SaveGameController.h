@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CoreState.h"
 #include "core/models/SaveFileModel.h"
 #include "core/save/ICloudSaveService.h"
 #include "core/utilities/FiniteSum.h"
@@ -30,10 +31,11 @@ class SaveGameController {
 
   static inline const std::string saveFileName = "QuorvaneStandardSaveFile";
   static inline const std::string saveFilePath = "QuorvaneStandardSaveFile.qv";
-  static inline std::shared_ptr<SaveFileModel> savedGame;
+  static inline std::shared_ptr<SaveFileModel>& savedGame = coreState.save.savedGame;
   // Settings of the local store (folder, file, password, iterations); set by Setup.
-  static inline std::optional<Platform::Storage::SaveStoreSettings> saveFileSettings;
-  static inline bool IsNewSave = false;
+  static inline std::optional<Platform::Storage::SaveStoreSettings>& saveFileSettings =
+      coreState.save.saveFileSettings;
+  static inline bool& IsNewSave = coreState.save.IsNewSave;
 
   static inline std::function<void()> despawnAllPooledObjects;
   static inline std::function<void()> loadMainGameScene;

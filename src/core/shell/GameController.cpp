@@ -10,13 +10,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Core {
 namespace {
-
-const bool registered = Platform::StaticRegistry::Register(&GameController::ResetStatics);
 
 constexpr float kFastForwardTimeScale = 20.0f;
 
@@ -30,7 +27,6 @@ float ValidVolume(float volume) {
 }  // namespace
 
 float GameController::SaveCooldownSetting() {
-  (void)registered;
   // The settings file is checked when it is read: the value is a sane number of seconds.
   return static_cast<float>(Platform::Settings::GetDouble("saveCooldown", kDefaultSaveCooldown));
 }

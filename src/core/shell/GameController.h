@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/CoreState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Prefab.h"
@@ -38,9 +39,9 @@ class GameController : public Platform::Behaviour {
   static constexpr float kDefaultSaveCooldown = 60.0f;
   static constexpr float kSilentDecibels = -80.0f;
 
-  static inline GameController* Instance = nullptr;
+  static inline GameController*& Instance = coreState.shell.game;
   // True from the shell's start step until the shell is destroyed.
-  static inline bool loaded = false;
+  static inline bool& loaded = coreState.shell.loaded;
 
   // Settings, wired by the scene builder before the shell wakes.
   Platform::GameObject* safeArea = nullptr;

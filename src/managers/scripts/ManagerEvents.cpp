@@ -1,20 +1,6 @@
 #include "managers/scripts/ManagerEvents.h"
 
-#include "platform/engine/StaticRegistry.h"
-
 namespace Managers {
-
-constinit ManagerEvents::CardEvent ManagerEvents::ManagerSelected;
-constinit ManagerEvents::CardEvent ManagerEvents::ManagerMergeSelected;
-constinit ManagerEvents::CardEvent ManagerEvents::ManagerSelectedToMerge;
-constinit ManagerEvents::CardEvent ManagerEvents::ManagerSelectedToSell;
-constinit ManagerEvents::CardEvent ManagerEvents::ManagerPurchased;
-constinit ManagerEvents::StandardEvent ManagerEvents::ManagerSlotPurchased;
-constinit ManagerEvents::CardEvent ManagerEvents::ManagerEquipped;
-constinit ManagerEvents::CardEvent ManagerEvents::ManagerUnequipped;
-constinit ManagerEvents::StandardEvent ManagerEvents::ManagerMerged;
-constinit ManagerEvents::StandardEvent ManagerEvents::EffectsCalculated;
-constinit ManagerEvents::StandardEvent ManagerEvents::UpdateManagerShown;
 
 void ManagerEvents::ResetStatics() {
   for (CardEvent* event :
@@ -27,9 +13,5 @@ void ManagerEvents::ResetStatics() {
     event->Clear();
   }
 }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&ManagerEvents::ResetStatics);
-}  // namespace
 
 }  // namespace Managers

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/models/ManagerCardsModel.h"
+#include "managers/ManagersState.h"
 #include "platform/engine/MulticastEvent.h"
 
 namespace Managers {
@@ -30,28 +31,28 @@ class ManagerEvents {
   using StandardEvent = Platform::MulticastEvent<>;
 
   // A tap on a card in the manager tab; the card controller's equip toggle listens.
-  static CardEvent ManagerSelected;
+  static inline CardEvent& ManagerSelected = managersState.events.ManagerSelected;
   // A tap on a card in the merge panel.
-  static CardEvent ManagerMergeSelected;
+  static inline CardEvent& ManagerMergeSelected = managersState.events.ManagerMergeSelected;
   // The merge panel toggles a card's highlight.
-  static CardEvent ManagerSelectedToMerge;
+  static inline CardEvent& ManagerSelectedToMerge = managersState.events.ManagerSelectedToMerge;
   // A tap on a card in the sell panel.
-  static CardEvent ManagerSelectedToSell;
+  static inline CardEvent& ManagerSelectedToSell = managersState.events.ManagerSelectedToSell;
   // A draw (a tier's or the daily calendar's) added the card to the owned cards.
-  static CardEvent ManagerPurchased;
+  static inline CardEvent& ManagerPurchased = managersState.events.ManagerPurchased;
   // A card slot was bought.
-  static StandardEvent ManagerSlotPurchased;
+  static inline StandardEvent& ManagerSlotPurchased = managersState.events.ManagerSlotPurchased;
   // The card moved to the end of the equipped cards; the effects already count it.
-  static CardEvent ManagerEquipped;
+  static inline CardEvent& ManagerEquipped = managersState.events.ManagerEquipped;
   // The card moved to the end of the owned cards.
-  static CardEvent ManagerUnequipped;
+  static inline CardEvent& ManagerUnequipped = managersState.events.ManagerUnequipped;
   // A merge finished: the kept card has its new star (and maybe rarity), the other
   // two are gone.
-  static StandardEvent ManagerMerged;
+  static inline StandardEvent& ManagerMerged = managersState.events.ManagerMerged;
   // Declared for the effect rebuild; nothing raises it.
-  static StandardEvent EffectsCalculated;
+  static inline StandardEvent& EffectsCalculated = managersState.events.EffectsCalculated;
   // A sale finished.
-  static StandardEvent UpdateManagerShown;
+  static inline StandardEvent& UpdateManagerShown = managersState.events.UpdateManagerShown;
 
   static void FireManagerSelected(const Card& managerModel) { ManagerSelected.Raise(managerModel); }
   static void FireManagerMergeSelected(const Card& managerModel) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
 
@@ -26,13 +25,8 @@ AudioMixer::AudioMixer() {
   exposed_.emplace("SoundVolume", groups_[2].get());
 }
 
-namespace {
-const bool kMixerReset = StaticRegistry::Register([] { AudioMixer::Main().Reset(); });
-}  // namespace
-
 AudioMixer& AudioMixer::Main() {
   static AudioMixer mixer;
-  (void)kMixerReset;
   return mixer;
 }
 

@@ -36,7 +36,9 @@ void Callback(void*, Uint8* stream, int len) {
 Engine::SystemId clockSystem = 0;
 bool deviceTried = false;
 
+// The audio's one reset: the mixer (it is mixed only here), then the output.
 const bool kOutputReset = StaticRegistry::Register([] {
+  AudioMixer::Main().Reset();
   if (clockSystem != 0) Engine::RemoveSystem(clockSystem);
   clockSystem = 0;
   AudioOutput::Instance().Reset();

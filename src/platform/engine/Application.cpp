@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EngineState.h"
 #include "platform/engine/Lifecycle.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
 
@@ -13,29 +13,13 @@ namespace {
 using BoolHandler = std::function<void(bool)>;
 using VoidHandler = std::function<void()>;
 
-enum class Kind { Focus, Pause, Quit, Stall };
+using Kind = EngineState::ApplicationEventKind;
+using Subscriber = EngineState::ApplicationSubscriber;
+using State = EngineState::ApplicationEvents;
 
-struct Subscriber {
-  Application::Id id;
-  Kind kind;
-  BoolHandler onBool;
-  VoidHandler onVoid;
-};
-
-struct State {
-  std::vector<Subscriber> subscribers;
-  Application::Id nextId = 1;
-  bool quitRequested = false;
-  bool quitDelivered = false;
-  bool failed = false;
-};
-
-State state;
-
-const bool registered = StaticRegistry::Register([] { Application::Clear(); });
+State& state = engineState.application;
 
 Application::Id Add(Subscriber s) {
-  (void)registered;
   s.id = state.nextId++;
   state.subscribers.push_back(std::move(s));
   return state.subscribers.back().id;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/EngineState.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tweens.h"
 
@@ -17,26 +17,10 @@ namespace Platform {
 
 namespace {
 
-struct System {
-  Engine::SystemId id;
-  FramePhase phase;
-  std::function<void()> run;
-  bool removed = false;
-};
+using System = EngineState::System;
+using Loop = EngineState::Loop;
 
-struct Loop {
-  // Owned one by one, so that a system keeps its place while it runs; a removed one
-  // is marked and erased once no phase is running.
-  std::vector<std::unique_ptr<System>> systems;
-  Engine::SystemId nextId = 1;
-  bool inFrame = false;
-  FramePhase phase = FramePhase::Input;
-  int running = 0;
-};
-
-Loop loop;
-
-const bool registered = StaticRegistry::Register([] { Engine::Reset(); });
+Loop& loop = engineState.loop;
 
 void EraseRemoved() {
   if (loop.running == 0) {
@@ -60,7 +44,6 @@ void RunSystems(FramePhase phase) {
 }  // namespace
 
 Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
-  (void)registered;
   const SystemId id = loop.nextId++;
   loop.systems.push_back(std::make_unique<System>(System{id, phase, std::move(system)}));
   return id;

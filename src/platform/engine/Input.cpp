@@ -1,48 +1,26 @@
 #include "platform/engine/Input.h"
 
-#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/EngineState.h"
 
 namespace Platform {
 
 namespace {
 
-struct State {
-  std::vector<PointerEvent> queued;
-  std::vector<PointerEvent> frame;
-  std::vector<TextEvent> queuedText;
-  std::vector<TextEvent> frameText;
-  bool queuedBack = false;
-  bool frameBack = false;
-  Vector2 position;
-  int held = 0;
-  int width = 540;
-  int height = 960;
-};
+using State = EngineState::InputQueues;
 
-State state;
-
-const bool registered = StaticRegistry::Register([] { Input::Clear(); });
+State& state = engineState.input;
 
 }  // namespace
 
-void Input::Push(const PointerEvent& event) {
-  (void)registered;
-  state.queued.push_back(event);
-}
+void Input::Push(const PointerEvent& event) { state.queued.push_back(event); }
 
 const std::vector<PointerEvent>& Input::events() { return state.frame; }
 
-void Input::PushText(const TextEvent& event) {
-  (void)registered;
-  state.queuedText.push_back(event);
-}
+void Input::PushText(const TextEvent& event) { state.queuedText.push_back(event); }
 
 const std::vector<TextEvent>& Input::textEvents() { return state.frameText; }
 
-void Input::PushBack() {
-  (void)registered;
-  state.queuedBack = true;
-}
+void Input::PushBack() { state.queuedBack = true; }
 
 bool Input::backPressed() { return state.frameBack; }
 

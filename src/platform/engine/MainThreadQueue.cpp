@@ -4,30 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/EngineState.h"
 #include "platform/engine/Lifecycle.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
 namespace {
 
-struct QueueState {
-  std::mutex mutex;
-  std::vector<std::function<void()>> queued;
-  // Kept between drains so that a steady flow of answers allocates nothing.
-  std::vector<std::function<void()>> running;
-};
-
-QueueState& State() {
-  static QueueState state;
-  return state;
-}
-
-const bool registered = StaticRegistry::Register([] { MainThreadQueue::Clear(); });
+EngineState::Queue& State() { return engineState.queue; }
 
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> work) {
-  (void)registered;
   if (!work) return;
   auto& state = State();
   const std::lock_guard lock(state.mutex);

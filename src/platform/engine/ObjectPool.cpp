@@ -4,32 +4,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/EngineState.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Platform {
 
 namespace {
 
-struct Instance {
-  const void* key = nullptr;  // the prefab's shared data
-  ObjectRef<GameObject> object;
-  bool spawned = false;
-  std::uint64_t spawnSerial = 0;
-};
+using Instance = EngineState::PooledInstance;
+using Pools = EngineState::Pools;
 
-struct Pools {
-  ObjectRef<GameObject> container;
-  std::unordered_map<std::uint64_t, Instance> instances;  // by instance id
-  std::unordered_map<const void*, std::vector<std::uint64_t>> idle;
-  std::uint64_t nextSerial = 1;
-};
-
-Pools pools;
-
-const bool registered = StaticRegistry::Register([] { ObjectPool::Clear(); });
+Pools& pools = engineState.pools;
 
 GameObject* Container() {
   if (GameObject* c = pools.container.get()) return c;
@@ -85,7 +72,6 @@ GameObject* Prefab::Instantiate(GameObject* parent) const {
 }
 
 GameObject* ObjectPool::Spawn(const Prefab& prefab, GameObject* parent) {
-  (void)registered;
   if (!prefab) {
     Debug::LogError("ObjectPool::Spawn: empty prefab.");
     return nullptr;

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/EngineState.h"
 
 namespace Platform {
 
@@ -19,12 +19,7 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-std::unique_ptr<RandomSource>& global() {
-  static std::unique_ptr<RandomSource> instance = std::make_unique<XoshiroRandom>(0);
-  return instance;
-}
-
-const bool registered = StaticRegistry::Register([] { Random::InitState(0); });
+std::unique_ptr<RandomSource>& global() { return engineState.random; }
 
 std::string Number(double v) { return std::to_string(v); }
 
@@ -106,10 +101,7 @@ float Random::value() { return global()->Value(); }
 float Random::Range(float a, float b) { return global()->Range(a, b); }
 int Random::Range(int a, int b) { return global()->Range(a, b); }
 
-void Random::InitState(std::uint64_t seed) {
-  (void)registered;
-  global() = std::make_unique<XoshiroRandom>(seed);
-}
+void Random::InitState(std::uint64_t seed) { global() = std::make_unique<XoshiroRandom>(seed); }
 
 std::uint64_t Random::InitFromEntropy() {
   std::random_device device;

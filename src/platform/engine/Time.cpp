@@ -2,25 +2,13 @@
 
 #include <cmath>
 
-#include "platform/engine/StaticRegistry.h"
+#include "platform/engine/EngineState.h"
 
 namespace Platform {
 
 namespace {
 
-struct Clock {
-  float deltaTime = 0.0f;
-  float unscaledDeltaTime = 0.0f;
-  float timeScale = 1.0f;
-  double time = 0.0;
-  double unscaledTime = 0.0;
-  std::int64_t frameCount = 0;
-  int targetFrameRate = -1;
-};
-
-Clock clock;
-
-const bool registered = StaticRegistry::Register([] { clock = Clock{}; });
+EngineState::Clock& clock = engineState.time;
 
 }  // namespace
 
@@ -37,7 +25,6 @@ int Time::targetFrameRate() { return clock.targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { clock.targetFrameRate = framesPerSecond; }
 
 void Time::BeginFrame(double unscaledDelta) {
-  (void)registered;
   clock.unscaledDeltaTime = static_cast<float>(unscaledDelta);
   clock.deltaTime = clock.unscaledDeltaTime * clock.timeScale;
   clock.unscaledTime += static_cast<double>(clock.unscaledDeltaTime);

@@ -4,39 +4,19 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/engine/EngineState.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Platform {
 
 namespace {
 
-enum class Kind { Scale, Pulse };
+using Kind = EngineState::TweenKind;
+using Tween = EngineState::Tween;
+using State = EngineState::TweenList;
 
-struct Tween {
-  std::uint64_t id;
-  Kind kind;
-  ObjectRef<GameObject> target;
-  Vector2 from;  // the scale at the start (a pulse's base)
-  Vector2 to;
-  float factor = 1.0f;
-  float duration = 0.0f;
-  int cycles = 1;
-  Ease ease = Ease::Linear;
-  bool unscaled = false;
-  double elapsed = 0.0;
-  bool finished = false;
-};
-
-struct State {
-  std::vector<Tween> tweens;
-  std::uint64_t nextId = 1;
-};
-
-State state;
-
-const bool registered = StaticRegistry::Register([] { Tweens::Clear(); });
+State& state = engineState.tweens;
 
 float Eased(Ease ease, float t) {
   if (ease == Ease::Smooth) return t * t * (3.0f - 2.0f * t);
@@ -86,7 +66,6 @@ bool Apply(Tween& tween) {
 }
 
 TweenHandle Add(Tween tween) {
-  (void)registered;
   Tweens::StopAll(tween.target.get());
   GameObject* o = tween.target.get();
   tween.from = o->transform()->localScale;

@@ -3,20 +3,15 @@
 #include <algorithm>
 
 #include "platform/engine/Input.h"
-#include "platform/engine/StaticRegistry.h"
+#include "platform/render/RenderState.h"
 
 namespace Platform {
 
 namespace {
 
-struct View {
-  Vector2 center;
-  float halfHeight = 5.0f;
-};
+using View = RenderState::View;
 
-View view;
-
-const bool registered = StaticRegistry::Register([] { Camera2D::Reset(); });
+View& view = renderState.view;
 
 float FrameHeight(int w, int h) {
   float s = std::min(static_cast<float>(w) / 1080.0f, static_cast<float>(h) / 1920.0f);
@@ -26,10 +21,7 @@ float FrameHeight(int w, int h) {
 }  // namespace
 
 Vector2 Camera2D::center() { return view.center; }
-void Camera2D::SetCenter(Vector2 c) {
-  (void)registered;
-  view.center = c;
-}
+void Camera2D::SetCenter(Vector2 c) { view.center = c; }
 float Camera2D::orthographicSize() { return view.halfHeight; }
 void Camera2D::SetOrthographicSize(float halfHeight) {
   if (halfHeight > 0) view.halfHeight = halfHeight;

@@ -9,45 +9,19 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Screenshot.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Window.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Color.h"
+#include "platform/render/RenderState.h"
 
 namespace Platform {
 
 namespace {
 
-struct Drawer {
-  RenderSystem::DrawerId id;
-  int layer;
-  std::function<void(Canvas&)> draw;
-};
+using Drawer = RenderState::Drawer;
+using State = RenderState::Frames;
 
-struct State {
-  std::vector<Drawer> drawers;
-  struct Preparer {
-    RenderSystem::DrawerId id;
-    std::weak_ptr<void> owner;
-    std::function<void()> prepare;
-  };
-  std::vector<Preparer> preparers;
-  RenderSystem::DrawerId nextId = 1;
-  Engine::SystemId system = 0;
-  SDL_Window* window = nullptr;
-  std::unique_ptr<Canvas> canvas;
-  RenderSystem::DrawMode mode = RenderSystem::DrawMode::EveryFrame;
-  bool redraw = true;
-  bool drawn = false;
-  std::uint64_t shown = 0;  // signature of the frame on screen
-};
-
-State& S() {
-  static State state;
-  return state;
-}
-
-const bool registered = StaticRegistry::Register([] { RenderSystem::Reset(); });
+State& S() { return renderState.frames; }
 
 void DrawAll(Canvas& canvas) {
   canvas.Clear(Palette::Background);
@@ -73,7 +47,6 @@ void Prepare() {
 }  // namespace
 
 void RenderSystem::Install() {
-  (void)registered;
   State& s = S();
   if (s.system == 0) {
     s.system = Engine::AddSystem(FramePhase::Render, [] {

@@ -4,29 +4,18 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/render/Camera2D.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/RenderState.h"
 #include "platform/render/RenderSystem.h"
 
 namespace Platform {
 
 namespace {
 
-struct State {
-  std::vector<ObjectRef<SpriteRenderer>> renderers;
-  RenderSystem::DrawerId drawer = 0;
-};
+using State = RenderState::Sprites;
 
-State& S() {
-  static State state;
-  return state;
-}
-
-const bool registered = StaticRegistry::Register([] {
-  if (S().drawer != 0) RenderSystem::RemoveDrawer(S().drawer);
-  S() = State{};
-});
+State& S() { return renderState.sprites; }
 
 // A renderer with what its place in the drawing order is decided by, each read once:
 // a transform's world values walk up its parents.
@@ -82,7 +71,6 @@ void DrawWorld(Canvas& canvas) {
 }  // namespace
 
 void SpriteRenderer::OnEnable() {
-  (void)registered;
   State& s = S();
   s.renderers.emplace_back(this);
   if (s.drawer == 0) s.drawer = RenderSystem::AddDrawer(RenderSystem::kWorldLayer, DrawWorld);

@@ -2,27 +2,18 @@
 
 #include <utility>
 
-#include "platform/engine/StaticRegistry.h"
+#include "platform/services/ServicesState.h"
 
 namespace Platform {
 namespace {
 
-struct State {
-  std::optional<bool> enabled;
-  std::function<void(bool)> listener;
-};
+using State = ServicesState::Analytics;
 
-State& Shared() {
-  static State state;
-  return state;
-}
-
-const bool registered = StaticRegistry::Register(&AnalyticsCollection::ResetStatics);
+State& Shared() { return servicesState.analytics; }
 
 }  // namespace
 
 void AnalyticsCollection::SetEnabled(bool enabled) {
-  (void)registered;
   Shared().enabled = enabled;
   // A copy, so a listener that replaces itself stays alive while it runs.
   const auto listener = Shared().listener;

@@ -14,7 +14,7 @@
 #include "platform/DateTime.h"
 #include "platform/FileInput.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticRegistry.h"
+#include "platform/services/ServicesState.h"
 #include "platform/storage/DataFolder.h"
 
 #ifndef OVRELUX_VERSION
@@ -32,17 +32,9 @@ constexpr const char* kCustomIdFileName = "custom-id";
 // An id file holds 33 bytes; anything beyond this is damage.
 constexpr std::size_t kMaxIdFileBytes = 1024;
 
-std::optional<std::string>& CachedId() {
-  static std::optional<std::string> id;
-  return id;
-}
+std::optional<std::string>& CachedId() { return servicesState.device.id; }
 
-std::optional<std::string>& CachedCustomId() {
-  static std::optional<std::string> id;
-  return id;
-}
-
-const bool registered = StaticRegistry::Register([] { Device::ResetStatics(); });
+std::optional<std::string>& CachedCustomId() { return servicesState.device.customId; }
 
 bool IsValidId(const std::string& id) {
   if (id.size() != 2 * kIdBytes) return false;
@@ -146,7 +138,6 @@ std::optional<std::string> LoadOrCreateId(const char* fileName, const char* what
 }  // namespace
 
 std::optional<std::string> Device::UniqueIdentifier() {
-  (void)registered;
   auto& id = CachedId();
   if (!id) {
     id = LoadOrCreateId(kIdFileName, "device id");
@@ -157,7 +148,6 @@ std::optional<std::string> Device::UniqueIdentifier() {
 }
 
 std::optional<std::string> Device::CustomIdentifier() {
-  (void)registered;
   auto& id = CachedCustomId();
   if (!id) {
     id = LoadOrCreateId(kCustomIdFileName, "custom sign-in id");

@@ -15,26 +15,12 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/StaticRegistry.h"
+#include "platform/services/ServicesState.h"
 
 namespace Platform {
 namespace {
 
-struct State {
-  std::vector<std::string> opened;
-  std::string clipboard;
-  std::string openerProgram;  // empty: xdg-open, and only with a window
-};
-
-State& Current() {
-  static State state;
-  return state;
-}
-
-const bool registered = StaticRegistry::Register([] {
-  Links::ResetStatics();
-  Clipboard::ResetStatics();
-});
+ServicesState::Links& Current() { return servicesState.links; }
 
 bool HasWindow() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
@@ -137,7 +123,6 @@ bool Links::IsAllowed(std::string_view url, LinkSchemes schemes) {
 }
 
 bool Links::Open(std::string_view url, LinkSchemes schemes, std::function<void()> noProgram) {
-  (void)registered;
   if (!IsAllowed(url, schemes)) {
     Debug::LogWarning(
         std::string("A link was not opened: only ") +
@@ -152,10 +137,7 @@ bool Links::Open(std::string_view url, LinkSchemes schemes, std::function<void()
   return StartOpener(program.empty() ? kOpenerProgram : program, link, std::move(noProgram));
 }
 
-void Links::SetOpenerProgram(std::string program) {
-  (void)registered;
-  Current().openerProgram = std::move(program);
-}
+void Links::SetOpenerProgram(std::string program) { Current().openerProgram = std::move(program); }
 
 const std::vector<std::string>& Links::Opened() { return Current().opened; }
 
@@ -165,7 +147,6 @@ void Links::ResetStatics() {
 }
 
 bool Clipboard::SetText(std::string_view text) {
-  (void)registered;
   Current().clipboard = std::string(text);
   if (!HasWindow()) return true;
   if (SDL_SetClipboardText(Current().clipboard.c_str()) != 0) {

@@ -4,25 +4,15 @@
 
 #include "platform/Settings.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/services/ServicesState.h"
 
 namespace Platform::Ads {
 namespace {
 
-struct State {
-  RequestConfiguration configuration;
-  bool initialized = false;
-  // Counts resets, so that work posted before one does not run after it.
-  int generation = 0;
-};
+using State = ServicesState::Ads;
 
-State& Shared() {
-  static State state;
-  return state;
-}
-
-const bool registered = StaticRegistry::Register(&MobileAds::ResetStatics);
+State& Shared() { return servicesState.ads; }
 
 // Runs `work` at the first drain of the main-thread queue in a later frame than
 // `frame`: a drain of the same frame posts it again.
@@ -40,14 +30,12 @@ void PostAfterFrame(std::int64_t frame, int generation, std::function<void()> wo
 }  // namespace
 
 void MobileAds::SetRequestConfiguration(RequestConfiguration configuration) {
-  (void)registered;
   Shared().configuration = std::move(configuration);
 }
 
 const RequestConfiguration& MobileAds::GetRequestConfiguration() { return Shared().configuration; }
 
 void MobileAds::Initialize(std::function<void()> onComplete) {
-  (void)registered;
   RunOnNextFrame([onComplete = std::move(onComplete)] {
     Shared().initialized = true;
     if (onComplete) onComplete();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiState.h"
 
 namespace Platform {
 
@@ -40,19 +40,11 @@ void ScrollList::OnScroll(const PointerEventData& data) {
 
 namespace {
 
-std::vector<ObjectRef<ScrollList>>& Enabled() {
-  static std::vector<ObjectRef<ScrollList>> lists;
-  return lists;
-}
-
-const bool registered = StaticRegistry::Register([] { Enabled().clear(); });
+std::vector<ObjectRef<ScrollList>>& Enabled() { return uiState.scrollLists; }
 
 }  // namespace
 
-void ScrollList::OnEnable() {
-  (void)registered;
-  Enabled().emplace_back(this);
-}
+void ScrollList::OnEnable() { Enabled().emplace_back(this); }
 
 void ScrollList::OnDisable() {
   std::erase_if(Enabled(),

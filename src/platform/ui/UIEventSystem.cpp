@@ -8,43 +8,21 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Lifecycle.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UiState.h"
 
 namespace Platform {
 
 namespace {
 
-struct PointerState {
-  bool down = false;
-  bool dragging = false;
-  bool eligibleForClick = false;
-  ObjectRef<GameObject> press;
-  ObjectRef<GameObject> click;
-  ObjectRef<GameObject> drag;
-  Vector2 pressPosition;
-  Vector2 lastPosition;
-  std::vector<ObjectRef<GameObject>> hovered;  // from the object under the pointer outwards
-};
+using PointerState = UiState::PointerState;
+using State = UiState::Events;
 
-struct State {
-  std::vector<ObjectRef<UIRoot>> roots;
-  std::map<int, PointerState> pointers;
-  ObjectRef<TextInput> focus;
-  Engine::SystemId inputSystem = 0;
-  RenderSystem::DrawerId drawer = 0;
-};
-
-State& S() {
-  static State state;
-  return state;
-}
-
-const bool registered = StaticRegistry::Register([] { UIEventSystem::Reset(); });
+State& S() { return uiState.events; }
 
 // The handlers of one object that take `kind`, enabled and active.
 std::vector<PointerHandler*> HandlersOn(GameObject* object, unsigned kind) {
@@ -116,7 +94,6 @@ void DrawRoots(Canvas& canvas) {
 }  // namespace
 
 void UIEventSystem::AddRoot(UIRoot* root) {
-  (void)registered;
   State& s = S();
   for (auto& r : s.roots) {
     if (r.get() == root) return;

@@ -10,7 +10,6 @@
 #include "core/shell/GameController.h"
 #include "platform/Settings.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/services/Device.h"
 #include "platform/services/RewardedAds.h"
@@ -31,8 +30,6 @@ using Platform::Ads::RewardedAd;
 using Round::CreditsController;
 using Round::RoundController;
 
-const bool registered = Platform::StaticRegistry::Register(&AdController::ResetStatics);
-
 constexpr const char* kConsentKey = "adMobConsent";
 
 std::string Upper(std::string text) {
@@ -47,7 +44,6 @@ AdController::AdController() = default;
 AdController::~AdController() = default;
 
 AdController* AdController::EnsureCreated() {
-  (void)registered;
   if (Instance != nullptr) return Instance;
   Platform::GameObject* object = Platform::GameObject::Create("AdController");
   auto* controller = object->AddComponent<AdController>();

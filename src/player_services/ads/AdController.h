@@ -7,6 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Object.h"
+#include "player_services/PlayerServicesState.h"
 #include "player_services/ads/AdDataSO.h"
 
 namespace Platform::Ads {
@@ -44,7 +45,7 @@ class AdController : public Platform::Behaviour {
   static constexpr double kGemReward = 5;
   static constexpr double kSecondsPerDay = 86400;
 
-  static inline AdController* Instance = nullptr;
+  static inline AdController*& Instance = playerServicesState.controllers.ads;
 
   // The ads' content record; nothing reads it yet.
   AdDataSO adDataSO;

@@ -2,24 +2,15 @@
 
 #include <utility>
 
-#include "platform/engine/StaticRegistry.h"
+#include "player_services/PlayerServicesState.h"
 
 namespace PlayerServices {
-namespace {
-
-const bool registered = Platform::StaticRegistry::Register(&AdEvents::ResetStatics);
-
-}  // namespace
-
 AdEvents::AdEvent& AdEvents::DailyRewardComplete() {
-  (void)registered;
-  static AdEvent event;
-  return event;
+  return playerServicesState.events.DailyRewardComplete;
 }
 
 AdEvents::AdEvent& AdEvents::MiningBonusAdWatched() {
-  static AdEvent event;
-  return event;
+  return playerServicesState.events.MiningBonusAdWatched;
 }
 
 Platform::Subscription AdEvents::AddDailyRewardComplete(std::function<void()> handler) {

@@ -3,7 +3,6 @@
 #include "core/shell/GameController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "player_services/ServerTimeAtStart.h"
 #include "player_services/ads/AdController.h"
@@ -15,12 +14,9 @@ namespace {
 
 using Core::GameController;
 
-const bool registered = Platform::StaticRegistry::Register(&DailyAdRewardController::ResetStatics);
-
 }  // namespace
 
 void DailyAdRewardController::Awake() {
-  (void)registered;
   Instance = this;
   onDailyRewardComplete_ = AdEvents::AddDailyRewardComplete([this] { HideAd(); });
 }

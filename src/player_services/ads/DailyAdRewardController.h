@@ -4,6 +4,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Routine.h"
+#include "player_services/PlayerServicesState.h"
 
 namespace PlayerServices {
 
@@ -21,7 +22,7 @@ class DailyAdRewardController : public Platform::Behaviour {
   static constexpr float kLongWait = 120.0f;
   static constexpr float kShortWait = 0.1f;
 
-  static inline DailyAdRewardController* Instance = nullptr;
+  static inline DailyAdRewardController*& Instance = playerServicesState.controllers.dailyAdReward;
 
   // Setting: the widget, wired by the scene builder.
   PlayerServices::DailyGemReward* dailyGemReward = nullptr;

@@ -4,7 +4,6 @@
 #include "core/save/SaveGameController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/services/AnalyticsCollection.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player_services/consent/ConsentPrefab.h"
@@ -14,8 +13,6 @@ namespace PlayerServices {
 namespace {
 
 using Core::SaveGameController;
-
-const bool registered = Platform::StaticRegistry::Register(&ConsentController::ResetStatics);
 
 std::shared_ptr<Core::ConsentModel> SavedConsent() {
   return SaveGameController::savedGame ? SaveGameController::savedGame->Consent : nullptr;
@@ -28,7 +25,6 @@ Platform::Pending<bool> ConsentController::ConsentRequired() {
 }
 
 void ConsentController::Awake() {
-  (void)registered;
   Instance = this;
   consentNotRequired = std::make_shared<ConsentModel>();
   consentNotRequired->AdmobConsent = true;

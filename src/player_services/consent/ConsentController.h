@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Pending.h"
 #include "platform/engine/Prefab.h"
+#include "player_services/PlayerServicesState.h"
 
 namespace Platform {
 class GameObject;
@@ -36,7 +37,7 @@ class ConsentController : public Platform::Behaviour {
   static constexpr const char* kFirebaseConsentKey = "firebaseCosent";
   static constexpr const char* kConsentSetKey = "consentSet";
 
-  static inline ConsentController* Instance = nullptr;
+  static inline ConsentController*& Instance = playerServicesState.controllers.consent;
 
   // Settings, wired by the scene builder: the panel's template (the default one when
   // empty) and the panel's parent.

@@ -10,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/engine/StaticRegistry.h"
 #include "player_services/ServerTimeAtStart.h"
 #include "player_services/daily_reward/DailyRewardPrefab.h"
 
@@ -21,14 +20,9 @@ using Core::GemController;
 using Core::SaveGameController;
 using Managers::ManagerController;
 
-const bool registered = Platform::StaticRegistry::Register(&DailyRewardController::ResetStatics);
-
 }  // namespace
 
-void DailyRewardController::Awake() {
-  (void)registered;
-  Instance = this;
-}
+void DailyRewardController::Awake() { Instance = this; }
 
 void DailyRewardController::Start() {
   if (SaveGameController::savedGame) dailyReward = SaveGameController::savedGame->PlayerDailyReward;

@@ -6,6 +6,7 @@
 #include "platform/DateTime.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Prefab.h"
+#include "player_services/PlayerServicesState.h"
 #include "player_services/daily_reward/DailyRewardModel.h"
 
 namespace Core {
@@ -33,7 +34,7 @@ class DailyRewardController : public Platform::Behaviour {
  public:
   static constexpr std::int64_t kTicksPerDay = 864'000'000'000;
 
-  static inline DailyRewardController* Instance = nullptr;
+  static inline DailyRewardController*& Instance = playerServicesState.controllers.dailyReward;
 
   // Setting: the panel's template (the default one when empty).
   Platform::Prefab dailyRewardPrefab;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/MulticastEvent.h"
+#include "player_services/PlayerServicesState.h"
 
 namespace PlayerServices {
 
@@ -13,7 +14,8 @@ class SettingsEvents {
  public:
   using SettingEvent = std::function<void()>;
 
-  static inline Platform::MulticastEvent<> AccountCreated;
+  static inline Platform::MulticastEvent<>& AccountCreated =
+      playerServicesState.events.AccountCreated;
 
   // Raises AccountCreated when it has subscribers, else nothing.
   static void FireAccountCreated() { AccountCreated.Raise(); }

@@ -13,6 +13,7 @@
 #include "platform/DateTime.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
+#include "progression/ProgressionState.h"
 
 namespace Progression {
 
@@ -49,7 +50,7 @@ class ResearchController : public Platform::Behaviour {
   using Slot = std::shared_ptr<Core::ResearchLineItemProgressPrefab>;
 
   // The active controller: set when it is enabled, cleared when it is destroyed.
-  static inline ResearchController* Instance = nullptr;
+  static inline ResearchController*& Instance = progressionState.research;
 
   // The live save's research, taken when the scene starts.
   std::shared_ptr<Core::ResearchModel> researchModel;

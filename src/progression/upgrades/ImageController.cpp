@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/render/Sprites.h"
 #include "progression/upgrades/UpgradeTypeNames.h"
 
@@ -14,8 +13,6 @@ namespace {
 
 using Calculators::UpgradeType;
 using Round::RoundUpgradeType;
-
-const bool registered = Platform::StaticRegistry::Register(&ImageController::ResetStatics);
 
 using Field = Platform::Sprite ImageController::*;
 
@@ -64,8 +61,6 @@ Platform::Sprite FromRegistry(std::string_view name) {
 
 }  // namespace
 
-ImageController* ImageController::Instance = nullptr;
-
 ImageController* ImageController::Create(Platform::GameObject* parent) {
   Platform::GameObject* object = Platform::GameObject::Create("ImageController", parent);
   object->SetActive(false);
@@ -76,7 +71,6 @@ ImageController* ImageController::Create(Platform::GameObject* parent) {
 }
 
 void ImageController::LoadSprites() {
-  (void)registered;
   // The power-up sprites are named as the fields, in RoundUpgradeType order.
   static constexpr std::array<std::string_view, 4> kBonusNames = {
       "ExtraRegenBonus", "ExtraCoolingBonus", "DecreaseReactorHeatBonus", "ReviveBonus"};

@@ -3,6 +3,7 @@
 #include "calculators/enums/UpgradeType.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/render/Sprite.h"
+#include "progression/ProgressionState.h"
 #include "round/enums/RoundUpgradeType.h"
 
 namespace Platform {
@@ -16,7 +17,7 @@ namespace Progression {
 // itself, so one serves the whole run.
 class ImageController : public Platform::Behaviour {
  public:
-  static ImageController* Instance;
+  static inline ImageController*& Instance = progressionState.images;
 
   // One icon per upgrade line, named as the UpgradeType values.
   Platform::Sprite PersonnelCount;

@@ -1,0 +1,19 @@
+#include "managers/ManagersState.h"
+
+#include "managers/scripts/ManagerEvents.h"
+#include "platform/engine/StaticRegistry.h"
+
+namespace Managers {
+
+constinit ManagersState managersState;
+
+void ResetManagersState() {
+  managersState.controller = nullptr;
+  ManagerEvents::ResetStatics();
+}
+
+namespace {
+const bool registered = Platform::StaticRegistry::Register(&ResetManagersState);
+}  // namespace
+
+}  // namespace Managers

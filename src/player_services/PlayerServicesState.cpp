@@ -1,0 +1,22 @@
+#include "player_services/PlayerServicesState.h"
+
+#include "platform/engine/StaticRegistry.h"
+
+namespace PlayerServices {
+
+constinit PlayerServicesState playerServicesState;
+
+void ResetPlayerServicesState() {
+  PlayerServicesState& s = playerServicesState;
+  s.controllers = {};
+  s.events.DailyRewardComplete.Clear();
+  s.events.MiningBonusAdWatched.Clear();
+  s.events.AccountCreated.Clear();
+  s.showReview = true;
+}
+
+namespace {
+const bool registered = Platform::StaticRegistry::Register(&ResetPlayerServicesState);
+}  // namespace
+
+}  // namespace PlayerServices
