@@ -56,10 +56,14 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-  const double ticks = static_cast<double>(Ticks) + seconds * kTicksPerSecond;
+  const double offset = seconds * kTicksPerSecond;
+  const double ticks = static_cast<double>(Ticks) + offset;
   if (!(ticks >= 0)) return MinValue();
   if (ticks >= static_cast<double>(kMaxTicks)) return MaxValue();
-  return DateTime{static_cast<std::int64_t>(std::llround(ticks))};
+  // The offset is added in whole ticks: a double holds today's tick count only to 128
+  // ticks, so adding through it would move every time by up to 6 microseconds.
+  const std::int64_t sum = Ticks + static_cast<std::int64_t>(std::llround(offset));
+  return DateTime{std::clamp<std::int64_t>(sum, 0, kMaxTicks)};
 }
 
 std::string DateTime::ToIsoString() const {

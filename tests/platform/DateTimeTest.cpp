@@ -43,6 +43,19 @@ TEST(DateTime, RejectsMalformedText) {
   }
 }
 
+TEST(DateTime, AddSecondsIsExactToTheTickAndClampsAtTheEnds) {
+  // A time of today with ticks a double cannot hold (its step there is 128 ticks).
+  const DateTime now{639'000'000'000'123'457};
+  EXPECT_EQ(now.AddSeconds(0), now);
+  EXPECT_EQ(now.AddSeconds(3599.5).Ticks - now.Ticks, 35'995'000'000);
+  EXPECT_EQ(now.AddSeconds(-0.0000001).Ticks, now.Ticks - 1);
+  EXPECT_EQ(now.AddSeconds(1e300), DateTime::MaxValue());
+  EXPECT_EQ(now.AddSeconds(-1e300), DateTime::MinValue());
+  EXPECT_EQ(now.AddSeconds(std::numeric_limits<double>::quiet_NaN()), DateTime::MinValue());
+  EXPECT_EQ(DateTime::MaxValue().AddSeconds(0), DateTime::MaxValue());
+  EXPECT_EQ(DateTime::MinValue().AddSeconds(-0.5), DateTime::MinValue());
+}
+
 TEST(DateTime, WallClockCanBeReplaced) {
   Platform::WallClock::Set([] { return DateTime{42}; });
   EXPECT_EQ(DateTime::UtcNow().Ticks, 42);
