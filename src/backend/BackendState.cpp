@@ -3,6 +3,7 @@
 #include "backend/PlayFabCloudSave.h"
 #include "backend/PlayFabGeneralCalls.h"
 #include "backend/PlayFabLogin.h"
+#include "backend/PlayFabService.h"
 #include "platform/engine/StaticRegistry.h"
 
 namespace Backend {
@@ -13,6 +14,7 @@ void ResetBackendState() {
   PlayFabCloudSave::ResetStatics();
   PlayFabGeneralCalls::ResetStatics();
   PlayFabLogin::ResetStatics();
+  PlayFabService::ResetStatics();
   BackendState& s = backendState;
   s.login = {};
   s.controllers = {};

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Backend {
 namespace {
@@ -13,12 +12,9 @@ std::shared_ptr<Platform::BackendClient>& Current() {
   return client;
 }
 
-const bool registered = Platform::StaticRegistry::Register(&PlayFabService::ResetStatics);
-
 }  // namespace
 
 void PlayFabService::Set(std::shared_ptr<Platform::BackendClient> client) {
-  (void)registered;
   Current() = std::move(client);
 }
 

@@ -5,6 +5,8 @@
 #include "core/models/ResearchLineItemProgressPrefab.h"
 #include "core/models/SaveFileModel.h"
 #include "core/save/SaveGameController.h"
+#include "core/shell/MainSceneShell.h"
+#include "core/shell/ShellContent.h"
 #include "platform/engine/StaticRegistry.h"
 
 namespace Core {
@@ -16,6 +18,8 @@ void ResetCoreState() {
   SaveGameController::ResetStatics();
   LoadingScene::ResetStatics();
   EventsController::ResetStatics();
+  MainSceneShell::ResetStatics();
+  ShellContent::ResetStatics();
   CoreState& s = coreState;
   s.save = {};
   s.scenes = {};

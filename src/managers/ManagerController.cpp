@@ -15,7 +15,6 @@
 #include "managers/scripts/ManagerEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Managers {
 
@@ -417,9 +416,5 @@ std::vector<std::string> ManagerController::RepairCollection(ManagerCardsModel& 
 }
 
 void ManagerController::ResetStatics() { Instance = nullptr; }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&ManagerController::ResetStatics);
-}  // namespace
 
 }  // namespace Managers

@@ -1,5 +1,6 @@
 #include "managers/ManagersState.h"
 
+#include "managers/ManagerController.h"
 #include "managers/scripts/ManagerEvents.h"
 #include "platform/engine/StaticRegistry.h"
 
@@ -10,6 +11,7 @@ constinit ManagersState managersState;
 void ResetManagersState() {
   managersState.controller = nullptr;
   ManagerEvents::ResetStatics();
+  ManagerController::ResetStatics();
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace PlayerServices {
 namespace {
@@ -19,8 +18,6 @@ Published& DefaultInstanceSlot() {
   static Published slot;
   return slot;
 }
-
-const bool registered = Platform::StaticRegistry::Register(&AnalyticsController::ResetStatics);
 
 // Runs on the check's worker thread: it touches nothing but the log and the slot.
 void OnDependencyCheck(Platform::DependencyStatus status) {
@@ -43,7 +40,6 @@ std::shared_ptr<Platform::AnalyticsService>& ProcessService() {
 }  // namespace
 
 AnalyticsController::AnalyticsController(std::shared_ptr<Platform::AnalyticsService> service) {
-  (void)registered;
   ProcessService() = std::move(service);
 }
 

@@ -1,12 +1,18 @@
 #include "player_services/PlayerServicesState.h"
 
 #include "platform/engine/StaticRegistry.h"
+#include "player_services/AnalyticsController.h"
+#include "player_services/ReviewController.h"
+#include "player_services/consent/DetermineGDPR.h"
 
 namespace PlayerServices {
 
 constinit PlayerServicesState playerServicesState;
 
 void ResetPlayerServicesState() {
+  AnalyticsController::ResetStatics();
+  DetermineGDPR::ResetStatics();
+  ReviewController::ResetStatics();
   PlayerServicesState& s = playerServicesState;
   s.controllers = {};
   s.events.DailyRewardComplete.Clear();

@@ -1,7 +1,6 @@
 #include "player_services/ReviewController.h"
 
 #include "core/save/SaveGameController.h"
-#include "platform/engine/StaticRegistry.h"
 #include "round/CreditsController.h"
 
 namespace PlayerServices {
@@ -10,10 +9,7 @@ namespace {
 using Core::SaveGameController;
 using Round::CreditsController;
 
-const bool registered = Platform::StaticRegistry::Register(&ReviewController::ResetStatics);
-
 Platform::ReviewService& Manager() {
-  (void)registered;
   if (!ReviewController::reviewManager) {
     ReviewController::reviewManager = std::make_shared<Platform::ReviewService>();
   }

@@ -12,7 +12,6 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 
@@ -24,12 +23,9 @@ std::vector<MainSceneShell::ContentBuilder>& Content() {
   return builders;
 }
 
-const bool registered = Platform::StaticRegistry::Register(&MainSceneShell::ResetStatics);
-
 }  // namespace
 
 void MainSceneShell::Register() {
-  (void)registered;
   Platform::SceneManager::RegisterScene(SceneController::mainGameScene, [](Platform::Scene&) {
     Core::InGameNotificationController::EnsureCreated();
     Platform::GameObject* canvas = Platform::Widgets::MakeRoot("MainCanvas")->gameObject();

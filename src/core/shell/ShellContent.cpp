@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/Ports.h"
-#include "platform/engine/StaticRegistry.h"
 
 namespace Core {
 namespace {
@@ -17,12 +16,9 @@ State& Content() {
   return state;
 }
 
-const bool registered = Platform::StaticRegistry::Register(&ShellContent::ResetStatics);
-
 }  // namespace
 
 const Platform::Prefab& ShellContent::InitVolumePanel() {
-  (void)registered;
   State& state = Content();
   if (!state.initVolumePanel) {
     state.initVolumePanel = Platform::Prefab("SetInitVolumePrefab", [](Platform::GameObject&) {});

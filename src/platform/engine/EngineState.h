@@ -25,8 +25,8 @@ namespace Platform {
 // ...). `ResetEngineState` puts all of it back as at process start, and with it
 // the scenes, the behaviours' step lists and the routines, which stay beside the
 // code that tears them down (SceneManager.cpp, Lifecycle.cpp, Routine.cpp) and which
-// `Engine::Reset` clears. The log keeps its own state and reset (Log.cpp), as the
-// ThreadSanitizer build compiles it without the rest of the engine.
+// `Engine::Reset` clears. The log keeps its own state, behind its own lock as worker
+// threads write to it, and its own reset (Log.cpp).
 struct EngineState {
   // Time
   struct Clock {

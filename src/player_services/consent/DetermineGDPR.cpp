@@ -7,7 +7,6 @@
 
 #include "platform/Settings.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/services/CurlHttpTransport.h"
 #include "platform/services/LocalTimeZone.h"
 
@@ -23,8 +22,6 @@ State& Shared() {
   static State state;
   return state;
 }
-
-const bool registered = Platform::StaticRegistry::Register(&DetermineGDPR::ResetStatics);
 
 Platform::IHttpTransport& Transport() {
   auto& transport = Shared().transport;
@@ -81,7 +78,6 @@ bool DetermineGDPR::RequiredByTimeZone(const std::optional<std::string>& timeZon
 }
 
 Platform::Pending<bool> DetermineGDPR::ConsentRequired() {
-  (void)registered;
   const std::string url = googleURL();
   if (url.empty()) return Platform::Pending<bool>::Completed(RequiredByTimeZone(LocalTimeZoneId()));
   Platform::PendingSource<bool> source;
@@ -99,7 +95,6 @@ Platform::Pending<bool> DetermineGDPR::ConsentRequired() {
 }
 
 void DetermineGDPR::SetTimeZoneSource(TimeZoneSource source) {
-  (void)registered;
   Shared().timeZone = std::move(source);
 }
 

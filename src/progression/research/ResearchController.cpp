@@ -8,7 +8,6 @@
 #include "core/gems/GemController.h"
 #include "core/save/SaveGameController.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RichText.h"
 #include "progression/Ports.h"
@@ -29,8 +28,6 @@ const std::vector<ResearchController::Slot>& NoSlots() {
   static const std::vector<ResearchController::Slot> none;
   return none;
 }
-
-const bool registered = Platform::StaticRegistry::Register(&ResearchController::ResetStatics);
 
 // The word a device notification shows for an inline glyph.
 std::string_view GlyphWord(std::string_view index) {
@@ -71,10 +68,7 @@ std::string DeviceNotificationText(std::string_view richText) {
   return text;
 }
 
-ILocalNotifications& ResearchController::Notifications() {
-  (void)registered;
-  return *Ports::Current().notifications;
-}
+ILocalNotifications& ResearchController::Notifications() { return *Ports::Current().notifications; }
 
 float ResearchController::GetGemsForInstantBuy(float timeLeft) {
   return std::ceil(timeLeft /

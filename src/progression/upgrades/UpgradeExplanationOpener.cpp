@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/engine/Prefab.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/engine/Time.h"
 
 namespace Progression {
@@ -14,14 +13,9 @@ UpgradeExplanationOpener::Opener& Registered() {
   return opener;
 }
 
-const bool registered = Platform::StaticRegistry::Register(&UpgradeExplanationOpener::ResetStatics);
-
 }  // namespace
 
-void UpgradeExplanationOpener::SetOpener(Opener opener) {
-  (void)registered;
-  Registered() = std::move(opener);
-}
+void UpgradeExplanationOpener::SetOpener(Opener opener) { Registered() = std::move(opener); }
 
 bool UpgradeExplanationOpener::HasOpener() { return static_cast<bool>(Registered()); }
 
