@@ -312,6 +312,95 @@ const std::string& GameTextController::GetRadsIncrease() {
   return GetHeaderIncreaseRate(Readouts().RadiationIncrease());
 }
 
+GameTextController::LiveReadout::LiveReadout(Readout which) : which_(which), decimals_(2) {
+  switch (which) {
+    case Readout::HeaderMoney:
+      prefix_ = moneySymbol;
+      format_ = headerAmount;
+      break;
+    case Readout::HeaderCredit:
+      prefix_ = creditsSymbol;
+      format_ = headerAmount;
+      break;
+    case Readout::HeaderElectric:
+      prefix_ = pendingElectricSymbol;
+      format_ = headerAmount;
+      break;
+    case Readout::HeaderMoneyIncrease:
+    case Readout::HeaderCreditsIncrease:
+    case Readout::HeaderElectricIncrease:
+    case Readout::TempIncrease:
+    case Readout::RadsIncrease:
+      format_ = headerIncreaseRate;
+      decimals_ = 4;
+      break;
+    case Readout::MaxTemp:
+      format_ = headerTempMax;
+      break;
+    case Readout::HeaderTemp:
+    case Readout::Rads:
+      format_ = "{0}";
+      break;
+  }
+}
+
+bool GameTextController::LiveReadout::Refresh() {
+  const IGameTextReadouts& values = Readouts();
+  double value = 0;
+  switch (which_) {
+    case Readout::HeaderMoney:
+      value = values.Money();
+      break;
+    case Readout::HeaderMoneyIncrease:
+      value = values.MoneyIncrease();
+      break;
+    case Readout::HeaderCredit:
+      value = SaveGameController::GetCredits();
+      break;
+    case Readout::HeaderCreditsIncrease:
+      value = values.CreditsIncreaseRate();
+      break;
+    case Readout::HeaderElectric:
+      value = values.PendingElectricity();
+      break;
+    case Readout::HeaderElectricIncrease:
+      value = values.ElectricityPerSecond();
+      break;
+    case Readout::HeaderTemp:
+      value = values.Temperature();
+      break;
+    case Readout::TempIncrease:
+      value = values.TemperatureIncrease();
+      break;
+    case Readout::MaxTemp:
+      value = values.MaxHeat();
+      break;
+    case Readout::Rads:
+      value = values.Radiation();
+      break;
+    case Readout::RadsIncrease:
+      value = values.RadiationIncrease();
+      break;
+  }
+  return NumberCache::Renote(number_, value, decimals_);
+}
+
+void GameTextController::LiveReadout::Write(std::string& out) const {
+  std::string number;
+  number_.AppendTo(number);
+  out.append(prefix_);
+  CompositeFormat::AppendFormat(out, format_, {number});
+}
+
+void GameTextController::Show(Platform::Label& label, const std::shared_ptr<LiveReadout>& readout) {
+  const bool changed = readout->Refresh();
+  if (label.textSource() != readout.get()) {
+    label.SetTextSource(readout);
+  } else if (changed) {
+    label.TextSourceChanged();
+  }
+}
+
 void GameTextController::ResetStatics() {
   stringBuilder1().clear();
   stringBuilder2().clear();

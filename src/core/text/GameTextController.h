@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/text/IGameTextReadouts.h"
+#include "core/text/NumberCache.h"
+#include "platform/ui/Label.h"
 
 namespace Core {
 
@@ -175,6 +177,40 @@ class GameTextController {
   static const std::string& GetRads();
   // Builder 2.
   static const std::string& GetRadsIncrease();
+
+  // The readouts of the getters from GetHeaderMoney() on (but the gems) as texts that
+  // are written only when a label reads them (Platform::Label::SetTextSource).
+  enum class Readout {
+    HeaderMoney,
+    HeaderMoneyIncrease,
+    HeaderCredit,
+    HeaderCreditsIncrease,
+    HeaderElectric,
+    HeaderElectricIncrease,
+    HeaderTemp,
+    TempIncrease,
+    MaxTemp,
+    Rads,
+    RadsIncrease,
+  };
+  class LiveReadout final : public Platform::TextSource {
+   public:
+    explicit LiveReadout(Readout which);
+    // Reads the readout's value now and notes its number (NumberCache::Renote), as
+    // the readout's getter would: the text written later is the one the getter gave
+    // now. True when the text may have changed since the last refresh.
+    bool Refresh();
+    void Write(std::string& out) const override;
+
+   private:
+    Readout which_;
+    std::string_view prefix_;
+    std::string_view format_;
+    std::int32_t decimals_;
+    NumberText number_;
+  };
+  // Refreshes `readout` and makes it the text of `label` when that may have changed.
+  static void Show(Platform::Label& label, const std::shared_ptr<LiveReadout>& readout);
 
   // Clears both builders (tests).
   static void ResetStatics();

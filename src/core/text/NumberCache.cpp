@@ -1,6 +1,9 @@
 #include "core/text/NumberCache.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "core/text/DecimalText.h"
 #include "core/text/TextMemo.h"
@@ -39,22 +42,51 @@ const char* NonFiniteText(double number) {
   return number > 0 ? "Infinity" : "-Infinity";
 }
 
-// The text of a number of magnitude 1000 or more whose magnitude cut to five
-// significant digits is `key`.
-std::string Abbreviate(double number, double key) {
-  const NumberAbbrev* row = &kNumberFormats.front();
-  for (auto it = kNumberFormats.rbegin(); it != kNumberFormats.rend(); ++it) {
-    if (it->number <= key) {
-      row = &*it;
-      break;
-    }
+// The row of the suffix table for a number of magnitude 1000 or more whose magnitude
+// cut to five significant digits is `key`.
+std::size_t RowOf(double key) {
+  for (std::size_t row = kNumberFormats.size(); row-- > 0;) {
+    if (kNumberFormats[row].number <= key) return row;
   }
+  return 0;
+}
+
+// The text of a number of magnitude 1000 or more written with suffix row `row`.
+void AppendAbbreviated(std::string& out, double number, std::size_t row) {
   // Two decimals, halves to even on the binary value.
-  const double mantissa = std::nearbyint(number / row->number * 100.0) / 100.0;
+  const double mantissa = std::nearbyint(number / kNumberFormats[row].number * 100.0) / 100.0;
+  DecimalText::AppendGeneral15(out, mantissa);
+  out += kNumberFormats[row].abbrev;
+}
+
+std::string Abbreviate(double number, double key) {
   std::string text;
-  DecimalText::AppendGeneral15(text, mantissa);
-  text += row->abbrev;
+  AppendAbbreviated(text, number, RowOf(key));
   return text;
+}
+
+// From this key up the mantissa can grow past what the memo keeps, so such texts are
+// written at once and remembered only when short enough (TextMemo::Insert).
+constexpr double kWrittenAtOnceFrom = 1e66;
+
+// Recipe styles: 2 or 4 decimals below 1000; kRowStyle + the suffix row from 1000 up.
+constexpr std::uint8_t kRowStyle = 100;
+
+void AppendRecipe(std::string& out, double number, std::uint8_t style) {
+  if (style >= kRowStyle) {
+    AppendAbbreviated(out, number, style - kRowStyle);
+  } else {
+    DecimalText::AppendFixedHalfAway(out, number, style, false);
+  }
+}
+
+// The noted entry's text, written into it first if it holds a recipe.
+std::string_view TextOf(TextMemo::Entry entry) {
+  if (entry.written()) return entry.text();
+  const TextMemo::Recipe recipe = entry.recipe();
+  std::string text;
+  AppendRecipe(text, recipe.number, recipe.style);
+  return entry.Write(text);
 }
 
 }  // namespace
@@ -66,6 +98,80 @@ double NumberCache::TruncateToSignificantDigits(double d, std::int32_t digits) {
   const double scale =
       std::pow(10.0, std::floor(std::log10(std::fabs(d))) + 1.0 - static_cast<double>(digits));
   return scale * std::trunc(d / scale);
+}
+
+NumberText NumberCache::Note(double number, std::int32_t decimalSpace) {
+  NumberText noted;
+  noted.noted_ = number;
+  noted.notedDecimals_ = static_cast<std::int8_t>(decimalSpace == 4 ? 4 : 2);
+  const auto written = [&noted](std::string_view text) {
+    noted.written_ = true;
+    noted.length_ = static_cast<std::uint8_t>(std::min(text.size(), noted.text_.size()));
+    std::memcpy(noted.text_.data(), text.data(), noted.length_);
+  };
+  const auto noteIn = [&noted](TextMemo& memo, double key, TextMemo::Recipe recipe) {
+    const TextMemo::Entry entry = memo.Note(key, recipe);
+    if (entry.written()) {
+      noted.written_ = true;
+      noted.length_ = static_cast<std::uint8_t>(entry.text().size());
+      std::memcpy(noted.text_.data(), entry.text().data(), noted.length_);
+    } else {
+      noted.written_ = false;
+      noted.number_ = entry.recipe().number;
+      noted.style_ = entry.recipe().style;
+    }
+    noted.inMemo_ = true;
+    noted.epoch_ = memo.Epoch();
+  };
+  if (!std::isfinite(number)) {
+    written(NonFiniteText(number));
+    return noted;
+  }
+  if (number == 0) {
+    written("0");
+    return noted;
+  }
+  TextMemo& memo = Memo();
+  if (number > -1000 && number < 1000) {
+    noteIn(memo, number, {number, static_cast<std::uint8_t>(noted.notedDecimals_)});
+    return noted;
+  }
+  const double magnitudeKey = TruncateToSignificantDigits(std::fabs(number), 5);
+  const double key = number < 0 ? -magnitudeKey : magnitudeKey;
+  if (magnitudeKey < kWrittenAtOnceFrom) {
+    noteIn(memo, key, {number, static_cast<std::uint8_t>(kRowStyle + RowOf(magnitudeKey))});
+    return noted;
+  }
+  // Written at once, as a text that may be too long for the memo.
+  if (const auto found = memo.Find(key)) {
+    written(*found);
+  } else {
+    const std::string_view text = memo.Insert(key, Abbreviate(number, magnitudeKey));
+    if (text.size() > TextMemo::kMaxText) {
+      // Not remembered: kept as a recipe of its own, which writes it again.
+      noted.written_ = false;
+      noted.number_ = number;
+      noted.style_ = static_cast<std::uint8_t>(kRowStyle + RowOf(magnitudeKey));
+      return noted;
+    }
+    written(text);
+  }
+  noted.inMemo_ = true;
+  noted.epoch_ = memo.Epoch();
+  return noted;
+}
+
+bool NumberCache::Renote(NumberText& text, double number, std::int32_t decimalSpace) {
+  const auto decimals = static_cast<std::int8_t>(decimalSpace == 4 ? 4 : 2);
+  if (text.notedDecimals_ == decimals &&
+      std::bit_cast<std::uint64_t>(text.noted_) == std::bit_cast<std::uint64_t>(number) &&
+      (!text.inMemo_ || text.epoch_ == Memo().Epoch())) {
+    return false;
+  }
+  const NumberText noted = Note(number, decimalSpace);
+  const bool changed = !noted.SameText(text);
+  text = noted;
+  return changed;
 }
 
 const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(double number,
@@ -82,17 +188,17 @@ const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(double nu
   }
   TextMemo& memo = Memo();
   if (number > -1000 && number < 1000) {
-    if (const auto text = memo.Find(number)) {
-      builder += *text;
-      return builder;
-    }
-    std::string text;
-    DecimalText::AppendFixedHalfAway(text, number, decimalSpace == 4 ? 4 : 2, false);
-    builder += memo.Insert(number, std::move(text));
+    builder +=
+        TextOf(memo.Note(number, {number, static_cast<std::uint8_t>(decimalSpace == 4 ? 4 : 2)}));
     return builder;
   }
   const double magnitudeKey = TruncateToSignificantDigits(std::fabs(number), 5);
   const double key = number < 0 ? -magnitudeKey : magnitudeKey;
+  if (magnitudeKey < kWrittenAtOnceFrom) {
+    builder += TextOf(
+        memo.Note(key, {number, static_cast<std::uint8_t>(kRowStyle + RowOf(magnitudeKey))}));
+    return builder;
+  }
   if (const auto text = memo.Find(key)) {
     builder += *text;
     return builder;
@@ -123,6 +229,30 @@ std::string NumberCache::GetTwoDecimalNumberFormat(float number) {
 
 std::string NumberCache::GetTwoDecimalNumberFormat(std::int32_t number) {
   return GetTwoDecimalNumberFormatStringBuilder(static_cast<double>(number), 2);
+}
+
+void NumberText::AppendTo(std::string& out) const {
+  if (written_) {
+    out.append(text_.data(), length_);
+  } else {
+    AppendRecipe(out, number_, style_);
+  }
+}
+
+std::string NumberText::str() const {
+  std::string text;
+  AppendTo(text);
+  return text;
+}
+
+bool NumberText::SameText(const NumberText& other) const {
+  if (written_ != other.written_) return false;
+  if (written_) {
+    return std::string_view(text_.data(), length_) ==
+           std::string_view(other.text_.data(), other.length_);
+  }
+  return style_ == other.style_ &&
+         std::bit_cast<std::uint64_t>(number_) == std::bit_cast<std::uint64_t>(other.number_);
 }
 
 std::size_t NumberCache::MemoSize() { return Memo().Size(); }
