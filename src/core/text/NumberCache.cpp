@@ -69,23 +69,34 @@ std::string Abbreviate(double number, double key) {
 // written at once and remembered only when short enough (TextMemo::Insert).
 constexpr double kWrittenAtOnceFrom = 1e66;
 
-// Recipe styles: 2 or 4 decimals below 1000; kRowStyle + the suffix row from 1000 up.
-constexpr std::uint8_t kRowStyle = 100;
+// Recipe styles: 2 or 4 decimals below 1000; kAbbreviated from 1000 up.
+constexpr std::uint8_t kAbbreviated = 100;
 
-void AppendRecipe(std::string& out, double number, std::uint8_t style) {
-  if (style >= kRowStyle) {
-    AppendAbbreviated(out, number, style - kRowStyle);
-  } else {
-    DecimalText::AppendFixedHalfAway(out, number, style, false);
-  }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// The noted entry's text, written into it first if it holds a recipe.
-std::string_view TextOf(TextMemo::Entry entry) {
+// The text of a recipe. From 1000 up the suffix row comes from the number's key:
+// `magnitudeKey` when it is the key of `known`, else worked out again.
+void AppendRecipe(std::string& out, double number, std::uint8_t style, double known = 0,
+                  double magnitudeKey = 0) {
+  if (style != kAbbreviated) {
+    DecimalText::AppendFixedHalfAway(out, number, style, false);
+    return;
+  }
+  if (!SameBits(number, known)) {
+    magnitudeKey = NumberCache::TruncateToSignificantDigits(std::fabs(number), 5);
+  }
+  AppendAbbreviated(out, number, RowOf(magnitudeKey));
+}
+
+// The noted entry's text, written into it first if it holds a recipe; the number
+// asked for and its key as AppendRecipe takes them.
+std::string_view TextOf(TextMemo::Entry entry, double number = 0, double magnitudeKey = 0) {
   if (entry.written()) return entry.text();
   const TextMemo::Recipe recipe = entry.recipe();
   std::string text;
-  AppendRecipe(text, recipe.number, recipe.style);
+  AppendRecipe(text, recipe.number, recipe.style, number, magnitudeKey);
   return entry.Write(text);
 }
 
@@ -138,8 +149,9 @@ NumberText NumberCache::Note(double number, std::int32_t decimalSpace) {
   }
   const double magnitudeKey = TruncateToSignificantDigits(std::fabs(number), 5);
   const double key = number < 0 ? -magnitudeKey : magnitudeKey;
+  noted.magnitudeKey_ = magnitudeKey;
   if (magnitudeKey < kWrittenAtOnceFrom) {
-    noteIn(memo, key, {number, static_cast<std::uint8_t>(kRowStyle + RowOf(magnitudeKey))});
+    noteIn(memo, key, {number, kAbbreviated});
     return noted;
   }
   // Written at once, as a text that may be too long for the memo.
@@ -151,7 +163,7 @@ NumberText NumberCache::Note(double number, std::int32_t decimalSpace) {
       // Not remembered: kept as a recipe of its own, which writes it again.
       noted.written_ = false;
       noted.number_ = number;
-      noted.style_ = static_cast<std::uint8_t>(kRowStyle + RowOf(magnitudeKey));
+      noted.style_ = kAbbreviated;
       return noted;
     }
     written(text);
@@ -195,8 +207,7 @@ const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(double nu
   const double magnitudeKey = TruncateToSignificantDigits(std::fabs(number), 5);
   const double key = number < 0 ? -magnitudeKey : magnitudeKey;
   if (magnitudeKey < kWrittenAtOnceFrom) {
-    builder += TextOf(
-        memo.Note(key, {number, static_cast<std::uint8_t>(kRowStyle + RowOf(magnitudeKey))}));
+    builder += TextOf(memo.Note(key, {number, kAbbreviated}), number, magnitudeKey);
     return builder;
   }
   if (const auto text = memo.Find(key)) {
@@ -235,7 +246,7 @@ void NumberText::AppendTo(std::string& out) const {
   if (written_) {
     out.append(text_.data(), length_);
   } else {
-    AppendRecipe(out, number_, style_);
+    AppendRecipe(out, number_, style_, noted_, magnitudeKey_);
   }
 }
 

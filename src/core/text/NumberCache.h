@@ -32,6 +32,7 @@ class NumberText {
   std::uint8_t style_ = 0;
   std::uint8_t length_ = 0;
   double number_ = 0;
+  double magnitudeKey_ = 0;  // of noted_, from 1000 up
   std::array<char, 23> text_{};
 };
 

@@ -91,12 +91,6 @@ TextMemo::Entry TextMemo::Note(double key, Recipe recipe) {
   return Entry(slot);
 }
 
-bool TextMemo::Entry::written() const { return slot_->length != kPending; }
-
-std::string_view TextMemo::Entry::text() const {
-  return written() ? std::string_view(slot_->text, slot_->length) : std::string_view();
-}
-
 TextMemo::Recipe TextMemo::Entry::recipe() const {
   Recipe recipe;
   if (written()) return recipe;

@@ -41,8 +41,10 @@ class TextMemo {
   class Entry {
    public:
     // The text, once written; else the recipe first noted for the key.
-    bool written() const;
-    std::string_view text() const;
+    bool written() const { return slot_->length != kPending; }
+    std::string_view text() const {
+      return written() ? std::string_view(slot_->text, slot_->length) : std::string_view();
+    }
     Recipe recipe() const;
     // Writes the recipe's text (at most kMaxText bytes) into the entry; returns it as
     // stored.
