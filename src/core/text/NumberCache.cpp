@@ -26,15 +26,6 @@ TextMemo& Memo() {
   return memo;
 }
 
-std::string& Builder() {
-  static std::string builder = [] {
-    std::string text;
-    text.reserve(30);
-    return text;
-  }();
-  return builder;
-}
-
 const bool registered = Platform::StaticRegistry::Register(&NumberCache::ResetStatics);
 
 const char* NonFiniteText(double number) {
@@ -92,12 +83,13 @@ void AppendRecipe(std::string& out, double number, std::uint8_t style, double kn
 
 // The noted entry's text, written into it first if it holds a recipe; the number
 // asked for and its key as AppendRecipe takes them.
-std::string_view TextOf(TextMemo::Entry entry, double number = 0, double magnitudeKey = 0) {
-  if (entry.written()) return entry.text();
+std::string TextOf(TextMemo::Entry entry, double number = 0, double magnitudeKey = 0) {
+  if (entry.written()) return std::string(entry.text());
   const TextMemo::Recipe recipe = entry.recipe();
   std::string text;
   AppendRecipe(text, recipe.number, recipe.style, number, magnitudeKey);
-  return entry.Write(text);
+  entry.Write(text);
+  return text;
 }
 
 }  // namespace
@@ -186,47 +178,33 @@ bool NumberCache::Renote(NumberText& text, double number, std::int32_t decimalSp
   return changed;
 }
 
-const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(double number,
-                                                                       std::int32_t decimalSpace) {
-  std::string& builder = Builder();
-  builder.clear();
-  if (!std::isfinite(number)) {
-    builder += NonFiniteText(number);
-    return builder;
-  }
-  if (number == 0) {
-    builder += '0';
-    return builder;
-  }
+std::string NumberCache::GetTwoDecimalNumberFormatStringBuilder(double number,
+                                                                std::int32_t decimalSpace) {
+  if (!std::isfinite(number)) return NonFiniteText(number);
+  if (number == 0) return "0";
   TextMemo& memo = Memo();
   if (number > -1000 && number < 1000) {
-    builder +=
-        TextOf(memo.Note(number, {number, static_cast<std::uint8_t>(decimalSpace == 4 ? 4 : 2)}));
-    return builder;
+    return TextOf(
+        memo.Note(number, {number, static_cast<std::uint8_t>(decimalSpace == 4 ? 4 : 2)}));
   }
   const double magnitudeKey = TruncateToSignificantDigits(std::fabs(number), 5);
   const double key = number < 0 ? -magnitudeKey : magnitudeKey;
   if (magnitudeKey < kWrittenAtOnceFrom) {
-    builder += TextOf(memo.Note(key, {number, kAbbreviated}), number, magnitudeKey);
-    return builder;
+    return TextOf(memo.Note(key, {number, kAbbreviated}), number, magnitudeKey);
   }
-  if (const auto text = memo.Find(key)) {
-    builder += *text;
-    return builder;
-  }
-  builder += memo.Insert(key, Abbreviate(number, magnitudeKey));
-  return builder;
+  if (const auto text = memo.Find(key)) return std::string(*text);
+  return std::string(memo.Insert(key, Abbreviate(number, magnitudeKey)));
 }
 
-const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(float number) {
+std::string NumberCache::GetTwoDecimalNumberFormatStringBuilder(float number) {
   return GetTwoDecimalNumberFormatStringBuilder(static_cast<double>(number), 2);
 }
 
-const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(std::int32_t number) {
+std::string NumberCache::GetTwoDecimalNumberFormatStringBuilder(std::int32_t number) {
   return GetTwoDecimalNumberFormatStringBuilder(static_cast<double>(number), 2);
 }
 
-const std::string& NumberCache::GetTwoDecimalNumberFormatStringBuilder(std::int64_t number) {
+std::string NumberCache::GetTwoDecimalNumberFormatStringBuilder(std::int64_t number) {
   return GetTwoDecimalNumberFormatStringBuilder(static_cast<double>(number), 2);
 }
 
@@ -270,9 +248,6 @@ std::size_t NumberCache::MemoSize() { return Memo().Size(); }
 
 std::size_t NumberCache::MemoCapacity() { return Memo().Capacity(); }
 
-void NumberCache::ResetStatics() {
-  Memo().Clear();
-  Builder().clear();
-}
+void NumberCache::ResetStatics() { Memo().Clear(); }
 
 }  // namespace Core

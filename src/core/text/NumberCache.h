@@ -48,8 +48,7 @@ class NumberText {
 // are not remembered. A negative number that rounds to zero below 1000 writes
 // nothing, as a positive one does.
 //
-// The builder overloads return the one shared result, valid until the next call of
-// this class. Main thread only.
+// Each call returns its text as a string of its own. Main thread only.
 class NumberCache {
  public:
   static constexpr std::size_t kMemoGenerationCapacity = 1024;
@@ -57,11 +56,11 @@ class NumberCache {
   static const std::array<NumberAbbrev, 21>& numberFormats();
 
   // decimalSpace 4 writes up to four decimals below 1000; any other value two.
-  static const std::string& GetTwoDecimalNumberFormatStringBuilder(double number,
-                                                                   std::int32_t decimalSpace = 2);
-  static const std::string& GetTwoDecimalNumberFormatStringBuilder(float number);
-  static const std::string& GetTwoDecimalNumberFormatStringBuilder(std::int32_t number);
-  static const std::string& GetTwoDecimalNumberFormatStringBuilder(std::int64_t number);
+  static std::string GetTwoDecimalNumberFormatStringBuilder(double number,
+                                                            std::int32_t decimalSpace = 2);
+  static std::string GetTwoDecimalNumberFormatStringBuilder(float number);
+  static std::string GetTwoDecimalNumberFormatStringBuilder(std::int32_t number);
+  static std::string GetTwoDecimalNumberFormatStringBuilder(std::int64_t number);
 
   static std::string GetTwoDecimalNumberFormat(double number);
   static std::string GetTwoDecimalNumberFormat(float number);

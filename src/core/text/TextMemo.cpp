@@ -64,15 +64,12 @@ TextMemo::Entry TextMemo::Note(double key, Recipe recipe) {
       }
     }
   }
-  Slot made;
-  if (Slot* old = Locate(previous_, bits)) {
-    made = *old;
+  Slot moved;  // an entry of the previous generation, moved back
+  Slot* old = Locate(previous_, bits);
+  if (old != nullptr) {
+    moved = *old;
     old->key = kRemoved;
     --previous_.count;
-  } else {
-    made.length = kPending;
-    std::memcpy(made.text, &recipe.number, sizeof recipe.number);
-    made.text[sizeof recipe.number] = static_cast<char>(recipe.style);
   }
   if (current_.count >= generationCapacity_) {
     RotateIfFull();
@@ -86,8 +83,14 @@ TextMemo::Entry TextMemo::Note(double key, Recipe recipe) {
   } else {
     slot = &Put(bits, {});
   }
-  slot->length = made.length;
-  std::memcpy(slot->text, made.text, kMaxText);
+  if (old != nullptr) {
+    slot->length = moved.length;
+    std::memcpy(slot->text, moved.text, kMaxText);
+  } else {
+    slot->length = kPending;
+    std::memcpy(slot->text, &recipe.number, sizeof recipe.number);
+    slot->text[sizeof recipe.number] = static_cast<char>(recipe.style);
+  }
   return Entry(slot);
 }
 
