@@ -62,7 +62,7 @@ struct ResearchLineOps {
   float (*NextLevelResearchMultiplier)();
   bool (*StartResearch)(const std::shared_ptr<Core::ResearchLineItemProgressPrefab>&);
   void (*EndResearch)();
-  const std::string& (*NextLevelResult)();
+  std::string (*NextLevelResult)();
 };
 
 // In ResearchType order, 1 to 15.

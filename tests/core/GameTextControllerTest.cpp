@@ -112,23 +112,21 @@ TEST(GameTextControllerTest, WritesEachTextExactly) {
   });
 }
 
-TEST(GameTextControllerTest, GettersShareTwoBuildersEachOverwritingOnlyItsOwn) {
-  const std::string& rate = Text::GetHeaderIncreaseRate(1);  // builder 2
-  const std::string& cost = Text::GetCashCost(1500);         // builder 1
-  EXPECT_EQ(cost, "<sprite=2> 1.5K");
-
-  EXPECT_EQ(&Text::GetGemCost(50), &cost);
-  EXPECT_EQ(cost, "<sprite=0> 50");
-  EXPECT_EQ(&Text::GetLastTimeRun(15), &cost);
+TEST(GameTextControllerTest, EachTextIsItsOwnAndNoLaterGetterChangesIt) {
+  const std::string& rate = Text::GetHeaderIncreaseRate(1);
+  const std::string& cost = Text::GetCashCost(1500);
+  const std::string& chance = Text::GetPercentChance(2);
+  EXPECT_EQ(Text::GetGemCost(50), "<sprite=0> 50");
+  EXPECT_EQ(Text::GetLastTimeRun(15), "Last time played: 15<size=75%>s</size>");
+  EXPECT_EQ(Text::GetCreditsEarnedThisRound(6), "<sprite=5> 6 ");
+  EXPECT_EQ(Text::GetNexTierText(15), "Next tier at 15<size=75%>s</size> longest time");
+  EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormatStringBuilder(7.0), "7");
   EXPECT_EQ(rate, "+1/<size=75%>s</size>");
-
-  EXPECT_EQ(&Text::GetCreditsEarnedThisRound(6), &rate);
-  EXPECT_EQ(&Text::GetNexTierText(15), &rate);
-  EXPECT_EQ(rate, "Next tier at 15<size=75%>s</size> longest time");
-  EXPECT_EQ(cost, "Last time played: 15<size=75%>s</size>");
+  EXPECT_EQ(cost, "<sprite=2> 1.5K");
+  EXPECT_EQ(chance, "2%");
 }
 
-TEST(GameTextControllerTest, AGetterResultPassedBackInIsReadBeforeItsBuilderIsCleared) {
+TEST(GameTextControllerTest, AGetterResultPassedBackInIsReadWhole) {
   EXPECT_EQ(Text::GetResearchComplete(Text::GetFormula("x")), "Research Formula: x Complete!");
   EXPECT_EQ(Text::AppendSingleNumber(Text::GetCashCost(1), 2), "<sprite=2> 1");
   EXPECT_EQ(Text::GetHeaderAmount(Text::GetGemCost(5), 7), "<sprite=0> 5 7");
@@ -193,13 +191,6 @@ TEST_F(GameTextReadoutsTest, ElectricityWithoutARodsControllerShowsTheSavedValue
   rods.OnDestroy();
   EXPECT_EQ(Text::GetHeaderElectric(), "<sprite=14> 32");
   EXPECT_EQ(Text::GetHeaderElectricIncrease(), "+0/<size=75%>s</size>");
-}
-
-TEST_F(GameTextReadoutsTest, HeatAndRadiationReturnTheNumberTextsOwnBuilder) {
-  const std::string& heat = Text::GetHeaderTemp();
-  EXPECT_EQ(&Text::GetRads(), &heat);
-  EXPECT_EQ(&NumberCache::GetTwoDecimalNumberFormatStringBuilder(7.0), &heat);
-  EXPECT_EQ(heat, "7");
 }
 
 TEST(CompositeFormatTest, ReplacesOnlyPlaceholdersWithAnArgument) {

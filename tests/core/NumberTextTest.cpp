@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/text/DecimalText.h"
 #include "core/text/NumberCache.h"
 #include "core/text/ScientificNotationNumberCache.h"
 #include "core/text/TextController.h"
@@ -13,7 +15,9 @@
 
 namespace {
 
+using Core::DecimalText;
 using Core::NumberCache;
+using Core::NumberText;
 using Core::ScientificNotationNumberCache;
 using Core::TextController;
 using Core::TextMemo;
@@ -139,6 +143,141 @@ TEST(NumberCacheTest, MemoStaysBoundedAndAgreesWithFreshTexts) {
       EXPECT_EQ(NumberCache::GetTwoDecimalNumberFormat(sample[i]), fresh[i]) << sample[i];
     }
   }
+}
+
+// The abbreviated number text made the plain way, as a reference: every request looks
+// its key up in a memo of its own and, when it is new, writes its text at once.
+class EagerNumberTexts {
+ public:
+  std::string Get(double number, int decimalSpace) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    if (number == 0) return "0";
+    if (number > -1000 && number < 1000) {
+      if (const auto text = memo_.Find(number)) return std::string(*text);
+      std::string text;
+      DecimalText::AppendFixedHalfAway(text, number, decimalSpace == 4 ? 4 : 2, false);
+      return std::string(memo_.Insert(number, text));
+    }
+    const double magnitudeKey = NumberCache::TruncateToSignificantDigits(std::fabs(number), 5);
+    const double key = number < 0 ? -magnitudeKey : magnitudeKey;
+    if (const auto text = memo_.Find(key)) return std::string(*text);
+    const auto& rows = NumberCache::numberFormats();
+    std::size_t row = 0;
+    for (std::size_t i = rows.size(); i-- > 0;) {
+      if (rows[i].number <= magnitudeKey) {
+        row = i;
+        break;
+      }
+    }
+    std::string text;
+    DecimalText::AppendGeneral15(text, std::nearbyint(number / rows[row].number * 100.0) / 100.0);
+    text += rows[row].abbrev;
+    return std::string(memo_.Insert(key, text));
+  }
+  void Clear() { memo_.Clear(); }
+  std::size_t Size() const { return memo_.Size(); }
+
+ private:
+  TextMemo memo_{NumberCache::kMemoGenerationCapacity};
+};
+
+// Numbers whose texts depend on who asked first: values below 1000 asked with two and
+// with four decimals, numbers from 1000 up that share a five-digit key but round
+// differently (1225 and 1225.5 give 1.22K and 1.23K), numbers too large for the memo,
+// and numbers never remembered. Enough keys that the memo's generations turn over
+// many times, and each asked for again and again.
+std::vector<double> CollidingNumbers(std::mt19937_64& random) {
+  std::vector<double> numbers = {0, -0.0, kNaN, kInf, -kInf, 1e66, 1e80, -1e90, 1e300};
+  std::uniform_int_distribution<int> digits(10000, 99999);
+  std::uniform_int_distribution<int> exponent(-1, 62);
+  std::uniform_int_distribution<int> small(-999999, 999999);
+  for (int i = 0; i < 1500; ++i) {
+    numbers.push_back(small(random) / 1000.0);
+    numbers.push_back(small(random) / 1e7);
+    const double key = digits(random) * std::pow(10.0, exponent(random));
+    numbers.push_back(key);
+    numbers.push_back(key * 1.0000049);
+    numbers.push_back(-key * 1.0000051);
+  }
+  return numbers;
+}
+
+// Texts noted now and read later, and readouts renoted every step, against the plain
+// texts of the same requests in the same order: every text is the one the plain
+// request gave at its moment.
+TEST(NumberCacheTest, NotedTextsReadLaterAreThePlainTextsOfTheirMoment) {
+  NumberCache::ResetStatics();
+  EagerNumberTexts plain;
+  std::mt19937_64 random(20270105);
+  const std::vector<double> numbers = CollidingNumbers(random);
+  std::uniform_int_distribution<std::size_t> pick(0, numbers.size() - 1);
+  std::uniform_int_distribution<int> percent(0, 99);
+
+  struct Noted {
+    NumberText text;
+    std::string plain;
+  };
+  std::vector<Noted> waiting;  // noted, not read yet
+  struct Readout {
+    NumberText text;
+    std::string plain;  // the plain text of the last renote
+    double value = 0;
+    int decimals = 2;
+  };
+  std::vector<Readout> readouts(8);
+  for (std::size_t i = 0; i < readouts.size(); ++i) readouts[i].decimals = i % 2 ? 4 : 2;
+
+  for (int step = 0; step < 60000; ++step) {
+    const int what = percent(random);
+    const double number = numbers[pick(random)];
+    const int decimals = percent(random) < 50 ? 2 : 4;
+    if (what < 35) {
+      ASSERT_EQ(NumberCache::GetTwoDecimalNumberFormatStringBuilder(number, decimals),
+                plain.Get(number, decimals))
+          << "step " << step << ": " << number;
+    } else if (what < 60) {
+      waiting.push_back({NumberCache::Note(number, decimals), plain.Get(number, decimals)});
+    } else if (what < 75 && !waiting.empty()) {
+      const std::size_t at = pick(random) % waiting.size();
+      ASSERT_EQ(waiting[at].text.str(), waiting[at].plain) << "step " << step;
+      waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(at));
+    } else if (what < 99) {
+      // A readout's value holds still most of the time and now and then moves on.
+      Readout& readout = readouts[pick(random) % readouts.size()];
+      if (percent(random) < 30) readout.value = number;
+      const std::string before = readout.plain;
+      const bool changed = NumberCache::Renote(readout.text, readout.value, readout.decimals);
+      readout.plain = plain.Get(readout.value, readout.decimals);
+      if (!changed) {
+        ASSERT_EQ(readout.plain, before) << "step " << step;
+      }
+      ASSERT_EQ(readout.text.str(), readout.plain) << "step " << step << ": " << readout.value;
+    } else {
+      NumberCache::ResetStatics();
+      plain.Clear();
+    }
+    ASSERT_EQ(NumberCache::MemoSize(), plain.Size()) << "step " << step;
+  }
+  for (const Noted& noted : waiting) EXPECT_EQ(noted.text.str(), noted.plain);
+}
+
+TEST(TextMemoTest, NotedEntriesKeepTheirFirstRecipeAndTurnOverAsTexts) {
+  TextMemo memo(4);
+  EXPECT_FALSE(memo.Note(1, {1.5, 2}).written());
+  EXPECT_EQ(memo.Note(1, {1.7, 4}).recipe(), (TextMemo::Recipe{1.5, 2}));
+  EXPECT_EQ(memo.Note(1, {}).Write("1.5"), "1.5");
+  EXPECT_EQ(memo.Note(1, {}).text(), "1.5");
+  const std::uint64_t epoch = memo.Epoch();
+  for (int i = 2; i < 100; ++i) {
+    memo.Note(i, {static_cast<double>(i), 2});
+    const TextMemo::Entry one = memo.Note(1, {});  // asked for all along: kept
+    ASSERT_TRUE(one.written()) << i;
+    EXPECT_EQ(one.text(), "1.5");
+    ASSERT_LE(memo.Size(), memo.Capacity());
+  }
+  EXPECT_GT(memo.Epoch(), epoch);
+  EXPECT_EQ(memo.Note(2, {9, 4}).recipe(), (TextMemo::Recipe{9, 4}));  // forgotten, noted anew
 }
 
 TEST(TextMemoTest, TextsInUseSurviveGenerationChanges) {

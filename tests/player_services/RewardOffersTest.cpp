@@ -158,8 +158,8 @@ TEST_F(RewardOffersTest, TheRoundOverBonusIsHalfTheRoundsCredits) {
             shown);
 }
 
-// The offers' texts take their numbers as abbreviated number texts, through one
-// shared builder; the ads' content record and the ad kinds have their stored shapes.
+// The offers' texts take their numbers as abbreviated number texts, each text its
+// own; the ads' content record and the ad kinds have their stored shapes.
 TEST(AdTextControllerTest, TheOfferTextsWriteTheirNumbersAsNumberTexts) {
   const struct {
     float gems;
@@ -180,10 +180,10 @@ TEST(AdTextControllerTest, TheOfferTextsWriteTheirNumbersAsNumberTexts) {
     EXPECT_EQ(AdTextController::GetFastForwardText(c.minutes), c.text) << c.minutes;
   }
   EXPECT_EQ(AdTextController::GetWatchAdText(), "Watch Ad");
-  // One builder: a text is replaced by the next call, never appended to.
-  const std::string& shared = AdTextController::GetGemsText(5.0f);
-  EXPECT_EQ(&shared, &AdTextController::GetWatchAdText());
-  EXPECT_EQ(shared, "Watch Ad");
+  // Each text is its own: the next call does not change it.
+  const std::string five = AdTextController::GetGemsText(5.0f);
+  EXPECT_EQ(AdTextController::GetWatchAdText(), "Watch Ad");
+  EXPECT_EQ(five, "Get 5 gems!");
 
   using Core::InGameAdType;
   EXPECT_EQ(static_cast<std::int32_t>(InGameAdType::NONE), 0);

@@ -15,7 +15,7 @@ LeaderBoardLocalDataModel::LeaderBoardLocalDataModel(std::string leaderBoardName
   leaderBoard.reserve(21);
 }
 
-const std::string& LeaderBoardLocalDataModel::LeaderBoardDisplayName() const {
+std::string LeaderBoardLocalDataModel::LeaderBoardDisplayName() const {
   return LeaderBoardTextController::GetLeaderBoardName(LeaderBoardName);
 }
 

@@ -24,9 +24,8 @@ class LeaderBoardLocalDataModel {
   Platform::DateTime LastTimeUpdated = Platform::DateTime::MinValue();
   const std::string LeaderBoardName;
 
-  // The board's title (empty for the rods board), in the titles' shared builder: used
-  // before the next title is asked for.
-  const std::string& LeaderBoardDisplayName() const;
+  // The board's title (empty for the rods board).
+  std::string LeaderBoardDisplayName() const;
 
   // Sends a score to this board without waiting; the cache is not touched, so the
   // score shows once the cache has run out.

@@ -145,8 +145,8 @@ inline bool ResearchCanStart(const ResearchLineRow& row) {
   return ResearchCanStartAfter(row, ResearchLevelOf(row));
 }
 
-// "x{now} > x{next}" in the shared text builder; copy it before the next text.
-inline const std::string& ResearchNextLevelResult(const ResearchLineRow& row) {
+// "x{now} > x{next}".
+inline std::string ResearchNextLevelResult(const ResearchLineRow& row) {
   return Core::GameTextController::GetResearchMultipleAmount(
       static_cast<double>(CurrentResearchFactor(row)),
       static_cast<double>(NextResearchFactor(row)));
@@ -205,7 +205,7 @@ class ResearchLine {
   static float ResearchTimeForNextLevel() { return ResearchTimeOf(row); }
   static float CurrentResearchMultiplier() { return CurrentResearchFactor(row); }
   static float NextLevelResearchMultiplier() { return NextResearchFactor(row); }
-  static const std::string& NextLevelResult() { return ResearchNextLevelResult(row); }
+  static std::string NextLevelResult() { return ResearchNextLevelResult(row); }
   static bool CanStartNextLevel() { return ResearchCanStart(row); }
   static bool StartResearch(const Slot& slot) { return StartResearchOf(row, slot); }
   static void EndResearch() { EndResearchOf(row); }

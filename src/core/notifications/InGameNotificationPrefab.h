@@ -33,7 +33,7 @@ class InGameNotificationPrefab : public Platform::Behaviour {
   // centred label "Text", in the 1080×1920 reference frame.
   static Platform::Prefab MakePrefab();
 
-  // Sets the text (a text builder's current content is copied) and starts the pulse.
+  // Sets the text (copied) and starts the pulse.
   void ShowNotification(std::string_view notification);
 
   void OnSpawned() override;

@@ -5,24 +5,17 @@
 #include <string_view>
 
 #include "core/text/IGameTextReadouts.h"
+#include "core/text/NumberCache.h"
+#include "platform/ui/Label.h"
 
 namespace Core {
 
-// The game's English screen texts and the getters that fill them.
-//
-// Every getter clears one of two shared text builders, writes its text into it and
-// returns it; the text stays valid until the next getter on the same builder, so
-// copy it (into a label) at once:
-//
-//   label.SetText(GameTextController::GetCashCost(price));
-//
-// GetHeaderTemp and GetRads return the abbreviated number text's own builder,
-// which the next number text of any caller overwrites.
+// The game's English screen texts and the getters that fill them. Each getter
+// returns its text as a string of its own.
 //
 // Numbers are written with the abbreviated number text (two decimals unless said),
-// the scientific number text or the duration text; a getter that needs several
-// numbers copies all but the last before it asks for the next, so none overwrites
-// another. Main thread only; no getter is reentrant.
+// the scientific number text or the duration text. Main thread only (the number
+// texts' memo is the main thread's).
 class GameTextController {
  public:
   GameTextController() = delete;
@@ -86,96 +79,122 @@ class GameTextController {
   static inline const std::string autoStart = "Starting in : {0}";
   static inline const std::string researchDone = "Research {0} Complete!";
 
-  // Builder 1: `text` with `otherText`; a blank `otherText` (empty, or only spaces,
+  // `text` with `otherText`; a blank `otherText` (empty, or only spaces,
   // tabs and line breaks) is written as nothing.
-  static const std::string& AppendSingleText(std::string_view text, std::string_view otherText);
-  // Builder 1: `text` with the number of `amount`.
-  static const std::string& AppendSingleNumber(std::string_view text, double amount);
-  // Builder 1: `symbol`, a space and the number of `amount` ("<sprite=2> 1.23K").
-  static const std::string& GetHeaderAmount(std::string_view symbol, double amount);
-  // Builder 2: a rate per second with up to four decimals ("+.0123/<size=75%>s</size>").
-  static const std::string& GetHeaderIncreaseRate(double amount);
+  static std::string AppendSingleText(std::string_view text, std::string_view otherText);
+  // `text` with the number of `amount`.
+  static std::string AppendSingleNumber(std::string_view text, double amount);
+  // `symbol`, a space and the number of `amount` ("<sprite=2> 1.23K").
+  static std::string GetHeaderAmount(std::string_view symbol, double amount);
+  // A rate per second with up to four decimals ("+.0123/<size=75%>s</size>").
+  static std::string GetHeaderIncreaseRate(double amount);
 
-  // Builder 1.
-  static const std::string& GetResearchComplete(std::string_view researchName);
-  static const std::string& GetFormula(std::string_view formulaText);
+  static std::string GetResearchComplete(std::string_view researchName);
+  static std::string GetFormula(std::string_view formulaText);
   // A number of seconds, written as a number, not as a duration.
-  static const std::string& GetAutoStartTime(float amount);
-  static const std::string& GetBaseAmount(double amount);
-  static const std::string& GetResearchEffect(float mult);
-  static const std::string& GetRoundUpgradeEffect(double amount);
-  static const std::string& GetCreditUpgradeEffect(double amount);
-  static const std::string& GetManagerUpgradEffect(double amount);
-  static const std::string& GetTierGemReward(double gemsEarned);
-  static const std::string& GetTierUnlockedText(double tier);
-  static const std::string& GetTierText(double tier);
-  static const std::string& GetCashCost(double cash);
-  static const std::string& GetCreditCost(double credit);
+  static std::string GetAutoStartTime(float amount);
+  static std::string GetBaseAmount(double amount);
+  static std::string GetResearchEffect(float mult);
+  static std::string GetRoundUpgradeEffect(double amount);
+  static std::string GetCreditUpgradeEffect(double amount);
+  static std::string GetManagerUpgradEffect(double amount);
+  static std::string GetTierGemReward(double gemsEarned);
+  static std::string GetTierUnlockedText(double tier);
+  static std::string GetTierText(double tier);
+  static std::string GetCashCost(double cash);
+  static std::string GetCreditCost(double credit);
   // `credit` is an amount of electricity.
-  static const std::string& GetElectricCost(double credit);
+  static std::string GetElectricCost(double credit);
   // {0} to {3} abbreviated, {4} scientific.
-  static const std::string& GetFormulaCashCreditManagerResearch(double baseAmount, double cash,
-                                                                double credit, float manager,
-                                                                float research);
-  static const std::string& GetFormulaCashCreditManager(double baseAmount, double cash,
-                                                        double credit, float manager);
+  static std::string GetFormulaCashCreditManagerResearch(double baseAmount, double cash,
+                                                         double credit, float manager,
+                                                         float research);
+  static std::string GetFormulaCashCreditManager(double baseAmount, double cash, double credit,
+                                                 float manager);
   // {0} and {1} abbreviated, {2} scientific.
-  static const std::string& GetFormulaCashCreditAddition(double baseAmount, double cashAmount,
-                                                         double CreditAmount);
-  static const std::string& GetFormulaCashCreditSubtraction(double baseAmount, double cashAmount,
-                                                            double CreditAmount);
+  static std::string GetFormulaCashCreditAddition(double baseAmount, double cashAmount,
+                                                  double CreditAmount);
+  static std::string GetFormulaCashCreditSubtraction(double baseAmount, double cashAmount,
+                                                     double CreditAmount);
   // All abbreviated.
-  static const std::string& GetFormulaCashCreditGroup(double baseAmount, double cash,
-                                                      double credit);
+  static std::string GetFormulaCashCreditGroup(double baseAmount, double cash, double credit);
   // Scientific.
-  static const std::string& GetFormulaResearchFactor(float research);
+  static std::string GetFormulaResearchFactor(float research);
   // Both abbreviated: what the manager cards add to a line's sum and the factor they
   // scale it by.
-  static const std::string& GetManagerEffectAndFactor(double amount, double factor);
-  // Builder 2: the duration text of `nextTierTime` seconds.
-  static const std::string& GetNexTierText(double nextTierTime);
-  static const std::string& GetGemCost(float cost);
+  static std::string GetManagerEffectAndFactor(double amount, double factor);
+  // The duration text of `nextTierTime` seconds.
+  static std::string GetNexTierText(double nextTierTime);
+  static std::string GetGemCost(float cost);
   // {0} abbreviated, {1} scientific: 0.99 and 0.98 give "x.99 > x0.98".
-  static const std::string& GetResearchMultipleAmount(double current, double next);
-  static const std::string& GetSecAmount(double amount);
-  static const std::string& GetPercentChance(double amount);
-  static const std::string& GetMultipleAmount(double amount);
-  // Builder 2: scientific ("<sprite=5> 1.23E04 ").
-  static const std::string& GetCreditsEarnedThisRound(double creditsEarned);
+  static std::string GetResearchMultipleAmount(double current, double next);
+  static std::string GetSecAmount(double amount);
+  static std::string GetPercentChance(double amount);
+  static std::string GetMultipleAmount(double amount);
+  // Scientific ("<sprite=5> 1.23E04 ").
+  static std::string GetCreditsEarnedThisRound(double creditsEarned);
   // The duration text of `time` seconds.
-  static const std::string& GetLastTimeRun(float time);
+  static std::string GetLastTimeRun(float time);
 
   // The readouts below read the round's and the rods' live values through the core's
   // port textReadouts; its stand-in shows no round (NoRoundTextReadouts).
 
   // Gem power-ups and readouts: they read the current values at the call.
-  // Builder 1.
-  static const std::string& GetGemUpgradeHeat();
-  static const std::string& GetGemUpgradeCooling();
-  static const std::string& GetGemUpgradeRegen();
-  // Builder 1: the round's cash, the gems, the saved credits, the pending electricity.
-  static const std::string& GetHeaderMoney();
-  static const std::string& GetHeaderGems();
-  static const std::string& GetHeaderCredit();
-  static const std::string& GetHeaderElectric();
-  // Builder 2: the growth rates per second.
-  static const std::string& GetHeaderMoneyIncrease();
-  static const std::string& GetHeaderCreditsIncrease();
+  static std::string GetGemUpgradeHeat();
+  static std::string GetGemUpgradeCooling();
+  static std::string GetGemUpgradeRegen();
+  // The round's cash, the gems, the saved credits, the pending electricity.
+  static std::string GetHeaderMoney();
+  static std::string GetHeaderGems();
+  static std::string GetHeaderCredit();
+  static std::string GetHeaderElectric();
+  // The growth rates per second.
+  static std::string GetHeaderMoneyIncrease();
+  static std::string GetHeaderCreditsIncrease();
   // The rods' pending electricity per second; 0 without the scene's rods controller.
-  static const std::string& GetHeaderElectricIncrease();
-  // The number text's builder: the reactor's heat.
-  static const std::string& GetHeaderTemp();
-  // Builder 2.
-  static const std::string& GetTempIncrease();
-  // Builder 2: "/ " and the reactor's maximum heat.
-  static const std::string& GetMaxTemp();
-  // The number text's builder: the radiation.
-  static const std::string& GetRads();
-  // Builder 2.
-  static const std::string& GetRadsIncrease();
+  static std::string GetHeaderElectricIncrease();
+  // The reactor's heat.
+  static std::string GetHeaderTemp();
+  static std::string GetTempIncrease();
+  // "/ " and the reactor's maximum heat.
+  static std::string GetMaxTemp();
+  // The radiation.
+  static std::string GetRads();
+  static std::string GetRadsIncrease();
 
-  // Clears both builders (tests).
-  static void ResetStatics();
+  // The readouts of the getters from GetHeaderMoney() on (but the gems) as texts that
+  // are written only when a label reads them (Platform::Label::SetTextSource).
+  enum class Readout {
+    HeaderMoney,
+    HeaderMoneyIncrease,
+    HeaderCredit,
+    HeaderCreditsIncrease,
+    HeaderElectric,
+    HeaderElectricIncrease,
+    HeaderTemp,
+    TempIncrease,
+    MaxTemp,
+    Rads,
+    RadsIncrease,
+  };
+  class LiveReadout final : public Platform::TextSource {
+   public:
+    explicit LiveReadout(Readout which);
+    // Reads the readout's value now and notes its number (NumberCache::Renote), as
+    // the readout's getter would: the text written later is the one the getter gave
+    // now. True when the text may have changed since the last refresh.
+    bool Refresh();
+    void Write(std::string& out) const override;
+
+   private:
+    Readout which_;
+    std::string_view prefix_;
+    std::string_view format_;
+    std::int32_t decimals_;
+    NumberText number_;
+  };
+  // Refreshes `readout` and makes it the text of `label` when that may have changed.
+  static void Show(Platform::Label& label, const std::shared_ptr<LiveReadout>& readout);
 };
 
 }  // namespace Core

@@ -15,15 +15,6 @@ TextMemo& Memo() {
   return memo;
 }
 
-std::string& Builder() {
-  static std::string builder = [] {
-    std::string text;
-    text.reserve(30);
-    return text;
-  }();
-  return builder;
-}
-
 const bool registered =
     Platform::StaticRegistry::Register(&ScientificNotationNumberCache::ResetStatics);
 
@@ -33,41 +24,27 @@ double ScientificNotationNumberCache::TruncateToSignificantDigits(double d, std:
   return NumberCache::TruncateToSignificantDigits(d, digits);
 }
 
-const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(
-    double number) {
-  std::string& builder = Builder();
-  builder.clear();
-  if (std::isnan(number)) {
-    builder += "NaN";
-    return builder;
-  }
-  if (std::isinf(number)) {
-    builder += number > 0 ? "Infinity" : "-Infinity";
-    return builder;
-  }
+std::string ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(double number) {
+  if (std::isnan(number)) return "NaN";
+  if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
   TextMemo& memo = Memo();
   const bool small = number < 1000;
   const double key = small ? number : TruncateToSignificantDigits(number, 5);
-  if (const auto text = memo.Find(key)) {
-    builder += *text;
-    return builder;
-  }
+  if (const auto text = memo.Find(key)) return std::string(*text);
   std::string text;
   if (small) {
     DecimalText::AppendFixedHalfAway(text, number, 2, true);
   } else {
     DecimalText::AppendScientific(text, number);
   }
-  builder += memo.Insert(key, std::move(text));
-  return builder;
+  return std::string(memo.Insert(key, text));
 }
 
-const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(
-    float number) {
+std::string ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(float number) {
   return GetScientificNumberFormatStringBuilder(static_cast<double>(number));
 }
 
-const std::string& ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(
+std::string ScientificNotationNumberCache::GetScientificNumberFormatStringBuilder(
     std::int32_t number) {
   return GetScientificNumberFormatStringBuilder(static_cast<double>(number));
 }
@@ -88,9 +65,6 @@ std::size_t ScientificNotationNumberCache::MemoSize() { return Memo().Size(); }
 
 std::size_t ScientificNotationNumberCache::MemoCapacity() { return Memo().Capacity(); }
 
-void ScientificNotationNumberCache::ResetStatics() {
-  Memo().Clear();
-  Builder().clear();
-}
+void ScientificNotationNumberCache::ResetStatics() { Memo().Clear(); }
 
 }  // namespace Core

@@ -14,16 +14,15 @@ namespace Core {
 // cut to five significant digits, in a bounded memo of its own. Not-a-number and the
 // infinities write "NaN", "Infinity" and "-Infinity" and are not remembered.
 //
-// The builder overloads return the one shared result, valid until the next call of
-// this class. Main thread only.
+// Each call returns its text as a string of its own. Main thread only.
 class ScientificNotationNumberCache {
  public:
   static constexpr std::size_t kMemoGenerationCapacity = 1024;
   static inline const std::string scientificNumberFormat = "{0:#.##E00}";
 
-  static const std::string& GetScientificNumberFormatStringBuilder(double number);
-  static const std::string& GetScientificNumberFormatStringBuilder(float number);
-  static const std::string& GetScientificNumberFormatStringBuilder(std::int32_t number);
+  static std::string GetScientificNumberFormatStringBuilder(double number);
+  static std::string GetScientificNumberFormatStringBuilder(float number);
+  static std::string GetScientificNumberFormatStringBuilder(std::int32_t number);
 
   static std::string GetScientificFormat(double number);
   static std::string GetScientificNumberFormat(float number);

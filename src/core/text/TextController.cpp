@@ -13,15 +13,6 @@ namespace {
 // 2^62 ms: far beyond any duration the game shows, and safe to convert.
 constexpr double kMaxMilliseconds = 4611686018427387904.0;
 
-std::string& Builder() {
-  static std::string builder = [] {
-    std::string text;
-    text.reserve(100);
-    return text;
-  }();
-  return builder;
-}
-
 std::int64_t ToMilliseconds(double seconds) {
   if (!(seconds > 0)) return 0;  // negative, zero and not-a-number
   const double milliseconds = seconds * 1000.0 + 0.5;
@@ -29,59 +20,76 @@ std::int64_t ToMilliseconds(double seconds) {
   return static_cast<std::int64_t>(milliseconds);
 }
 
-void AppendInteger(std::string& out, std::int64_t value) {
-  std::array<char, 24> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  out.append(buffer.data(), result.ptr);
-}
-
-// Writes a format whose placeholders are "{0}", "{1}", ... in order.
-void AppendFormat(std::string& out, std::string_view format,
-                  std::initializer_list<std::int64_t> values) {
-  auto value = values.begin();
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t open = format.find('{', start);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = format.find('}', open);
-    out.append(format.substr(start, open - start));
-    if (value != values.end()) AppendInteger(out, *value++);
-    start = close + 1;
+// A format whose placeholders are "{0}", "{1}", ... in order, cut at them once.
+struct Format {
+  explicit Format(std::string_view format) {
+    std::size_t start = 0;
+    while (count + 1 < literals.size()) {
+      const std::size_t open = format.find('{', start);
+      if (open == std::string_view::npos) break;
+      literals[count++] = format.substr(start, open - start);
+      start = format.find('}', open) + 1;
+    }
+    literals[count] = format.substr(start);
+    for (std::size_t i = 0; i <= count; ++i) literalSize += literals[i].size();
   }
-  out.append(format.substr(start));
+  std::array<std::string_view, 5> literals{};  // before each value, and after the last
+  std::size_t count = 0;                       // placeholders
+  std::size_t literalSize = 0;
+};
+
+// The format with its placeholders replaced by the values, in a text sized once.
+std::string Write(const Format& format, std::initializer_list<std::int64_t> values) {
+  std::array<std::array<char, 20>, 4> digits{};
+  std::array<std::size_t, 4> lengths{};
+  std::size_t size = format.literalSize;
+  std::size_t n = 0;
+  for (const std::int64_t value : values) {
+    if (n == format.count) break;
+    const auto result = std::to_chars(digits[n].data(), digits[n].data() + digits[n].size(), value);
+    lengths[n] = static_cast<std::size_t>(result.ptr - digits[n].data());
+    size += lengths[n++];
+  }
+  std::string text;
+  text.reserve(size);
+  for (std::size_t i = 0; i < format.count; ++i) {
+    text.append(format.literals[i]);
+    if (i < n) text.append(digits[i].data(), lengths[i]);
+  }
+  text.append(format.literals[format.count]);
+  return text;
 }
 
 }  // namespace
 
-const std::string& TextController::GetTime(double seconds) {
-  std::string& builder = Builder();
-  builder.clear();
+std::string TextController::GetTime(double seconds) {
+  static const Format days(timeSpanDays);
+  static const Format hours(timeSpanHours);
+  static const Format minutes(timeSpanMinutes);
+  static const Format wholeSeconds(timeSpanSeconds);
+  static const Format milliseconds(timeSpanMiliSeconds);
   const std::int64_t ms = ToMilliseconds(seconds);
-  const std::int64_t days = ms / 86400000;
-  const std::int64_t hours = ms / 3600000 % 24;
-  const std::int64_t minutes = ms / 60000 % 60;
-  const std::int64_t wholeSeconds = ms / 1000 % 60;
-  const std::int64_t milliseconds = ms % 1000;
-  if (days >= 1) {
-    AppendFormat(builder, timeSpanDays, {days, hours, minutes, wholeSeconds});
-  } else if (hours >= 1) {
-    AppendFormat(builder, timeSpanHours, {hours, minutes, wholeSeconds});
-  } else if (minutes >= 1) {
-    AppendFormat(builder, timeSpanMinutes, {minutes, wholeSeconds});
-  } else if (wholeSeconds >= 1) {
-    AppendFormat(builder, timeSpanSeconds, {wholeSeconds});
-  } else {
-    // The millisecond form writes three digits with leading zeros.
-    const char padded[] = {static_cast<char>('0' + milliseconds / 100),
-                           static_cast<char>('0' + milliseconds / 10 % 10),
-                           static_cast<char>('0' + milliseconds % 10)};
-    const std::string_view format = timeSpanMiliSeconds;
-    const std::size_t slot = format.find("{0}");
-    builder.append(format.substr(0, slot));
-    builder.append(padded, sizeof padded);
-    builder.append(format.substr(slot + 3));
+  const std::int64_t d = ms / 86400000;
+  const std::int64_t h = ms / 3600000 % 24;
+  const std::int64_t m = ms / 60000 % 60;
+  const std::int64_t s = ms / 1000 % 60;
+  if (d >= 1) return Write(days, {d, h, m, s});
+  if (h >= 1) return Write(hours, {h, m, s});
+  if (m >= 1) return Write(minutes, {m, s});
+  if (s >= 1) return Write(wholeSeconds, {s});
+  // The millisecond form writes three digits with leading zeros.
+  const std::int64_t below = ms % 1000;
+  const char padded[] = {static_cast<char>('0' + below / 100),
+                         static_cast<char>('0' + below / 10 % 10),
+                         static_cast<char>('0' + below % 10)};
+  std::string text;
+  text.reserve(milliseconds.literalSize + sizeof padded);
+  text.append(milliseconds.literals[0]);
+  if (milliseconds.count > 0) {
+    text.append(padded, sizeof padded);
+    text.append(milliseconds.literals[1]);
   }
-  return builder;
+  return text;
 }
 
 }  // namespace Core

@@ -12,7 +12,7 @@ namespace Core {
 // or not-a-number duration writes as 0 ("0.000<size=75%>s</size>"); durations beyond
 // about 146 million years are written as that limit.
 //
-// Returns the one shared result, valid until the next call. Main thread only.
+// Returns the text as a string of its own.
 class TextController {
  public:
   static inline const std::string timeSpanDays =
@@ -23,7 +23,7 @@ class TextController {
   static inline const std::string timeSpanSeconds = "{0}<size=75%>s</size>";
   static inline const std::string timeSpanMiliSeconds = "0.{0}<size=75%>s</size>";
 
-  static const std::string& GetTime(double seconds);
+  static std::string GetTime(double seconds);
 };
 
 }  // namespace Core

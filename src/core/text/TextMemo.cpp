@@ -44,7 +44,69 @@ std::optional<std::string_view> TextMemo::Find(double key) {
   old->key = kRemoved;
   --previous_.count;
   RotateIfFull();
-  return Put(bits, std::string_view(text, length));
+  const Slot& slot = Put(bits, std::string_view(text, length));
+  return std::string_view(slot.text, slot.length);
+}
+
+TextMemo::Entry TextMemo::Note(double key, Recipe recipe) {
+  const std::uint64_t bits = Bits(key);
+  const std::size_t home = Home(bits);
+  // Find's lookup in the current generation (which holds no removed slots), keeping
+  // the free slot where Insert would put the key.
+  std::size_t free = current_.slots.size();
+  if (current_.count != 0) {
+    for (std::size_t i = home;; i = (i + 1) & mask_) {
+      Slot& slot = current_.slots[i];
+      if (slot.key == bits) return Entry(&slot);
+      if (slot.key == kEmpty) {
+        free = i;
+        break;
+      }
+    }
+  }
+  Slot moved;  // an entry of the previous generation, moved back
+  Slot* old = Locate(previous_, bits);
+  if (old != nullptr) {
+    moved = *old;
+    old->key = kRemoved;
+    --previous_.count;
+  }
+  if (current_.count >= generationCapacity_) {
+    RotateIfFull();
+    free = current_.slots.size();
+  }
+  Slot* slot = nullptr;
+  if (free < current_.slots.size()) {
+    slot = &current_.slots[free];
+    slot->key = bits;
+    ++current_.count;
+  } else {
+    slot = &Put(bits, {});
+  }
+  if (old != nullptr) {
+    slot->length = moved.length;
+    std::memcpy(slot->text, moved.text, kMaxText);
+  } else {
+    slot->length = kPending;
+    std::memcpy(slot->text, &recipe.number, sizeof recipe.number);
+    slot->text[sizeof recipe.number] = static_cast<char>(recipe.style);
+  }
+  return Entry(slot);
+}
+
+TextMemo::Recipe TextMemo::Entry::recipe() const {
+  Recipe recipe;
+  if (written()) return recipe;
+  std::memcpy(&recipe.number, slot_->text, sizeof recipe.number);
+  recipe.style = static_cast<std::uint8_t>(slot_->text[sizeof recipe.number]);
+  return recipe;
+}
+
+std::string_view TextMemo::Entry::Write(std::string_view text) {
+  if (text.size() > kMaxText) return text;
+  slot_->length = static_cast<std::uint8_t>(text.size());
+  std::memcpy(slot_->text, text.data(), text.size());
+  return std::string_view(slot_->text, slot_->length);
 }
 
 std::string_view TextMemo::Insert(double key, std::string_view text) {
@@ -54,11 +116,12 @@ std::string_view TextMemo::Insert(double key, std::string_view text) {
   }
   const std::uint64_t bits = Bits(key);
   RotateIfFull();
-  if (const Slot* slot = Locate(current_, bits)) return std::string_view(slot->text, slot->length);
-  return Put(bits, text);
+  const Slot* slot = Locate(current_, bits);
+  if (slot == nullptr) slot = &Put(bits, text);
+  return std::string_view(slot->text, slot->length);
 }
 
-std::string_view TextMemo::Put(std::uint64_t bits, std::string_view text) {
+TextMemo::Slot& TextMemo::Put(std::uint64_t bits, std::string_view text) {
   if (current_.slots.empty()) {
     current_.slots.resize(mask_ + 1);
     Empty(current_);
@@ -72,13 +135,14 @@ std::string_view TextMemo::Put(std::uint64_t bits, std::string_view text) {
   slot.length = static_cast<std::uint8_t>(text.size());
   std::memcpy(slot.text, text.data(), text.size());
   ++current_.count;
-  return std::string_view(slot.text, slot.length);
+  return slot;
 }
 
 void TextMemo::RotateIfFull() {
   if (current_.count < generationCapacity_) return;
   std::swap(previous_, current_);
   Empty(current_);
+  ++epoch_;
 }
 
 void TextMemo::Empty(Generation& g) {
@@ -89,6 +153,7 @@ void TextMemo::Empty(Generation& g) {
 void TextMemo::Clear() {
   Empty(current_);
   Empty(previous_);
+  ++epoch_;
 }
 
 }  // namespace Core

@@ -7,7 +7,6 @@
 #include "core/text/CompositeFormat.h"
 #include "core/text/DecimalText.h"
 #include "managers/ManagerController.h"
-#include "platform/engine/StaticRegistry.h"
 #include "platform/render/RichText.h"
 
 namespace Managers {
@@ -17,12 +16,6 @@ namespace {
 using Core::AbilityType;
 using Core::CompositeFormat;
 using Core::DecimalText;
-
-// The shared builder; it keeps its capacity between texts.
-std::string& _stringBuilder() {
-  static std::string builder;
-  return builder;
-}
 
 // The format of each ability kind, by its number.
 const std::string* FormatOf(AbilityType abilityType) {
@@ -66,10 +59,8 @@ std::string General7(float value) {
 
 }  // namespace
 
-const std::string& ManagerTextController::GetAbilityText(AbilityType abilityType,
-                                                         float multiplier) {
-  std::string& out = _stringBuilder();
-  out.clear();
+std::string ManagerTextController::GetAbilityText(AbilityType abilityType, float multiplier) {
+  std::string out;
   const std::string* format = FormatOf(abilityType);
   if (format == nullptr) return out;
   std::string number;
@@ -97,33 +88,23 @@ const std::string& ManagerTextController::GetManagerRarityNameText(Core::Manager
   return none;
 }
 
-const std::string& ManagerTextController::GetCardSlotUnlockCost() {
-  std::string& out = _stringBuilder();
-  out.clear();
+std::string ManagerTextController::GetCardSlotUnlockCost() {
+  std::string out;
   if (!ManagerController::Instance) return out;
   const auto price = static_cast<std::int64_t>(ManagerController::Instance->GetManagerSlotCost());
   CompositeFormat::AppendFormat(out, BuyCardSlot, {std::to_string(price)});
   return out;
 }
 
-const std::string& ManagerTextController::GetSellManagersConfirmText(std::int32_t managerCount) {
-  const std::string gems(GameTextController::GetGemCost(static_cast<float>(managerCount)));
-  std::string& out = _stringBuilder();
-  out.clear();
-  CompositeFormat::AppendFormat(out, sellManagersConfirm, {gems});
+std::string ManagerTextController::GetSellManagersConfirmText(std::int32_t managerCount) {
+  std::string out;
+  CompositeFormat::AppendFormat(out, sellManagersConfirm,
+                                {GameTextController::GetGemCost(static_cast<float>(managerCount))});
   return out;
 }
 
-const std::string& ManagerTextController::GetManagerNameText(const Core::ManagerModel& manager) {
-  std::string& out = _stringBuilder();
-  out = Platform::EscapeRichText(manager.ManagerName.value_or(""));
-  return out;
+std::string ManagerTextController::GetManagerNameText(const Core::ManagerModel& manager) {
+  return Platform::EscapeRichText(manager.ManagerName.value_or(""));
 }
-
-void ManagerTextController::ResetStatics() { _stringBuilder().clear(); }
-
-namespace {
-const bool registered = Platform::StaticRegistry::Register(&ManagerTextController::ResetStatics);
-}  // namespace
 
 }  // namespace Managers

@@ -11,9 +11,8 @@
 
 namespace Managers {
 
-// The texts of the card widget, the slot widget and the sale confirmation. Every
-// getter but the rarity name clears the one shared builder, writes its text into it
-// and returns it: copy it into a label before the next getter. Main thread only.
+// The texts of the card widget, the slot widget and the sale confirmation. Main
+// thread only.
 class ManagerTextController {
  public:
   ManagerTextController() = delete;
@@ -52,21 +51,19 @@ class ManagerTextController {
   // extra-level kind shows the value itself in the general form of at most seven
   // significant digits ("+3 Armor Level", "+2.5 Speed Level"); a percent kind shows
   // the value as the percentage it adds, to two decimals at most (0.15 gives
-  // "Armor +15%"). NONE and numbers outside 1 to 18 give the empty builder.
-  static const std::string& GetAbilityText(Core::AbilityType abilityType, float multiplier);
+  // "Armor +15%"). NONE and numbers outside 1 to 18 give the empty text.
+  static std::string GetAbilityText(Core::AbilityType abilityType, float multiplier);
   // "Common", "<color=orange>Rare</color>", "<color=yellow>Legendary</color>"; the
   // empty text for any other number.
   static const std::string& GetManagerRarityNameText(Core::ManagerRarity manager);
-  // BuyCardSlot with the price of the next slot as a whole number; the empty builder
+  // BuyCardSlot with the price of the next slot as a whole number; the empty text
   // without a card controller.
-  static const std::string& GetCardSlotUnlockCost();
+  static std::string GetCardSlotUnlockCost();
   // sellManagersConfirm with the gem-cost text of `managerCount` gems.
-  static const std::string& GetSellManagersConfirmText(std::int32_t managerCount);
+  static std::string GetSellManagersConfirmText(std::int32_t managerCount);
   // The card's name as plain text for a rich-text label: a name from a save may hold
   // anything, so its tags are shown, not applied.
-  static const std::string& GetManagerNameText(const Core::ManagerModel& manager);
-
-  static void ResetStatics();
+  static std::string GetManagerNameText(const Core::ManagerModel& manager);
 };
 
 }  // namespace Managers

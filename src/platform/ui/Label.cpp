@@ -9,10 +9,23 @@
 namespace Platform {
 
 void Label::SetText(std::string_view text) {
+  source_.reset();
+  stale_ = false;
   if (text_ != text) text_.assign(text);
 }
 
-std::string Label::PlainText() const { return PlainTextOf(text_); }
+void Label::SetTextSource(const std::shared_ptr<const TextSource>& source) {
+  if (source_ != source) source_ = source;
+  stale_ = source_ != nullptr;
+}
+
+void Label::WriteFromSource() const {
+  stale_ = false;
+  text_.clear();
+  source_->Write(text_);
+}
+
+std::string Label::PlainText() const { return PlainTextOf(text()); }
 
 TextStyle Label::PixelStyle(float scale) const {
   TextStyle pixels = style;
@@ -35,10 +48,11 @@ float Label::FittedFontSize(const RectF& rect, float scale) {
   if (scale <= 0) return style.fontSize;
   TextStyle pixels = PixelStyle(scale);
   pixels.color = Colors::White;  // the size does not depend on it
-  if (fitKey_.text != text_ || !(fitKey_.style == pixels) || fitKey_.w != rect.w ||
+  const std::string& current = text();
+  if (fitKey_.text != current || !(fitKey_.style == pixels) || fitKey_.w != rect.w ||
       fitKey_.h != rect.h) {
-    fitKey_ = CacheKey{text_, pixels, rect.w, rect.h};
-    fitSize_ = TextLayout::Build(text_, pixels, rect.w, rect.h).FontSizeUsed() / scale;
+    fitKey_ = CacheKey{current, pixels, rect.w, rect.h};
+    fitSize_ = TextLayout::Build(current, pixels, rect.w, rect.h).FontSizeUsed() / scale;
   }
   return fitSize_;
 }
@@ -50,15 +64,16 @@ const TextLayout& Label::LayoutFor(const RectF& rect, float scale) {
     pixels.fontSize = *sharedFontSize_ * scale;
   }
   lastRect_ = rect;
-  if (key_.text != text_ || !(key_.style == pixels) || key_.w != rect.w || key_.h != rect.h) {
-    key_ = CacheKey{text_, pixels, rect.w, rect.h};
-    layout_ = TextLayout::Build(text_, pixels, rect.w, rect.h);
+  const std::string& current = text();
+  if (key_.text != current || !(key_.style == pixels) || key_.w != rect.w || key_.h != rect.h) {
+    key_ = CacheKey{current, pixels, rect.w, rect.h};
+    layout_ = TextLayout::Build(current, pixels, rect.w, rect.h);
   }
   return layout_;
 }
 
 void Label::Draw(Canvas& canvas, const RectF& rect, float scale) {
-  if (text_.empty() || DrawColor().a == 0) return;
+  if (text().empty() || DrawColor().a == 0) return;
   canvas.DrawText(LayoutFor(rect, scale), rect.x, rect.y);
 }
 

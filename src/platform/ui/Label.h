@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,14 @@
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
+
+// Writes a label's text when the label's text is read or drawn (Label::SetTextSource).
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  // Appends the text to `out`.
+  virtual void Write(std::string& out) const = 0;
+};
 
 // Rich text in the object's rectangle (see RichTextDocument for the tags). Outside text
 // must go through EscapeRichText before it is set here.
@@ -27,8 +36,19 @@ class Label : public Graphic {
   // (color, tinted by a control's state), not style.color.
   TextStyle style{.fontSize = 40, .vertical = VerticalAlignment::Middle, .autoSizeMin = 18};
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const {
+    if (stale_) WriteFromSource();
+    return text_;
+  }
   void SetText(std::string_view text);
+  // The text becomes what `source` writes, written only when the text is next read
+  // (text(), a layout, a draw): a label whose text changes every frame but is seldom
+  // drawn makes it only when it is used. Call it again whenever what the source writes
+  // may have changed; SetText drops the source.
+  void SetTextSource(const std::shared_ptr<const TextSource>& source);
+  // As SetTextSource with the source the label has.
+  void TextSourceChanged() { stale_ = source_ != nullptr; }
+  const TextSource* textSource() const { return source_.get(); }
   // The visible characters, tags removed.
   std::string PlainText() const;
 
@@ -55,8 +75,11 @@ class Label : public Graphic {
     bool operator==(const CacheKey&) const = default;
   };
   TextStyle PixelStyle(float scale) const;
+  void WriteFromSource() const;
 
-  std::string text_;
+  mutable std::string text_;
+  std::shared_ptr<const TextSource> source_;
+  mutable bool stale_ = false;  // text_ is not yet what source_ writes
   std::optional<float> sharedFontSize_;
   CacheKey key_;
   TextLayout layout_;

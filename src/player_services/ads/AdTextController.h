@@ -5,8 +5,7 @@
 
 namespace PlayerServices {
 
-// The reward offers' texts, over one shared text builder; numbers are abbreviated
-// number texts. Each call reuses the builder, so copy the text before the next.
+// The reward offers' texts; numbers are abbreviated number texts.
 class AdTextController {
  public:
   static inline const std::string getGems = "Get {0} gems!";
@@ -14,11 +13,11 @@ class AdTextController {
   static inline const std::string watchAd = "Watch Ad";
 
   // "Get 5 gems!"
-  static const std::string& GetGemsText(float gems);
+  static std::string GetGemsText(float gems);
   // "Warp 30 minutes in time!"
-  static const std::string& GetFastForwardText(std::int32_t minutes);
+  static std::string GetFastForwardText(std::int32_t minutes);
   // "Watch Ad"
-  static const std::string& GetWatchAdText();
+  static std::string GetWatchAdText();
 };
 
 }  // namespace PlayerServices

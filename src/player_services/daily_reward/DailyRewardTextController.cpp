@@ -9,21 +9,11 @@ namespace {
 using Core::CompositeFormat;
 using Core::NumberCache;
 
-std::string& Builder() {
-  static std::string builder = [] {
-    std::string text;
-    text.reserve(50);
-    return text;
-  }();
-  return builder;
-}
-
-const std::string& Fill(const char* format, std::int32_t number) {
-  std::string& builder = Builder();
-  builder.clear();
-  CompositeFormat::AppendFormat(builder, format,
+std::string Fill(const char* format, std::int32_t number) {
+  std::string text;
+  CompositeFormat::AppendFormat(text, format,
                                 {NumberCache::GetTwoDecimalNumberFormatStringBuilder(number)});
-  return builder;
+  return text;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -35,15 +25,13 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-const std::string& DailyRewardTextController::GetDayText(std::int32_t day) {
-  return Fill(dayText, day);
-}
+std::string DailyRewardTextController::GetDayText(std::int32_t day) { return Fill(dayText, day); }
 
-const std::string& DailyRewardTextController::GetGemReward(std::int32_t gems) {
+std::string DailyRewardTextController::GetGemReward(std::int32_t gems) {
   return Fill(gemReward, gems);
 }
 
-const std::string& DailyRewardTextController::GetManagerReward(std::int32_t stars) {
+std::string DailyRewardTextController::GetManagerReward(std::int32_t stars) {
   return Fill(managerReward, stars);
 }
 

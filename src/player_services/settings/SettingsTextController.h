@@ -5,8 +5,7 @@
 
 namespace PlayerServices {
 
-// The texts of the settings and account panels. The getters fill one shared text
-// and return it, so a caller copies it before the next getter.
+// The texts of the settings and account panels.
 class SettingsTextController {
  public:
   static inline const std::string emailNull = "Email cannot be emtpy";
@@ -24,9 +23,9 @@ class SettingsTextController {
       "No mail program could open the mail. Write to {0}";
 
   // The format with "{0}" filled with `argument`.
-  static const std::string& GetTextAndString(std::string_view format, std::string_view argument);
+  static std::string GetTextAndString(std::string_view format, std::string_view argument);
   // "V." and the application's version.
-  static const std::string& GetVersion();
+  static std::string GetVersion();
 };
 
 }  // namespace PlayerServices

@@ -72,12 +72,13 @@ FooterReactorData* FooterReactorData::Build(Platform::GameObject* parent, float 
 }
 
 void FooterReactorData::Update() {
-  // Each text is copied into its label before the next getter reuses its builder.
-  if (radiationText) radiationText->SetText(GameTextController::GetRads());
-  if (radiationIncreaseText) radiationIncreaseText->SetText(GameTextController::GetRadsIncrease());
-  if (temperatureText) temperatureText->SetText(GameTextController::GetHeaderTemp());
-  if (maxTempText) maxTempText->SetText(GameTextController::GetMaxTemp());
-  if (tempIncreaseRateText) tempIncreaseRateText->SetText(GameTextController::GetTempIncrease());
+  // In the order of the getters GetRads() to GetTempIncrease(), whose texts these are:
+  // each readout does the number memo's bookkeeping now.
+  if (radiationText) GameTextController::Show(*radiationText, radiation_);
+  if (radiationIncreaseText) GameTextController::Show(*radiationIncreaseText, radiationRate_);
+  if (temperatureText) GameTextController::Show(*temperatureText, temperature_);
+  if (maxTempText) GameTextController::Show(*maxTempText, maxTemperature_);
+  if (tempIncreaseRateText) GameTextController::Show(*tempIncreaseRateText, temperatureRate_);
 }
 
 }  // namespace Round

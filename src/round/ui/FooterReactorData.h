@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "core/text/GameTextController.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Platform {
@@ -9,8 +12,8 @@ class Label;
 
 namespace Round {
 
-// The reactor readout, rewritten every frame: radiation and heat with their growth per
-// second, and the maximum heat.
+// The reactor readout, noted every frame and written when it is read or drawn:
+// radiation and heat with their growth per second, and the maximum heat.
 //
 // Build() makes "Readout" with the labels Radiation, RadiationRate, Heat, MaxHeat and
 // HeatRate.
@@ -27,6 +30,17 @@ class FooterReactorData : public Platform::Behaviour {
   static FooterReactorData* Build(Platform::GameObject* parent, float bottom);
 
   void Update() override;
+
+ private:
+  using LiveReadout = Core::GameTextController::LiveReadout;
+  using Readout = Core::GameTextController::Readout;
+  std::shared_ptr<LiveReadout> radiation_ = std::make_shared<LiveReadout>(Readout::Rads);
+  std::shared_ptr<LiveReadout> radiationRate_ =
+      std::make_shared<LiveReadout>(Readout::RadsIncrease);
+  std::shared_ptr<LiveReadout> temperature_ = std::make_shared<LiveReadout>(Readout::HeaderTemp);
+  std::shared_ptr<LiveReadout> maxTemperature_ = std::make_shared<LiveReadout>(Readout::MaxTemp);
+  std::shared_ptr<LiveReadout> temperatureRate_ =
+      std::make_shared<LiveReadout>(Readout::TempIncrease);
 };
 
 }  // namespace Round

@@ -112,16 +112,14 @@ void Header::OnEnable() {
 }
 
 void Header::Update() {
-  if (moneyText) moneyText->SetText(GameTextController::GetHeaderMoney());
-  if (moneyIncraseText) moneyIncraseText->SetText(GameTextController::GetHeaderMoneyIncrease());
-  if (creditText) creditText->SetText(GameTextController::GetHeaderCredit());
-  if (creditIncraseText) {
-    creditIncraseText->SetText(GameTextController::GetHeaderCreditsIncrease());
-  }
-  if (electText) electText->SetText(GameTextController::GetHeaderElectric());
-  if (electIncreaseRate) {
-    electIncreaseRate->SetText(GameTextController::GetHeaderElectricIncrease());
-  }
+  // In the order of the getters GetHeaderMoney() to GetHeaderElectricIncrease(), whose
+  // texts these are: each readout does the number memo's bookkeeping now.
+  if (moneyText) GameTextController::Show(*moneyText, money_);
+  if (moneyIncraseText) GameTextController::Show(*moneyIncraseText, moneyRate_);
+  if (creditText) GameTextController::Show(*creditText, credit_);
+  if (creditIncraseText) GameTextController::Show(*creditIncraseText, creditRate_);
+  if (electText) GameTextController::Show(*electText, electricity_);
+  if (electIncreaseRate) GameTextController::Show(*electIncreaseRate, electricityRate_);
   if (rushingText) {
     const RoundController* round = RoundController::Instance;
     const bool rushing = round != nullptr && round->IsRushing();

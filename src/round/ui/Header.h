@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "core/text/GameTextController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MulticastEvent.h"
 #include "platform/engine/Prefab.h"
@@ -15,8 +17,8 @@ class Label;
 namespace Round {
 
 // The in-round header: cash, saved credits and pending electricity with their rates,
-// rewritten every frame; the gems, rewritten when they change; the rushing marker,
-// shown exactly while the round rushes; the settings button.
+// noted every frame and written when they are read or drawn; the gems, rewritten when they change;
+// the rushing marker, shown exactly while the round rushes; the settings button.
 //
 // Build() makes "Header" with Cash/Value, Cash/Rate, Credits/Value, Credits/Rate,
 // Electricity/Value, Electricity/Rate, Gems/Value, Settings and Rushing.
@@ -48,6 +50,18 @@ class Header : public Platform::Behaviour {
  private:
   void RefreshGems();
   void OpenSettings();
+  using LiveReadout = Core::GameTextController::LiveReadout;
+  using Readout = Core::GameTextController::Readout;
+  std::shared_ptr<LiveReadout> money_ = std::make_shared<LiveReadout>(Readout::HeaderMoney);
+  std::shared_ptr<LiveReadout> moneyRate_ =
+      std::make_shared<LiveReadout>(Readout::HeaderMoneyIncrease);
+  std::shared_ptr<LiveReadout> credit_ = std::make_shared<LiveReadout>(Readout::HeaderCredit);
+  std::shared_ptr<LiveReadout> creditRate_ =
+      std::make_shared<LiveReadout>(Readout::HeaderCreditsIncrease);
+  std::shared_ptr<LiveReadout> electricity_ =
+      std::make_shared<LiveReadout>(Readout::HeaderElectric);
+  std::shared_ptr<LiveReadout> electricityRate_ =
+      std::make_shared<LiveReadout>(Readout::HeaderElectricIncrease);
   Platform::Subscription gemsChanged_;
   Platform::Subscription settingsClick_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Screenshot.h"
@@ -129,6 +131,46 @@ TEST_F(ControlsTest, TheLinkOfALabelIsFoundUnderAWindowPoint) {
   EXPECT_EQ(label->FindLinkAt({box.x + link.CenterX(), box.y + link.CenterY()}),
             "https://example.org/policy");
   EXPECT_EQ(label->FindLinkAt({box.x + 2, box.y + link.CenterY()}), std::nullopt);
+}
+
+// Writes "value <n>" and counts its writes.
+class CountingSource final : public TextSource {
+ public:
+  void Write(std::string& out) const override {
+    ++writes;
+    out += "value " + std::to_string(value);
+  }
+  int value = 1;
+  mutable int writes = 0;
+};
+
+TEST_F(ControlsTest, ALabelWritesItsSourcesTextOnlyWhenItIsRead) {
+  Label* label = Widgets::MakeLabel(root, "Readout", "before", 40);
+  Widgets::RectOf(label->gameObject())->Place({0, 0}, {0, 0}, {400, 100});
+  auto source = std::make_shared<CountingSource>();
+  label->SetTextSource(source);
+  source->value = 2;  // what the source writes may change until the text is read
+  label->TextSourceChanged();
+  EXPECT_EQ(source->writes, 0);
+  Frame();  // drawn: written once
+  EXPECT_EQ(source->writes, 1);
+  EXPECT_EQ(label->text(), "value 2");
+  EXPECT_EQ(label->PlainText(), "value 2");
+  EXPECT_EQ(source->writes, 1);
+
+  source->value = 3;
+  label->TextSourceChanged();
+  EXPECT_EQ(source->writes, 1);
+  EXPECT_EQ(UI::PlainText("Readout"), "value 3");
+  EXPECT_EQ(label->text(), "value 3");
+  EXPECT_EQ(source->writes, 2);
+
+  label->SetText("fixed");
+  source->value = 4;
+  label->TextSourceChanged();  // no source any more: nothing to write
+  EXPECT_EQ(label->text(), "fixed");
+  EXPECT_EQ(label->textSource(), nullptr);
+  EXPECT_EQ(source->writes, 2);
 }
 
 TEST_F(ControlsTest, FindsWidgetsByPathAndReadsTheirPlainText) {
