@@ -24,9 +24,7 @@ namespace Round {
 using Core::EventsController;
 using Core::SaveGameController;
 
-RoundController::RoundController() {
-  spawnedPersonnel.reserve(10);
-}
+RoundController::RoundController() { spawnedPersonnel.reserve(10); }
 
 Round::IRoundScoreSink& RoundController::ScoreSink() { return *Ports::Current().scoreSink; }
 
