@@ -110,14 +110,14 @@ NumberText NumberCache::Note(double number, std::int32_t decimalSpace) {
   const auto written = [&noted](std::string_view text) {
     noted.written_ = true;
     noted.length_ = static_cast<std::uint8_t>(std::min(text.size(), noted.text_.size()));
-    std::memcpy(noted.text_.data(), text.data(), noted.length_);
+    if (noted.length_ != 0) std::memcpy(noted.text_.data(), text.data(), noted.length_);
   };
   const auto noteIn = [&noted](TextMemo& memo, double key, TextMemo::Recipe recipe) {
     const TextMemo::Entry entry = memo.Note(key, recipe);
     if (entry.written()) {
       noted.written_ = true;
       noted.length_ = static_cast<std::uint8_t>(entry.text().size());
-      std::memcpy(noted.text_.data(), entry.text().data(), noted.length_);
+      if (noted.length_ != 0) std::memcpy(noted.text_.data(), entry.text().data(), noted.length_);
     } else {
       noted.written_ = false;
       noted.number_ = entry.recipe().number;

@@ -105,7 +105,7 @@ TextMemo::Recipe TextMemo::Entry::recipe() const {
 std::string_view TextMemo::Entry::Write(std::string_view text) {
   if (text.size() > kMaxText) return text;
   slot_->length = static_cast<std::uint8_t>(text.size());
-  std::memcpy(slot_->text, text.data(), text.size());
+  if (!text.empty()) std::memcpy(slot_->text, text.data(), text.size());
   return std::string_view(slot_->text, slot_->length);
 }
 
@@ -133,7 +133,8 @@ TextMemo::Slot& TextMemo::Put(std::uint64_t bits, std::string_view text) {
   Slot& slot = current_.slots[i];
   slot.key = bits;
   slot.length = static_cast<std::uint8_t>(text.size());
-  std::memcpy(slot.text, text.data(), text.size());
+  // An empty view (a noted entry's placeholder) may have no data to copy from.
+  if (!text.empty()) std::memcpy(slot.text, text.data(), text.size());
   ++current_.count;
   return slot;
 }
