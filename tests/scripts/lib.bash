@@ -35,6 +35,20 @@ use_other_user() {
     env OVRELUX_CONTENT_DIR="$WORK/other-user/content")
 }
 
+# wait_for_term_handler PID: waits (up to 30 s) until PID catches SIGTERM (bit 14 of
+# SigCgt in /proc), so that a signal sent next reaches the game's own handler and not
+# the default action of a process still starting. Exported for `bash -c` runs.
+wait_for_term_handler() {
+  local caught
+  for _ in $(seq 300); do
+    caught="$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null)"
+    if [ -n "$caught" ] && (((16#$caught >> 14) & 1)); then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+export -f wait_for_term_handler
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
